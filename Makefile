@@ -1,0 +1,34 @@
+# One-command entry points: `make run` plays the game, `make test` proves it works.
+BUILD    ?= build
+JOBS     ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+XVFB     := xvfb-run -a -s "-screen 0 1024x768x24"
+
+.PHONY: all deps test-deps configure build run test fuzz clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh build
+
+test-deps:
+	@scripts/install-deps.sh test
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd $(BUILD)/data && ../rozizod
+
+test: test-deps build
+	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS)
+
+fuzz:
+	@scripts/install-deps.sh fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzz.sh
+
+clean:
+	rm -rf $(BUILD) build-fuzz

@@ -1,0 +1,175 @@
+#include "Application.h"
+#include "Log.h"
+#include <GL/gl.h>
+#include <SDL_mixer.h>
+#include <cstdlib>
+#include <ctime>
+#include <sstream>
+
+static const uint32_t WINDOW_FLAGS = SDL_OPENGL | SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_HWPALETTE;
+
+CApplication::CApplication()
+    : game(nullptr), screen(nullptr), renderer(new CRenderer), height(0), width(0), fps(30), gameTime(0),
+      firstFrame(true), quit(false), period(1000.0 / 30), startTicks(0), frameCount(0), tickCount(0)
+{
+    srand(static_cast<unsigned>(time(nullptr)));
+}
+
+CApplication::~CApplication()
+{
+    delete renderer;
+}
+
+bool CApplication::OpenWindow(uint16_t w, uint16_t h, std::string caption)
+{
+    width = w;
+    height = h;
+    return Open(WINDOW_FLAGS, &caption);
+}
+
+bool CApplication::OpenFullScreen(uint16_t w, uint16_t h)
+{
+    width = w;
+    height = h;
+    return Open(WINDOW_FLAGS | SDL_FULLSCREEN, nullptr);
+}
+
+bool CApplication::OpenFullScreenDesktop()
+{
+    if (SDL_Init(SDL_INIT_EVERYTHING) == -1) {
+        LogLine(std::string(" Error: SDL not initialized: ") + SDL_GetError());
+        return false;
+    }
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    width = static_cast<uint16_t>(info->current_w);
+    height = static_cast<uint16_t>(info->current_h);
+    std::ostringstream line;
+    line << "Screen: " << width << "x" << height;
+    LogLine(line.str());
+    return Open(WINDOW_FLAGS | SDL_FULLSCREEN, nullptr);
+}
+
+// The steps every open variant shares once the size is known.
+bool CApplication::Open(uint32_t flags, const std::string* caption)
+{
+    if (SDL_Init(SDL_INIT_EVERYTHING) == -1) {
+        LogLine(std::string(" Error: SDL not initialized: ") + SDL_GetError());
+        return false;
+    }
+    screen = SDL_SetVideoMode(width, height, 16, flags);
+    if (!screen) {
+        LogLine(" Error: Video not initialized");
+        return false;
+    }
+    atexit(SDL_Quit);
+    if (caption) SDL_WM_SetCaption(caption->c_str(), caption->c_str());
+    renderer->SetSize(width, height);
+    renderer->InitGL();
+    renderer->Setup2D();
+    Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048);
+    LogLine("Initializing VUDI engine v1.7..ok");
+    return true;
+}
+
+bool CApplication::Run(CGame* g)
+{
+    if (g) g->SetRenderer(renderer);
+    ShowLoadingScreen();
+    if (!g) return false;
+    Begin(g);
+    while (!quit) {
+        RunPass();
+        WaitForFrameSlot();
+        SDL_GL_SwapBuffers();
+        frameCount += 1;
+    }
+    game->OnTerminate();
+    SDL_Quit();
+    return true;
+}
+
+void CApplication::ShowLoadingScreen()
+{
+}
+
+void CApplication::Begin(CGame* g)
+{
+    firstFrame = true;
+    quit = false;
+    period = 1000.0 / fps;
+    game = g;
+    game->SetRenderer(renderer);
+    game->SetSize(width, height);
+    renderer->SaveModelView();
+    game->OnInitialize();
+    gameTime = 0;
+    startTicks = GetTicks();
+    frameCount = 0;
+    tickCount = 0;
+}
+
+void CApplication::RunPass()
+{
+    if (game->IsGameOverMode()) {
+        gameTime = 0;
+        tickCount = 0;
+        game->SetTime(0);
+    }
+    if (game->IsExitMode()) quit = true;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!game->IsMenuMode()) RenderScene();
+    DispatchEvents();
+    if (firstFrame) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        SDL_GL_SwapBuffers();
+        firstFrame = false;
+        game->OnDisplayMenu();
+    }
+    if (game->IsRunning() || game->IsMenuMode()) UpdateTick();
+    DrawOverlay();
+}
+
+void CApplication::RenderScene()
+{
+    renderer->Setup3D();
+    glScalef(0.01f, 0.01f, 0.01f);
+    renderer->SaveModelView();
+    game->OnRender3D(renderer);
+    renderer->SaveModelView();
+}
+
+void CApplication::DispatchEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        game->DispatchEvent(event);
+        if (event.type == SDL_QUIT) {
+            quit = true;
+            break;
+        }
+    }
+}
+
+void CApplication::UpdateTick()
+{
+    tickCount += 1;
+    gameTime = static_cast<uint32_t>(tickCount * period);
+    game->SetTime(static_cast<int>(gameTime));
+    game->OnUpdate();
+}
+
+void CApplication::DrawOverlay()
+{
+    renderer->Setup2D();
+    const bool lighting = glIsEnabled(GL_LIGHTING);
+    if (lighting) glDisable(GL_LIGHTING);
+    game->OnDraw(renderer);
+    if (lighting) glEnable(GL_LIGHTING);
+}
+
+void CApplication::WaitForFrameSlot()
+{
+    const uint32_t target = static_cast<uint32_t>(frameCount * period + startTicks);
+    if (target < GetTicks()) frameCount = static_cast<uint32_t>((GetTicks() - startTicks) / period);
+    while (GetTicks() < target) SDL_Delay(1);
+}

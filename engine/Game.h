@@ -1,0 +1,88 @@
+// The base class of every game built on the engine: what the main loop and a game share
+// (window size, renderer, mode, game time, key state, light), the virtual handlers through
+// which the loop drives the game, and the translation of SDL events into those handlers.
+#pragma once
+#include "Light.h"
+#include "Renderer.h"
+#include "Vector.h"
+#include <SDL.h>
+#include <cstdint>
+
+enum
+{
+    MODE_MENU = 0,
+    MODE_RUNNING = 1,
+    MODE_PAUSED = 2,
+    MODE_GAMEOVER = 3,
+    MODE_EXIT = 4
+};
+
+class CGame
+{
+public:
+    int height;
+    int width;
+    CRenderer* renderer;
+    int gameMode;
+    int gameTime;
+    uint8_t* keyState;
+    CLight light;
+
+    CGame();
+    virtual ~CGame();
+
+    virtual void OnInitialize() {}
+    virtual void OnDisplayMenu() {}
+    virtual void OnStartGame() {}
+    virtual void OnGameOver() {}
+    virtual void OnTerminate() {}
+    virtual void OnStartLevel(int) {}
+    virtual void OnUpdate() {}
+    virtual void OnDraw(CRenderer*) {}
+    virtual void OnRender3D(CRenderer*) {}
+    virtual void OnKeyDown(SDLKey, SDLMod, uint16_t) {}
+    virtual void OnKeyUp(SDLKey, SDLMod, uint16_t) {}
+    virtual void OnMouseMove(uint16_t, uint16_t, int16_t, int16_t, bool, bool, bool) {}
+    virtual void OnLButtonDown(uint16_t, uint16_t) {}
+    virtual void OnLButtonUp(uint16_t, uint16_t) {}
+    virtual void OnRButtonDown(uint16_t, uint16_t) {}
+    virtual void OnRButtonUp(uint16_t, uint16_t) {}
+    virtual void OnMButtonDown(uint16_t, uint16_t) {}
+    virtual void OnMButtonUp(uint16_t, uint16_t) {}
+    virtual void OnMinimize() { PauseGame(); }
+    virtual void OnRestore() { ResumeGame(); }
+    virtual void OnResize(int, int) {}
+    virtual void OnExpose() {}
+
+    // Mode operations: the only writers of gameMode.
+    void NewGame();
+    void StartGame();
+    void PauseGame() { gameMode = MODE_PAUSED; }
+    void ResumeGame() { gameMode = MODE_RUNNING; }
+    void GameOver();
+    void StopGame() { gameMode = MODE_EXIT; }
+
+    bool IsMenuMode() const { return gameMode == MODE_MENU; }
+    bool IsRunning() const { return gameMode == MODE_RUNNING; }
+    bool IsPaused() const { return gameMode == MODE_PAUSED; }
+    bool IsGameOverMode() const { return gameMode == MODE_GAMEOVER; }
+    bool IsExitMode() const { return gameMode == MODE_EXIT; }
+
+    int GetTime() const { return gameTime; }
+    void SetTime(int t) { gameTime = t; }
+    void ResetTime() { gameTime = 0; }
+
+    bool IsKeyDown(SDLKey key) const { return keyState && keyState[key] == 1; }
+    bool IsLButtonDown() const;
+    void ShowMouse();
+    void HideMouse();
+
+    void SetRenderer(CRenderer* r) { renderer = r; }
+    void SetSize(int w, int h) { width = w; height = h; }
+    void SaveModelView();
+    CVector ScreenToFloor(int x, int y);
+    CVector WorldToScreen(const CVector& v);
+    void DrawAxes(bool show);
+
+    void DispatchEvent(const SDL_Event& event);
+};

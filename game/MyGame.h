@@ -1,0 +1,7 @@
+// The concrete game: Rozizod.
+#pragma once
+#include "Game.h"
+
+class CMyGame : public CGame
+{
+};

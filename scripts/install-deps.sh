@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build (and, with "test", the test suite) needs.
+# Only missing packages are installed, so a second run costs a dpkg query and nothing else.
+set -euo pipefail
+
+build_pkgs=(build-essential cmake pkg-config libsdl1.2-compat-dev libsdl-mixer1.2-dev
+            libgl-dev libglu1-mesa-dev libgl1-mesa-dri libgtest-dev libstb-dev fonts-dejavu-core
+            libx11-dev libxtst-dev)
+test_pkgs=(xvfb xauth xdotool imagemagick x11-utils sox)
+fuzz_pkgs=(clang libclang-rt-14-dev libfuzzer-14-dev)
+
+wanted=("${build_pkgs[@]}")
+case "${1:-build}" in
+  test) wanted+=("${test_pkgs[@]}") ;;
+  fuzz) wanted+=("${fuzz_pkgs[@]}") ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+cmd=(apt-get install -y --no-install-recommends "${missing[@]}")
+if [[ $(id -u) -eq 0 ]]; then
+  sudo_cmd=()
+elif command -v sudo >/dev/null; then
+  sudo_cmd=(sudo)
+else
+  echo "Missing packages: ${missing[*]}"
+  echo "Run as root:  apt-get update && ${cmd[*]}"
+  exit 1
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" "${cmd[@]}"

@@ -1,0 +1,64 @@
+#include "TestSupport.h"
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir()
+{
+    std::string tmpl = (fs::temp_directory_path() / "rozizod-test-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) ADD_FAILURE() << "mkdtemp failed";
+    path = tmpl;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ec;
+    fs::remove_all(path, ec);
+}
+
+std::string TempDir::Write(const std::string& name, const std::vector<uint8_t>& bytes) const
+{
+    const fs::path full = fs::path(path) / name;
+    fs::create_directories(full.parent_path());
+    std::ofstream out(full, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return full.string();
+}
+
+std::string TempDir::Write(const std::string& name, const std::string& text) const
+{
+    return Write(name, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+ScopedWorkingDir::ScopedWorkingDir(const std::string& dir) : previous(fs::current_path().string())
+{
+    fs::current_path(dir);
+}
+
+ScopedWorkingDir::~ScopedWorkingDir()
+{
+    fs::current_path(previous);
+}
+
+StdoutCapture::StdoutCapture() : active(true)
+{
+    std::fflush(stdout);
+    testing::internal::CaptureStdout();
+}
+
+StdoutCapture::~StdoutCapture()
+{
+    if (active) Take();
+}
+
+std::string StdoutCapture::Take()
+{
+    if (!active) return std::string();
+    active = false;
+    std::fflush(stdout);
+    return testing::internal::GetCapturedStdout();
+}

@@ -1,0 +1,50 @@
+// Helpers shared by the test programs.
+#pragma once
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A fresh folder under the system temp dir, removed with everything in it at destruction.
+class TempDir
+{
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& Path() const { return path; }
+    // Full path of `name` inside the folder.
+    std::string File(const std::string& name) const { return path + "/" + name; }
+    // Writes `bytes` to `name` (creating sub-folders) and returns the full path.
+    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const;
+    std::string Write(const std::string& name, const std::string& text) const;
+
+private:
+    std::string path;
+};
+
+// Runs the process inside `dir` until destruction (loaders read paths relative to the working folder).
+class ScopedWorkingDir
+{
+public:
+    explicit ScopedWorkingDir(const std::string& dir);
+    ~ScopedWorkingDir();
+
+private:
+    std::string previous;
+};
+
+// Captures what the code under test writes to standard output.
+class StdoutCapture
+{
+public:
+    StdoutCapture();
+    ~StdoutCapture();
+    // Stops capturing and returns everything written since construction.
+    std::string Take();
+
+private:
+    bool active;
+};

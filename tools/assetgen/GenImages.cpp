@@ -1,0 +1,3 @@
+#include "AssetGen.h"
+
+bool GenerateImages(const std::string&) { return true; }

@@ -1,0 +1,3 @@
+#include "AssetGen.h"
+
+bool GenerateModels(const std::string&) { return true; }

@@ -1,0 +1,3 @@
+#include "AssetGen.h"
+
+bool GenerateSounds(const std::string&) { return true; }
