@@ -1,1 +1,10 @@
 #include "MyGame.h"
+
+// Every scalar gets a defined value here; the real first values come from OnInitialize
+// and the menu, but nothing may read an indeterminate value before them.
+CMyGame::CMyGame()
+    : score(0), level(0), shells(0), bullets(0), difficulty(0.0), hasBlueKey(false), hasRedKey(false),
+      hasYellowKey(false), pistolSelected(false), shotgunSelected(false), hasShotgun(false),
+      levelCompleted(false), bonusTrap(false), showHelp(false)
+{
+}

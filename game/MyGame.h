@@ -1,7 +1,190 @@
-// The concrete game: Rozizod.
+// The concrete game: Rozizod. One class whose member functions live in files by concern:
+// Assets.cpp (start-up loading), Menus.cpp (states and menu mouse), Keyboard.cpp (key commands),
+// LevelStart.cpp (building a level), Update.cpp (the tick and the order of its rules),
+// Rules*.cpp (the rules themselves), Scene.cpp (the 3D scene) and Hud.cpp (the 2D overlay).
 #pragma once
+#include "Door.h"
+#include "Floor.h"
+#include "Font.h"
 #include "Game.h"
+#include "HealthBar.h"
+#include "LevelFile.h"
+#include "Model.h"
+#include "ModelList.h"
+#include "ModelMd2.h"
+#include "Sound.h"
+#include "Sprite.h"
 
 class CMyGame : public CGame
 {
+public:
+    // Game state.
+    int score;
+    int level;
+    int shells;
+    int bullets;
+    double difficulty;
+    bool hasBlueKey;
+    bool hasRedKey;
+    bool hasYellowKey;
+    bool pistolSelected;
+    bool shotgunSelected;
+    bool hasShotgun;
+    bool levelCompleted;
+    bool bonusTrap;
+    bool showHelp;
+
+    // Templates loaded once and cloned into the level, and the models used directly.
+    CModelMd2 soldier;
+    CModelMd2 soldierWeapon;
+    CModelMd2 imp;
+    CModelMd2 impBall;
+    CModelMd2 twitcher;
+    CModel levelExit;
+    CModel shellBox;
+    CModel pistolAmmo;
+    CModel shotgun;
+    CModel medikit;
+    CModel blueKey;
+    CModel redKey;
+    CModel yellowKey;
+    CModel forceField;
+    CModel sawBlade;
+    CModel sightProbeX;
+    CModel sightProbeZ;
+    CModel headPole;
+
+    // The objects of the current level; each list owns its models.
+    CModelList walls;
+    CModelList imps;
+    CModelList fireballs;
+    CModelList ammoPickups;
+    CModelList medikits;
+    CModelList keys;
+    CModelList shots;
+    CModelList playerWeapons;
+    CModelList sawBlades;
+    CModelList headPoles;
+    CModelList twitchers;
+    CModelList triggerBoxes;
+
+    CDoor blueDoor;
+    CDoor yellowDoor;
+    CDoor redDoor;
+
+    // Screen sprites.
+    CSprite startScreen;
+    CSprite easyButton;
+    CSprite normalButton;
+    CSprite hardButton;
+    CSprite level1Button;
+    CSprite level2Button;
+    CSprite bonusButton;
+    CSprite helpButton;
+    CSprite helpScreen;
+    CSprite statScreen;
+    CSprite mainMenuButton;
+    CSprite hud;
+    CSprite hudFace;
+    CSprite blueKeyIcon;
+    CSprite yellowKeyIcon;
+    CSprite redKeyIcon;
+    CSprite crosshair;
+
+    CFloor floor;
+    // Its health value is the player's health.
+    CHealthBar healthBar;
+    CFont font;
+
+    CSound pistolShotSound;
+    CSound shotgunShotSound;
+    CSound playerPainSound;
+    CSound playerDeathSound;
+    CSound impBallSound;
+    CSound impPainSound;
+    CSound impDeathSound;
+    CSound itemPickupSound;
+    CSound keyPickupSound;
+    CSound shotgunPickupSound;
+    CSound doorOpenSound;
+    CSound music;
+
+    // Touches no file, no OpenGL and no SDL: safe before the window exists.
+    CMyGame();
+    CMyGame(const CMyGame&) = delete;
+    CMyGame& operator=(const CMyGame&) = delete;
+
+    void OnInitialize() override;
+    void OnDisplayMenu() override;
+    void OnStartGame() override;
+    void OnGameOver() override;
+    void OnTerminate() override {}
+    void OnStartLevel(int level) override;
+    void OnUpdate() override;
+    void OnDraw(CRenderer* renderer) override;
+    void OnRender3D(CRenderer* renderer) override;
+    void OnKeyDown(SDLKey key, SDLMod mod, uint16_t unicode) override;
+    void OnKeyUp(SDLKey, SDLMod, uint16_t) override {}
+    void OnMouseMove(uint16_t x, uint16_t y, int16_t relX, int16_t relY, bool left, bool right,
+                     bool middle) override;
+    void OnLButtonDown(uint16_t x, uint16_t y) override;
+    void OnLButtonUp(uint16_t, uint16_t) override {}
+    void OnRButtonDown(uint16_t, uint16_t) override {}
+    void OnRButtonUp(uint16_t, uint16_t) override {}
+    void OnMButtonDown(uint16_t, uint16_t) override {}
+    void OnMButtonUp(uint16_t, uint16_t) override {}
+
+    // Menus.cpp
+    void HighlightMenuButtons(float x, float y);
+    void ChooseDifficulty(float x, float y);
+    void StartLevelUnder(float x, float y);
+    void ToggleHelp(float x, float y);
+
+    // LevelStart.cpp
+    void EmptyLevelLists();
+    void SetStartingAmmunition(int level);
+    void SetLevelFloorAndMusic(int level);
+    void PlacePlayer(int level);
+    void ResetPossessions(int level);
+    void BuildRecord(int level, const LevelRecord& record);
+    void BuildWall(int level, const LevelRecord& record);
+    void BuildTriggerBox(const LevelRecord& record);
+    void BuildPickup(const LevelRecord& record);
+    void PlaceFixedObjects(int level);
+    void PlaceSightProbes();
+    void PlaceForceField(int level);
+    void PlaceDoors(int level);
+    void PlaceKeysAndShotgun(int level);
+
+    // Update.cpp: advance everything to the game time, then the rules in order.
+    void AdvanceWorld(int time);
+
+    // RulesPlayer.cpp
+    void PlayerControlRule();
+    bool WayAheadBlocked();
+    void PlayerDeathAndExitRule();
+
+    // RulesWeapons.cpp
+    bool FiringBranch();
+    void MakeShot(float direction);
+
+    // RulesEnemies.cpp
+    void ImpRule();
+    void FireballRule();
+    void ShotRule();
+
+    // RulesPickups.cpp
+    void AmmoPickupRule();
+    void MedikitRule();
+    void KeyRule();
+    void OpenDoorsWithKeys();
+
+    // RulesHazards.cpp
+    void SawBladeRule();
+    void ForceFieldAndTriggerRule();
+    void BonusTrapRule();
+
+    // Hud.cpp
+    void DrawMenu(CRenderer* renderer);
+    void DrawPlayOverlay(CRenderer* renderer);
 };

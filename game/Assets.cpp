@@ -1,0 +1,94 @@
+// Start-up: every picture, model and the font, loaded once behind the loading screen.
+#include "Log.h"
+#include "MyGame.h"
+
+namespace
+{
+struct ModelAsset
+{
+    CModel* model;
+    const char* modelFile;
+    const char* textureFile;
+    float scale;
+};
+
+struct SpriteAsset
+{
+    CSprite* sprite;
+    const char* picture;
+    float x, y;
+    // The HUD bar sits on the window's bottom edge: its centre is half its own height up.
+    bool onBottomEdge;
+};
+} // namespace
+
+void CMyGame::OnInitialize()
+{
+    LogLine("Loading assets");
+    font.Load();
+
+    light.Enable();
+    light.SetAmbient(0.4f, 0.4f, 0.4f);
+    light.SetDiffuse(0.6f, 0.6f, 0.6f);
+
+    const ModelAsset models[] = {
+        {&soldier, "ss-soldier.md2", "ss-soldier.bmp", 2.5f},
+        {&soldierWeapon, "ss-weapon.md2", "ss-weapon.bmp", 2.5f},
+        {&shotgun, "shotgun.obj", "shotgun.bmp", 2.5f},
+        {&imp, "Imp.md2", "Imp.bmp", 2.2f},
+        {&impBall, "impball.md2", "impball.bmp", 1.0f},
+        {&shellBox, "shellbox.obj", "shellbox.bmp", 2.0f},
+        {&pistolAmmo, "pistolammo.obj", "pistolammo.bmp", 2.0f},
+        {&medikit, "Medikit.obj", "Medikit.bmp", 2.0f},
+        {&blueKey, "bluekey.obj", "bluekey.bmp", 1.0f},
+        {&redKey, "bluekey.obj", "redkey.bmp", 1.0f},
+        {&yellowKey, "bluekey.obj", "yellowkey.bmp", 1.0f},
+        {&sawBlade, "sawblade.obj", "saw2.bmp", 1020.0f},
+        {&headPole, "headpole.obj", "headpole.bmp", 2.7f},
+        {&twitcher, "twitcher.md2", "twitcher.bmp", 3.0f},
+    };
+    for (const ModelAsset& m : models) {
+        m.model->LoadModel(m.modelFile, m.textureFile);
+        m.model->SetScale(m.scale);
+        if (m.model == &imp) {
+            imp.SetHealth(100);
+            imp.SetStatus(0);
+        }
+    }
+
+    floor.LoadTexture("floor3.bmp");
+    floor.SetTiling(true);
+
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    const SpriteAsset sprites[] = {
+        {&startScreen, "startScreen.bmp", w / 2, h / 2, false},
+        {&easyButton, "easyNorm.bmp", 345, 375, false},
+        {&normalButton, "normalPress.bmp", 465, 375, false},
+        {&hardButton, "hardNorm.bmp", 585, 375, false},
+        {&level1Button, "level1Norm.bmp", 460, 270, false},
+        {&level2Button, "level2Norm.bmp", 463, 235, false},
+        {&bonusButton, "bonusNorm.bmp", 454, 200, false},
+        {&helpButton, "helpNorm.bmp", 463, 140, false},
+        {&helpScreen, "helpscreen.bmp", w / 2, h / 2, false},
+        {&hud, "doomhud.bmp", w / 2, 0, true},
+        {&hudFace, "doomface.bmp", 452, 40, false},
+        {&blueKeyIcon, "bluekey.bmp", 682, 75, false},
+        {&yellowKeyIcon, "yellowkey.bmp", 682, 44, false},
+        {&redKeyIcon, "redkey.bmp", 682, 13, false},
+        {&statScreen, "statscreen.bmp", w / 2, h / 2, false},
+        {&mainMenuButton, "mainmenubtn.bmp", w / 2, h / 2 - 55, false},
+        {&crosshair, "reddot2.bmp", w / 2, h / 2 + 50, false},
+    };
+    for (const SpriteAsset& s : sprites) {
+        s.sprite->Load(s.picture);
+        s.sprite->SetPosition(s.x, s.onBottomEdge ? s.sprite->GetHeight() / 2 : s.y);
+    }
+
+    level = 1;
+    score = 0;
+    difficulty = 1.0;
+    bullets = 10;
+    shells = 0;
+    levelCompleted = false;
+}

@@ -1,0 +1,136 @@
+// The game states and the menu: setting up each state and the mouse handling of the menu.
+#include "MyGame.h"
+
+namespace
+{
+// A menu button that shows its highlighted picture while the pointer is on it.
+struct HoverButton
+{
+    CSprite* sprite;
+    const char* normal;
+    const char* highlighted;
+};
+
+// A difficulty choice: its button, its factor and the pictures the three buttons then show.
+struct DifficultyChoice
+{
+    CSprite* sprite;
+    double factor;
+    const char* pictures[3];
+};
+} // namespace
+
+void CMyGame::OnDisplayMenu()
+{
+    ShowMouse();
+    SDL_WM_GrabInput(SDL_GRAB_OFF);
+
+    music.Stop();
+    music.Clear();
+    music.Play("titlemusic.wav", -1);
+    music.SetVolume(35);
+
+    // The difficulty stays as last chosen.
+    level = 1;
+    score = 0;
+    levelCompleted = false;
+    hasShotgun = false;
+    showHelp = false;
+
+    healthBar.SetSize(130, 30);
+    healthBar.SetPosition(215, 55);
+    healthBar.SetHealth(100);
+}
+
+void CMyGame::OnStartGame()
+{
+    HideMouse();
+    if (level >= 1 && level <= 3) OnStartLevel(level);
+}
+
+void CMyGame::OnGameOver()
+{
+    music.Stop();
+}
+
+void CMyGame::OnMouseMove(uint16_t x, uint16_t y, int16_t, int16_t, bool, bool, bool)
+{
+    if (IsMenuMode()) {
+        HighlightMenuButtons(x, y);
+    } else if (IsRunning()) {
+        const CVector p = ScreenToFloor(x, y);
+        soldier.FaceTo(p.x, p.z);
+        crosshair.SetPosition(x, y + 15);
+    }
+}
+
+// A picture is loaded only when it changes; the sprite's status says which one is loaded.
+void CMyGame::HighlightMenuButtons(float x, float y)
+{
+    const HoverButton buttons[] = {
+        {&level1Button, "level1Norm.bmp", "level1Press.bmp"},
+        {&level2Button, "level2Norm.bmp", "level2Press.bmp"},
+        {&bonusButton, "bonusNorm.bmp", "bonusPress.bmp"},
+        {&helpButton, "helpNorm.bmp", "helpPress.bmp"},
+    };
+    for (const HoverButton& b : buttons) {
+        const bool on = b.sprite->HitTest(x, y);
+        if (on && b.sprite->GetStatus() != 1) {
+            b.sprite->Load(b.highlighted);
+            b.sprite->SetStatus(1);
+        } else if (!on && b.sprite->GetStatus() == 1) {
+            b.sprite->Load(b.normal);
+            b.sprite->SetStatus(0);
+        }
+    }
+}
+
+void CMyGame::OnLButtonDown(uint16_t x, uint16_t y)
+{
+    const float fx = x;
+    const float fy = y;
+    if (IsMenuMode()) {
+        // The three steps run for every click, whatever the earlier ones did.
+        ChooseDifficulty(fx, fy);
+        StartLevelUnder(fx, fy);
+        ToggleHelp(fx, fy);
+    }
+    if (IsGameOverMode() && levelCompleted && mainMenuButton.HitTest(fx, fy)) NewGame();
+}
+
+void CMyGame::ChooseDifficulty(float x, float y)
+{
+    CSprite* const row[3] = {&easyButton, &normalButton, &hardButton};
+    const DifficultyChoice choices[] = {
+        {&easyButton, 1.5, {"easyPress.bmp", "normalNorm.bmp", "hardNorm.bmp"}},
+        {&normalButton, 1.0, {"easyNorm.bmp", "normalPress.bmp", "hardNorm.bmp"}},
+        {&hardButton, 0.5, {"easyNorm.bmp", "normalNorm.bmp", "hardPress.bmp"}},
+    };
+    for (const DifficultyChoice& c : choices) {
+        if (!c.sprite->HitTest(x, y) || difficulty == c.factor) continue;
+        difficulty = c.factor;
+        for (int i = 0; i < 3; i++) row[i]->Load(c.pictures[i]);
+        return;
+    }
+}
+
+void CMyGame::StartLevelUnder(float x, float y)
+{
+    CSprite* const buttons[] = {&level1Button, &level2Button, &bonusButton};
+    for (int i = 0; i < 3; i++) {
+        if (!buttons[i]->HitTest(x, y)) continue;
+        level = i + 1;
+        StartGame();
+        return;
+    }
+}
+
+// Decided on the value at the start of the step, so one click never opens and closes it.
+void CMyGame::ToggleHelp(float x, float y)
+{
+    if (!showHelp) {
+        if (helpButton.HitTest(x, y)) showHelp = true;
+    } else if (helpScreen.HitTest(x, y)) {
+        showHelp = false;
+    }
+}

@@ -1,0 +1,61 @@
+// The player's rules: running and standing (rule 1, after the firing branch), and death and
+// the level exit (rule 5). The heading is set by the mouse handler in Menus.cpp.
+#include "MyGame.h"
+
+namespace
+{
+const int ALIVE = 0;
+const int DYING = 1;
+const float RUN_SPEED = 500;
+
+void Stand(CModelMd2& avatar)
+{
+    avatar.SetSpeed(0);
+    avatar.SetAnimation(0, 0, 10, true);
+}
+} // namespace
+
+void CMyGame::PlayerControlRule()
+{
+    // A dying avatar ignores the controls and keeps the speed it had.
+    if (soldier.GetStatus() == DYING) return;
+    if (FiringBranch()) return;
+    if (IsKeyDown(SDLK_w) && !WayAheadBlocked()) {
+        soldier.SetSpeed(RUN_SPEED);
+        soldier.SetAnimation(1, 7, 10, true);
+    } else {
+        Stand(soldier);
+    }
+}
+
+// Only walls, the three doors and imps stop the avatar; it walks through everything else.
+bool CMyGame::WayAheadBlocked()
+{
+    for (CModel* wall : walls)
+        if (soldier.HitTestFront(wall)) return true;
+    for (CDoor* door : {&blueDoor, &yellowDoor, &redDoor})
+        if (soldier.HitTestFront(door)) return true;
+    for (CModel* enemy : imps)
+        if (soldier.HitTestFront(enemy)) return true;
+    return false;
+}
+
+void CMyGame::PlayerDeathAndExitRule()
+{
+    if (healthBar.GetHealth() <= 0 && soldier.GetStatus() == ALIVE) {
+        soldier.SetStatus(DYING);
+        soldier.SetAnimation(16, 20, 10, false);
+        playerDeathSound.Play("playerdeath.wav", 1);
+        playerDeathSound.SetVolume(15);
+    }
+    if (soldier.GetStatus() == DYING && soldier.AnimationFinished()) GameOver();
+    // A dying avatar that slides onto the exit still completes the level.
+    if (!soldier.HitTest(&levelExit)) return;
+    levelCompleted = true;
+    if (level == 1) {
+        level = 2;
+        OnStartLevel(2);
+    } else {
+        GameOver();
+    }
+}
