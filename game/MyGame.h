@@ -15,6 +15,9 @@
 #include "Sound.h"
 #include "Sprite.h"
 
+struct LevelLayout;
+struct ForceFieldLayout;
+
 class CMyGame : public CGame
 {
 public:
@@ -143,18 +146,19 @@ public:
     // LevelStart.cpp
     void EmptyLevelLists();
     void SetStartingAmmunition(int level);
-    void SetLevelFloorAndMusic(int level);
-    void PlacePlayer(int level);
+    void SetLevelFloorAndMusic(const LevelLayout& layout);
+    void PlaceLevelExit(const LevelLayout& layout);
+    void PlacePlayer(const LevelLayout& layout);
     void ResetPossessions(int level);
     void BuildRecord(int level, const LevelRecord& record);
     void BuildWall(int level, const LevelRecord& record);
     void BuildTriggerBox(const LevelRecord& record);
     void BuildPickup(const LevelRecord& record);
-    void PlaceFixedObjects(int level);
+    void PlaceFixedObjects(const LevelLayout& layout);
     void PlaceSightProbes();
-    void PlaceForceField(int level);
-    void PlaceDoors(int level);
-    void PlaceKeysAndShotgun(int level);
+    void PlaceForceField(const ForceFieldLayout& field);
+    void PlaceDoors(const LevelLayout& layout);
+    void PlaceKeysAndShotgun(const LevelLayout& layout);
 
     // Update.cpp: advance everything to the game time, then the rules in order.
     void AdvanceWorld(int time);

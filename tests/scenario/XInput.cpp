@@ -1,0 +1,116 @@
+#include "XInput.h"
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+#include <functional>
+
+struct XInput::Impl
+{
+    Display* display = nullptr;
+    Window window = 0;
+    int windowHeight = 0;
+};
+
+namespace
+{
+// Pumps SDL's event loop (without taking events off the queue) until `reached` holds.
+bool PumpUntil(const std::function<bool()>& reached)
+{
+    for (int i = 0; i < 400; i++) {
+        SDL_PumpEvents();
+        if (reached()) return true;
+        SDL_Delay(5);
+    }
+    return false;
+}
+
+KeySym KeySymOf(SDLKey key)
+{
+    // SDL's key codes of the printable keys are their ASCII codes, as are X's key symbols.
+    if (key >= SDLK_SPACE && key <= SDLK_z) return static_cast<KeySym>(key);
+    switch (key) {
+    case SDLK_F2: return XK_F2;
+    case SDLK_F4: return XK_F4;
+    case SDLK_LALT: return XK_Alt_L;
+    default: return NoSymbol;
+    }
+}
+
+bool ButtonHeld()
+{
+    return SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(1);
+}
+} // namespace
+
+XInput::XInput() : impl(new Impl)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) != 1) ADD_FAILURE() << "no X11 window information from SDL";
+    impl->window = info.info.x11.window;
+    impl->display = XOpenDisplay(nullptr);
+    if (!impl->display) {
+        ADD_FAILURE() << "cannot open the X display";
+        return;
+    }
+    int event, error, major, minor;
+    if (!XTestQueryExtension(impl->display, &event, &error, &major, &minor)) ADD_FAILURE() << "no XTEST extension";
+    XWindowAttributes attributes;
+    XGetWindowAttributes(impl->display, impl->window, &attributes);
+    impl->windowHeight = attributes.height;
+    // No window manager under Xvfb: give the window the keyboard focus ourselves.
+    XSetInputFocus(impl->display, impl->window, RevertToParent, CurrentTime);
+    XSync(impl->display, False);
+}
+
+XInput::~XInput()
+{
+    if (impl->display) XCloseDisplay(impl->display);
+    delete impl;
+}
+
+void XInput::PressKey(SDLKey key)
+{
+    XTestFakeKeyEvent(impl->display, XKeysymToKeycode(impl->display, KeySymOf(key)), True, CurrentTime);
+    XSync(impl->display, False);
+    EXPECT_TRUE(PumpUntil([key] { return SDL_GetKeyState(nullptr)[key] == 1; })) << "SDL never saw key " << key;
+}
+
+void XInput::ReleaseKey(SDLKey key)
+{
+    XTestFakeKeyEvent(impl->display, XKeysymToKeycode(impl->display, KeySymOf(key)), False, CurrentTime);
+    XSync(impl->display, False);
+    EXPECT_TRUE(PumpUntil([key] { return SDL_GetKeyState(nullptr)[key] == 0; })) << "SDL never saw key " << key;
+}
+
+void XInput::PressLeftButton()
+{
+    XTestFakeButtonEvent(impl->display, 1, True, CurrentTime);
+    XSync(impl->display, False);
+    EXPECT_TRUE(PumpUntil(ButtonHeld)) << "SDL never saw the button press";
+}
+
+void XInput::ReleaseLeftButton()
+{
+    XTestFakeButtonEvent(impl->display, 1, False, CurrentTime);
+    XSync(impl->display, False);
+    EXPECT_TRUE(PumpUntil([] { return !ButtonHeld(); })) << "SDL never saw the button release";
+}
+
+void XInput::MovePointer(int x, int y)
+{
+    const int sdlY = impl->windowHeight - y;
+    int rootX, rootY;
+    Window unused;
+    XTranslateCoordinates(impl->display, impl->window, DefaultRootWindow(impl->display), x, sdlY, &rootX, &rootY,
+                          &unused);
+    XTestFakeMotionEvent(impl->display, DefaultScreen(impl->display), rootX, rootY, CurrentTime);
+    XSync(impl->display, False);
+    EXPECT_TRUE(PumpUntil([x, sdlY] {
+        int px, py;
+        SDL_GetMouseState(&px, &py);
+        return px == x && py == sdlY;
+    })) << "SDL never saw the pointer at " << x << ", " << y;
+}
