@@ -1,10 +1,11 @@
 #include "XInput.h"
+#include <gtest/gtest.h>
+#include <functional>
+// After gtest: Xlib's macros (None, Bool) would clash with its names.
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <gtest/gtest.h>
-#include <functional>
 
 struct XInput::Impl
 {

@@ -1,0 +1,265 @@
+// The menu through real SDL events dispatched by the loop: highlights, difficulty, level
+// buttons, the help screen, the return to the menu and the key commands that steer the states.
+#include "Scenario.h"
+#include <SDL_mixer.h>
+#include <functional>
+
+namespace
+{
+// How many times the picture `name` was loaded in `log`.
+int Loads(const std::string& log, const std::string& name)
+{
+    const std::string line = "loading.. images/" + name + "..ok";
+    int count = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) count++;
+    return count;
+}
+
+int PictureLoads(const std::string& log)
+{
+    int count = 0;
+    for (size_t at = log.find("loading.. images/"); at != std::string::npos; at = log.find("loading.. images/", at + 1))
+        count++;
+    return count;
+}
+
+const int OFF_X = 60;
+const int OFF_Y = 650;
+} // namespace
+
+class MenuTest : public ScenarioTest
+{
+protected:
+    void SetUp() override
+    {
+        ScenarioTest::SetUp();
+        Start();
+    }
+
+    // The log of one pass that dispatches `push`'s events.
+    std::string PassWith(const std::function<void()>& push)
+    {
+        push();
+        StdoutCapture capture;
+        Pass();
+        return capture.Take();
+    }
+
+    std::string MoveTo(int x, int y)
+    {
+        return PassWith([&] { PushMotion(x, y); });
+    }
+
+    std::string ClickAt(int x, int y)
+    {
+        return PassWith([&] { PushClick(x, y); });
+    }
+
+    std::string ClickOn(const CSprite& s) { return ClickAt(static_cast<int>(s.GetX()), static_cast<int>(s.GetY())); }
+};
+
+TEST_F(MenuTest, FirstPassShowsTheMenuWithTitleMusicAndAFullHealthBar)
+{
+    EXPECT_TRUE(game->IsMenuMode());
+    EXPECT_FALSE(game->showHelp);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), 1);
+    EXPECT_EQ(SDL_WM_GrabInput(SDL_GRAB_QUERY), SDL_GRAB_OFF);
+    ASSERT_NE(game->music.chunk, nullptr) << "titlemusic.wav did not load";
+    EXPECT_TRUE(Mix_Playing(game->music.channel));
+    EXPECT_EQ(Mix_Volume(game->music.channel, -1), 35);
+    EXPECT_EQ(game->healthBar.GetX(), 215);
+    EXPECT_EQ(game->healthBar.GetY(), 55);
+    EXPECT_EQ(game->healthBar.width, 130);
+    EXPECT_EQ(game->healthBar.height, 30);
+    EXPECT_EQ(game->healthBar.GetHealth(), 100);
+}
+
+TEST_F(MenuTest, HoveringAButtonLoadsEachPictureOnceWhenItChanges)
+{
+    struct Hover
+    {
+        const CSprite& button;
+        const char* normal;
+        const char* highlighted;
+    };
+    const Hover buttons[] = {
+        {game->level1Button, "level1Norm.bmp", "level1Press.bmp"},
+        {game->level2Button, "level2Norm.bmp", "level2Press.bmp"},
+        {game->bonusButton, "bonusNorm.bmp", "bonusPress.bmp"},
+        {game->helpButton, "helpNorm.bmp", "helpPress.bmp"},
+    };
+    for (const Hover& b : buttons) {
+        SCOPED_TRACE(b.highlighted);
+        const int x = static_cast<int>(b.button.GetX());
+        const int y = static_cast<int>(b.button.GetY());
+        std::string log = MoveTo(x, y);
+        EXPECT_EQ(Loads(log, b.highlighted), 1);
+        EXPECT_EQ(PictureLoads(log), 1);
+        EXPECT_EQ(b.button.GetStatus(), 1);
+
+        EXPECT_EQ(PictureLoads(MoveTo(x + 2, y + 1)), 0) << "moving within the button reloads";
+
+        log = MoveTo(OFF_X, OFF_Y);
+        EXPECT_EQ(Loads(log, b.normal), 1);
+        EXPECT_EQ(PictureLoads(log), 1);
+        EXPECT_EQ(b.button.GetStatus(), 0);
+        EXPECT_EQ(b.button.GetX(), x) << "the sprite keeps its position";
+    }
+}
+
+TEST_F(MenuTest, ClickingTheChosenDifficultyLoadsNothingAndAnotherSwapsAllThree)
+{
+    EXPECT_EQ(PictureLoads(ClickOn(game->normalButton)), 0);
+    EXPECT_EQ(game->difficulty, 1.0);
+
+    struct Choice
+    {
+        const CSprite& button;
+        double factor;
+        const char* pictures[3];
+    };
+    const Choice choices[] = {
+        {game->easyButton, 1.5, {"easyPress.bmp", "normalNorm.bmp", "hardNorm.bmp"}},
+        {game->hardButton, 0.5, {"easyNorm.bmp", "normalNorm.bmp", "hardPress.bmp"}},
+        {game->normalButton, 1.0, {"easyNorm.bmp", "normalPress.bmp", "hardNorm.bmp"}},
+    };
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.factor);
+        const std::string log = ClickOn(c.button);
+        EXPECT_EQ(game->difficulty, c.factor);
+        EXPECT_EQ(PictureLoads(log), 3);
+        for (const char* picture : c.pictures) EXPECT_EQ(Loads(log, picture), 1) << picture;
+        EXPECT_LT(log.find("easy"), log.find("normal"));
+        EXPECT_LT(log.find("normal"), log.find("hard"));
+        EXPECT_TRUE(game->IsMenuMode());
+    }
+}
+
+TEST_F(MenuTest, LevelButtonsSetTheLevelAndStartTheGame)
+{
+    const int levels[] = {1, 2, 3};
+    for (int level : levels) {
+        SCOPED_TRACE(level);
+        const CSprite* buttons[] = {&game->level1Button, &game->level2Button, &game->bonusButton};
+        game->level = 0;
+        ClickOn(*buttons[level - 1]);
+        EXPECT_TRUE(game->IsRunning());
+        EXPECT_EQ(game->level, level);
+        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), 0);
+        game->NewGame();
+    }
+}
+
+TEST_F(MenuTest, HelpScreenOpensOnItsButtonAndClosesOnAClickOnIt)
+{
+    ClickOn(game->helpButton);
+    EXPECT_TRUE(game->showHelp) << "one click opened and closed it";
+    EXPECT_TRUE(game->IsMenuMode());
+    ClickOn(game->helpButton);
+    EXPECT_FALSE(game->showHelp);
+    ClickAt(OFF_X, OFF_Y - 600);
+    EXPECT_FALSE(game->showHelp);
+}
+
+TEST_F(MenuTest, AClickOnALevelButtonUnderTheHelpScreenStartsThatLevelAndClosesHelp)
+{
+    ClickOn(game->helpButton);
+    ASSERT_TRUE(game->showHelp);
+    ASSERT_TRUE(game->helpScreen.HitTest(game->level2Button.GetX(), game->level2Button.GetY()));
+    ClickOn(game->level2Button);
+    EXPECT_TRUE(game->IsRunning());
+    EXPECT_EQ(game->level, 2);
+    EXPECT_FALSE(game->showHelp);
+}
+
+TEST_F(MenuTest, ReturnToTheMenuKeepsTheDifficultyAndResetsTheRest)
+{
+    ClickOn(game->hardButton);
+    ClickOn(game->level2Button);
+    ASSERT_TRUE(game->IsRunning());
+    game->score = 340;
+    game->hasShotgun = true;
+    game->levelCompleted = true;
+    game->healthBar.SetHealth(35);
+    PassWith([&] { PushKey(SDLK_F2); });
+    EXPECT_TRUE(game->IsMenuMode());
+    EXPECT_EQ(game->difficulty, 0.5);
+    EXPECT_EQ(game->level, 1);
+    EXPECT_EQ(game->score, 0);
+    EXPECT_FALSE(game->hasShotgun);
+    EXPECT_FALSE(game->levelCompleted);
+    EXPECT_EQ(game->healthBar.GetHealth(), 100);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), 1);
+}
+
+TEST_F(MenuTest, MainMenuButtonReturnsOnlyAfterAFinishedGame)
+{
+    struct Ending
+    {
+        bool completed;
+        bool backInMenu;
+    };
+    for (const Ending e : {Ending{false, false}, Ending{true, true}}) {
+        SCOPED_TRACE(e.completed);
+        StartLevel(2);
+        game->levelCompleted = e.completed;
+        game->GameOver();
+        ASSERT_TRUE(game->IsGameOverMode());
+        ClickOn(game->mainMenuButton);
+        EXPECT_EQ(game->IsMenuMode(), e.backInMenu);
+    }
+}
+
+TEST_F(MenuTest, KeyCommandsSteerTheStates)
+{
+    PassWith([&] { PushKey(SDLK_SPACE); });
+    EXPECT_TRUE(game->IsPaused()) << "Space pauses in any other mode, the menu too";
+    PassWith([&] { PushKey(SDLK_SPACE); });
+    EXPECT_TRUE(game->IsRunning());
+    game->GameOver();
+    PassWith([&] { PushKey(SDLK_SPACE); });
+    EXPECT_TRUE(game->IsPaused());
+    PassWith([&] { PushKey(SDLK_F2); });
+    EXPECT_TRUE(game->IsMenuMode());
+    PassWith([&] { PushKey(SDLK_F4); });
+    EXPECT_TRUE(game->IsMenuMode()) << "F4 without Alt quits";
+    PassWith([&] { PushKey(SDLK_F4, KMOD_RALT); });
+    EXPECT_TRUE(game->IsExitMode());
+    Pass();
+    EXPECT_TRUE(app().Finished());
+}
+
+TEST_F(MenuTest, WeaponKeysChooseThePistolAndTheShotgunOnlyWhenOwned)
+{
+    StartLevel(1);
+    PassWith([&] { PushKey(SDLK_3); });
+    EXPECT_TRUE(game->pistolSelected);
+    EXPECT_FALSE(game->shotgunSelected);
+    game->hasShotgun = true;
+    PassWith([&] { PushKey(SDLK_3); });
+    EXPECT_FALSE(game->pistolSelected);
+    EXPECT_TRUE(game->shotgunSelected);
+    PassWith([&] { PushKey(SDLK_2); });
+    EXPECT_TRUE(game->pistolSelected);
+    EXPECT_FALSE(game->shotgunSelected);
+}
+
+TEST_F(MenuTest, TheMenuDrawsItsButtonsAndTheHelpScreenHidesThem)
+{
+    const int x = static_cast<int>(game->level1Button.GetX());
+    const int y = static_cast<int>(game->level1Button.GetY());
+    const Pixel normal = ReadPixel(x, y);
+    MoveTo(x, y);
+    const Pixel highlighted = ReadPixel(x, y);
+    EXPECT_NE(std::make_tuple(normal.r, normal.g, normal.b), std::make_tuple(highlighted.r, highlighted.g, highlighted.b))
+        << "the highlighted picture is not drawn";
+
+    ClickOn(game->helpButton);
+    ASSERT_TRUE(game->showHelp);
+    const Pixel helpHighlighted = ReadPixel(x, y);
+    MoveTo(OFF_X, OFF_Y);
+    const Pixel helpNormal = ReadPixel(x, y);
+    EXPECT_EQ(std::make_tuple(helpHighlighted.r, helpHighlighted.g, helpHighlighted.b),
+              std::make_tuple(helpNormal.r, helpNormal.g, helpNormal.b))
+        << "a button is drawn over the help screen";
+}
