@@ -1,4 +1,5 @@
 #include "Scenario.h"
+#include <GL/gl.h>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -77,4 +78,22 @@ void ScenarioTest::StartLevel(int level)
 {
     game->level = level;
     game->StartGame();
+}
+
+void ScenarioTest::StartLevelWith(int level, const std::string& text)
+{
+    WriteLevel(level, text);
+    StartLevel(level);
+}
+
+std::vector<uint8_t> ScenarioTest::ReadFrame()
+{
+    const int w = TestApplication().width;
+    const int h = TestApplication().height;
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
 }

@@ -6,7 +6,19 @@
 #include "MyGame.h"
 #include "TestSupport.h"
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
+
+// Exact comparison of positions, readable in failure messages.
+inline bool operator==(const CVector& a, const CVector& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+inline void PrintTo(const CVector& v, std::ostream* out)
+{
+    *out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
 
 class ScenarioTest : public ::testing::Test
 {
@@ -29,6 +41,11 @@ protected:
     void PushKey(SDLKey key, SDLMod mod = KMOD_NONE);
     // Starts a level from the menu the way the level buttons do.
     void StartLevel(int level);
+
+    // Starts `level` from a level file holding `text`.
+    void StartLevelWith(int level, const std::string& text);
+    // The whole back buffer as RGBA bytes, bottom row first.
+    static std::vector<uint8_t> ReadFrame();
 
     CApplication& app() { return TestApplication(); }
 

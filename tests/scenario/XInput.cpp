@@ -1,6 +1,7 @@
 #include "XInput.h"
 #include <gtest/gtest.h>
 #include <functional>
+#include <set>
 // After gtest: Xlib's macros (None, Bool) would clash with its names.
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -12,6 +13,9 @@ struct XInput::Impl
     Display* display = nullptr;
     Window window = 0;
     int windowHeight = 0;
+    // What is still held, released at destruction so that no later test inherits it.
+    std::set<SDLKey> heldKeys;
+    bool buttonHeld = false;
 };
 
 namespace
@@ -68,12 +72,17 @@ XInput::XInput() : impl(new Impl)
 
 XInput::~XInput()
 {
-    if (impl->display) XCloseDisplay(impl->display);
+    if (impl->display) {
+        for (SDLKey key : std::set<SDLKey>(impl->heldKeys)) ReleaseKey(key);
+        if (impl->buttonHeld) ReleaseLeftButton();
+        XCloseDisplay(impl->display);
+    }
     delete impl;
 }
 
 void XInput::PressKey(SDLKey key)
 {
+    impl->heldKeys.insert(key);
     XTestFakeKeyEvent(impl->display, XKeysymToKeycode(impl->display, KeySymOf(key)), True, CurrentTime);
     XSync(impl->display, False);
     EXPECT_TRUE(PumpUntil([key] { return SDL_GetKeyState(nullptr)[key] == 1; })) << "SDL never saw key " << key;
@@ -81,6 +90,7 @@ void XInput::PressKey(SDLKey key)
 
 void XInput::ReleaseKey(SDLKey key)
 {
+    impl->heldKeys.erase(key);
     XTestFakeKeyEvent(impl->display, XKeysymToKeycode(impl->display, KeySymOf(key)), False, CurrentTime);
     XSync(impl->display, False);
     EXPECT_TRUE(PumpUntil([key] { return SDL_GetKeyState(nullptr)[key] == 0; })) << "SDL never saw key " << key;
@@ -88,6 +98,7 @@ void XInput::ReleaseKey(SDLKey key)
 
 void XInput::PressLeftButton()
 {
+    impl->buttonHeld = true;
     XTestFakeButtonEvent(impl->display, 1, True, CurrentTime);
     XSync(impl->display, False);
     EXPECT_TRUE(PumpUntil(ButtonHeld)) << "SDL never saw the button press";
@@ -95,6 +106,7 @@ void XInput::PressLeftButton()
 
 void XInput::ReleaseLeftButton()
 {
+    impl->buttonHeld = false;
     XTestFakeButtonEvent(impl->display, 1, False, CurrentTime);
     XSync(impl->display, False);
     EXPECT_TRUE(PumpUntil([] { return !ButtonHeld(); })) << "SDL never saw the button release";
