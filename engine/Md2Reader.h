@@ -3,7 +3,9 @@
 // refused with a reason instead of being read outside its buffer.
 #pragma once
 #include <cstddef>
+#include "ImageReaders.h"
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,5 +32,11 @@ struct Md2Mesh
 
 const size_t MD2_HEADER_SIZE = 68;
 
-// The decoded model, or false with `reason` saying why the file was refused.
-bool ReadMd2(const uint8_t* data, size_t size, Md2Mesh& mesh, std::string& reason);
+// The decoded model, or nothing and the reason the file was refused.
+struct Md2ReadResult
+{
+    std::optional<Md2Mesh> mesh;
+    std::string reason;
+};
+
+Md2ReadResult ReadMd2(const ByteSpan& file);

@@ -6,6 +6,7 @@
 #pragma once
 #include "Color.h"
 #include "Renderer.h"
+#include "RotationMatrix.h"
 #include "Texture.h"
 #include "Vector.h"
 #include <string>
@@ -148,17 +149,27 @@ public:
     bool HitTestLeft(CModel* other);
 
 protected:
-    // Copies the box, scale, colours and texture name (shared) into a fresh clone.
-    void CopyAppearanceTo(CModel* clone) const;
+    // Copies the box, scale, hit factor and texture name (shared, never owned) into a fresh clone.
+    void CopyBoxTo(CModel* clone) const;
     // The clone's child: a clone of ours, owned by the clone.
     void CloneChildInto(CModel* clone) const;
+    // glTranslate, glRotate about x, y, z and a uniform glScale by k, inside a glPushMatrix.
+    void PushTransform(float k) const;
+    void DrawHitBox(CRenderer* renderer);
     bool SphereReject(const CModel* other) const;
-    // A point of the hit box in local box coordinates, placed and turned into the world.
-    CVector SamplePoint(float ex, float ey, float ez) const;
+    // Whether any of `local` (box coordinates, scaled and turned with this model) lies in `other`.
     bool PointsInside(const CModel* other, const CVector* local, int count) const;
-    void DrawMesh();
 
 private:
     // A child this model made in Clone(); deleted with the model.
     CModel* ownedChild = nullptr;
+
+    void BorrowTexture(const CTexture& source);
+    void AdvanceFrame(int dt);
+    void DrawMesh();
+    CVector Turned(const CRotation& r, const CVector& p) const;
+    bool Contains(const CRotation& r, const CVector& p) const;
+    bool CornersInside(const CModel* other) const;
+    bool XFaceInside(const CModel* other, float x) const;
+    bool ZFaceInside(const CModel* other, float z) const;
 };

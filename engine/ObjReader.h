@@ -2,6 +2,7 @@
 // and fuzzed without a window. It reads positions, texture coordinates, normals and triangular
 // faces into flat triangle lists; everything else in the file is ignored.
 #pragma once
+#include "ImageReaders.h"
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ struct ObjMesh
 // Files with this many face lines or more are refused.
 const int OBJ_FACE_LIMIT = 33333;
 
-ObjMesh ReadObj(const char* text, size_t size);
+ObjMesh ReadObj(const ByteSpan& file);
 
 // The console text that follows "loading... " and the path: the statistics of a successful load
 // (two lines, the last without its line end) or the reason of a refusal.
