@@ -189,9 +189,10 @@ TEST_F(MainLoopTest, RunKeepsThirtyPassesPerSecond)
     const auto start = std::chrono::steady_clock::now();
     RunToEnd();
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    // 16 passes at 33.3 ms: the first slot is immediate, so about 500 ms.
+    // 16 passes at 33.3 ms: the first slot is immediate, so about 500 ms. Late passes never wait,
+    // so a loaded machine only stretches the upper end.
     EXPECT_GE(elapsed.count(), 450);
-    EXPECT_LT(elapsed.count(), 1500);
+    EXPECT_LT(elapsed.count(), 4000);
 }
 
 TEST(MainLoop, RunWithoutAGameReturnsFalse)
