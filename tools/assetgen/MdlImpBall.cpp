@@ -34,12 +34,14 @@ SkinRect Flame(SkinAtlas& atlas, const Rgb& base, const Rgb& tip, uint32_t seed)
 SkinnedFigure BuildImpBall()
 {
     SkinAtlas atlas(128, 128, Rgb{255, 120, 0});
-    const SkinRect core = Flame(atlas, Rgb{255, 255, 190}, Rgb{255, 170, 30}, 1);
+    const SkinRect core = atlas.Take(64, 64);
+    Fill(atlas.image, core, Rgb{255, 236, 150}, 0.1f, 1);
+    Blotches(atlas.image, core, 8, 0.1f, Rgb{255, 160, 40}, 3);
     const SkinRect tongue = Flame(atlas, Rgb{255, 210, 60}, Rgb{200, 30, 0}, 2);
 
     Rig rig;
     const int centre = rig.AddJoint(-1, Vec3());
-    rig.Attach(centre, MakeEllipsoid(Vec3(kCore, kCore, kCore), 10, 6, core));
+    rig.Attach(centre, MakeEllipsoid(Vec3(kCore, kCore, kCore), 12, 8, core));
     std::vector<int> tongues;
     for (int i = 0; i < kTongues; i++) {
         const Vec3 d = Spread(i, kTongues);

@@ -60,7 +60,8 @@ void Build(TwitcherRig& s, SkinAtlas& atlas)
     const SkinRect hair = Flesh(atlas, 32, 32, Rgb{50, 40, 32}, 5);
 
     rig.Attach(s.stake, MakeCylinder(kStake - 4, 1.3f, 1.8f, 8, wood), Xform::Translation(Vec3(0, kStake - 4, 0)));
-    rig.Attach(s.stake, MakeCylinder(4, 0.01f, 1.3f, 8, wood, false), Xform::Translation(Vec3(0, kStake, 0)));
+    const SkinRect tip = Flesh(atlas, 16, 16, kWood.Scaled(1.2f), 6);
+    rig.Attach(s.stake, MakeCylinder(4, 0.01f, 1.3f, 8, tip, false), Xform::Translation(Vec3(0, kStake, 0)));
     rig.Attach(s.torso, MakeBox(Vec3(5, 7, 8.5f), BoxSkin(rag)), Xform::Translation(Vec3(0, 3, 0)));
     rig.Attach(s.torso, MakeBox(Vec3(5.5f, 9, 11), BoxSkin(skin)), Xform::Translation(Vec3(0, 11, 0)));
     rig.Attach(s.head, MakeEllipsoid(Vec3(3.4f, 4, 3.2f), 10, 6, face), Xform::Translation(Vec3(0.4f, 3.5f, 0)));
@@ -84,7 +85,7 @@ Pose PoseFor(const TwitcherRig& s, int frame)
     const float jerk[4][6] = {{0, 0, 0, 0, 0, 0}, {14, -8, 10, 0, 6, -10}, {-6, 16, -4, 12, -8, 4}, {4, 4, 18, -10, 2, 12}};
     const float* j = jerk[frame];
     pose.angles[s.torso] = Vec3(6 + j[5] * 0.3f, 0, -8);
-    pose.angles[s.head] = Vec3(35 + j[4], 0, -30 + j[2] * 0.5f);
+    pose.angles[s.head] = Vec3(30 + j[4], 0, -12 + j[2] * 0.5f);
     pose.angles[s.shoulderL] = Vec3(25, 0, 15 + j[0]);
     pose.angles[s.shoulderR] = Vec3(-35 - j[1], 0, 5 + j[1] * 0.5f);
     pose.angles[s.elbowL] = Vec3(0, 0, 25 + j[0]);
