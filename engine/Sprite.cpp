@@ -228,7 +228,9 @@ void CSprite::Update(int time)
     y += float(std::sin(d) * speed * dt / 1000);
     Rotate(dt * rotationSpeed / 1000);
     if (animationSpeed > 0) {
-        frame += dt * animationSpeed / 1000;
+        // Seconds first, then frames: 12 ticks of 33, 33, 34 ms at 10 frames per second then add
+        // up to exactly 4 frames in single precision.
+        frame += dt / 1000.0f * animationSpeed;
         if (frame >= lastFrame + 1) {
             if (loop)
                 frame = float(firstFrame);
