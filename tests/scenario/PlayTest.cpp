@@ -73,12 +73,14 @@ TEST_F(PlayTest, AWallStopsTheAvatarUntilTheMouseTurnsItAway)
     StartLevelWith(1, "1 -3650 150 -400 1000 300 100 0 0\n");
     Pass(2);
     input->PressKey(SDLK_w);
-    const int ran = PassUntil([&] { return game->soldier.GetSpeed() == 0 && game->GetTime() > 0; }, 90);
+    Pass();
+    ASSERT_EQ(game->soldier.GetSpeed(), 500);
+    ASSERT_LT(PassUntil([&] { return game->soldier.GetSpeed() == 0; }, 60), 60) << "never stopped";
     Pass(3);
-    ASSERT_LT(ran, 90);
     EXPECT_EQ(game->soldier.GetSpeed(), 0);
-    EXPECT_EQ(game->soldier.endFrame, 0);
+    EXPECT_EQ(game->soldier.endFrame, 0) << "standing";
     EXPECT_GT(game->soldier.GetZ(), -400 + 50) << "ran into the wall";
+    EXPECT_LT(game->soldier.GetZ(), -200) << "stopped short of the wall";
 
     // Point the mouse at a floor spot behind the avatar (toward +z).
     const CVector target = game->soldier.GetPosition() + CVector(0, 0, 600);
