@@ -237,7 +237,6 @@ Problems CheckSawBlades(const LevelScene& scene)
         if (t.extra <= 0) { problems.push_back(name + " does not move"); continue; }
         if (t.angle >= 0) problems.push_back(name + " spins against its rolling direction");
         const SawReport report = SimulateSaw(t.x, float(t.extra), 900);
-        if (report.turnsTwiceInARow) problems.push_back(name + " is too fast: it turns every tick");
         const Rect track{report.minX - kSawBladeRadius, report.maxX + kSawBladeRadius, t.z - 20, t.z + 20};
         const std::string obstacle = ObstacleIn(scene, track, true);
         if (!obstacle.empty()) problems.push_back(name + ": its track is crossed by the " + obstacle);

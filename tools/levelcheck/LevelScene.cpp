@@ -6,15 +6,6 @@ namespace {
 
 constexpr double kPi = 3.14159265359;
 
-void ToLocal(const GroundBox& box, float x, float z, float& lx, float& lz)
-{
-    // Inverse of the turn that maps local (x, z) to (x cos a + z sin a, -x sin a + z cos a).
-    const double a = box.angle * kPi / 180.0;
-    const double dx = x - box.cx, dz = z - box.cz;
-    lx = static_cast<float>(dx * std::cos(a) - dz * std::sin(a));
-    lz = static_cast<float>(dx * std::sin(a) + dz * std::cos(a));
-}
-
 GroundBox MakeBox(float x, float y, float z, float sizeX, float sizeY, float sizeZ, float angle)
 {
     return {x, z, sizeX / 2, sizeZ / 2, angle, y - sizeY / 2, y + sizeY / 2};
@@ -70,11 +61,54 @@ void AddFixedThings(LevelScene& scene)
 
 } // namespace
 
-bool BoxContains(const GroundBox& box, float x, float z)
+BoxFrame::BoxFrame(const GroundBox& b) : box(b)
+{
+    // Quarter turns are exact, so that boxes turned by 0, 90 or 180 keep their edges where written.
+    const double a = b.angle * kPi / 180.0;
+    const double quarters = b.angle / 90.0;
+    if (quarters == std::floor(quarters)) {
+        const int q = ((static_cast<int>(quarters) % 4) + 4) % 4;
+        const int cosines[4] = {1, 0, -1, 0}, sines[4] = {0, 1, 0, -1};
+        cosA = cosines[q];
+        sinA = sines[q];
+    } else {
+        cosA = std::cos(a);
+        sinA = std::sin(a);
+    }
+}
+
+void BoxFrame::ToLocal(float x, float z, float& lx, float& lz) const
+{
+    const double dx = x - box.cx, dz = z - box.cz;
+    lx = static_cast<float>(dx * cosA - dz * sinA);
+    lz = static_cast<float>(dx * sinA + dz * cosA);
+}
+
+bool BoxFrame::Contains(float x, float z) const
 {
     float lx, lz;
-    ToLocal(box, x, z, lx, lz);
+    ToLocal(x, z, lx, lz);
     return lx >= -box.halfX && lx <= box.halfX && lz >= -box.halfZ && lz <= box.halfZ;
+}
+
+float BoxFrame::Distance(float x, float z) const
+{
+    float lx, lz;
+    ToLocal(x, z, lx, lz);
+    const float dx = std::max(std::fabs(lx) - box.halfX, 0.0f);
+    const float dz = std::max(std::fabs(lz) - box.halfZ, 0.0f);
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+void BoxFrame::ToWorld(float localX, float localZ, float& x, float& z) const
+{
+    x = static_cast<float>(box.cx + localX * cosA + localZ * sinA);
+    z = static_cast<float>(box.cz - localX * sinA + localZ * cosA);
+}
+
+bool BoxContains(const GroundBox& box, float x, float z)
+{
+    return BoxFrame(box).Contains(x, z);
 }
 
 bool BoxContains3(const GroundBox& box, float x, float y, float z)
@@ -84,18 +118,12 @@ bool BoxContains3(const GroundBox& box, float x, float y, float z)
 
 float BoxDistance(const GroundBox& box, float x, float z)
 {
-    float lx, lz;
-    ToLocal(box, x, z, lx, lz);
-    const float dx = std::max(std::fabs(lx) - box.halfX, 0.0f);
-    const float dz = std::max(std::fabs(lz) - box.halfZ, 0.0f);
-    return std::sqrt(dx * dx + dz * dz);
+    return BoxFrame(box).Distance(x, z);
 }
 
 void BoxPoint(const GroundBox& box, float localX, float localZ, float& x, float& z)
 {
-    const double a = box.angle * kPi / 180.0;
-    x = static_cast<float>(box.cx + localX * std::cos(a) + localZ * std::sin(a));
-    z = static_cast<float>(box.cz - localX * std::sin(a) + localZ * std::cos(a));
+    BoxFrame(box).ToWorld(localX, localZ, x, z);
 }
 
 void BoxBounds(const GroundBox& box, float& minX, float& maxX, float& minZ, float& maxZ)

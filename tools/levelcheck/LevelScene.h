@@ -17,6 +17,22 @@ struct GroundBox
     float minY, maxY;
 };
 
+// A box with its turn worked out once, for testing many points against it. The turn maps local
+// (x, z) to (x cos a + z sin a, -x sin a + z cos a) about the centre.
+class BoxFrame
+{
+public:
+    explicit BoxFrame(const GroundBox& box);
+    void ToLocal(float x, float z, float& localX, float& localZ) const;
+    void ToWorld(float localX, float localZ, float& x, float& z) const;
+    bool Contains(float x, float z) const;
+    float Distance(float x, float z) const;
+
+private:
+    GroundBox box;
+    double cosA, sinA;
+};
+
 // True when the ground point lies inside or on the box (inclusive, as the engine's point test).
 bool BoxContains(const GroundBox& box, float x, float z);
 // Same with a height: inside the box in all three axes.

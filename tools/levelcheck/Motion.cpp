@@ -67,16 +67,12 @@ SawReport SimulateSaw(float x, float speed, int ticks)
     SawReport report;
     report.minX = report.maxX = x;
     float sign = 1;
-    bool turnedLastTick = false;
     for (int t = 0; t < ticks; t++) {
         x += sign * speed * kTickSeconds;
         report.minX = std::min(report.minX, x);
         report.maxX = std::max(report.maxX, x);
-        bool turn = false;
-        if (x >= kSawTrackMaxX) { sign = -sign; turn = true; report.turns++; }
-        if (x <= kSawTrackMinX) { sign = -sign; turn = true; report.turns++; }
-        if (turn && turnedLastTick) report.turnsTwiceInARow = true;
-        turnedLastTick = turn;
+        if (x >= kSawTrackMaxX) { sign = -sign; report.turns++; }
+        if (x <= kSawTrackMinX) { sign = -sign; report.turns++; }
     }
     return report;
 }

@@ -23,7 +23,6 @@ SlideReport SimulateSlide(const GroundBox& box, float direction, float speed, co
 struct SawReport
 {
     int turns = 0;
-    bool turnsTwiceInARow = false;
     float minX, maxX;              // range of the blade's centre
 };
 

@@ -34,9 +34,10 @@ void WalkGrid::Block(const GroundBox& box, float radius)
     int i0, j0, i1, j1;
     CellOf(minX - radius, minZ - radius, i0, j0);
     CellOf(maxX + radius, maxZ + radius, i1, j1);
+    const BoxFrame frame(box);
     for (int j = std::max(j0, 0); j <= std::min(j1, nz - 1); j++)
         for (int i = std::max(i0, 0); i <= std::min(i1, nx - 1); i++)
-            if (BoxDistance(box, CellX(i), CellZ(j)) < radius || BoxContains(box, CellX(i), CellZ(j)))
+            if (frame.Distance(CellX(i), CellZ(j)) < radius || frame.Contains(CellX(i), CellZ(j)))
                 blocked[Index(i, j)] = 1;
 }
 
@@ -81,9 +82,10 @@ bool WalkGrid::ReachedWithin(const GroundBox& box, float distance) const
     int i0, j0, i1, j1;
     CellOf(minX - distance, minZ - distance, i0, j0);
     CellOf(maxX + distance, maxZ + distance, i1, j1);
+    const BoxFrame frame(box);
     for (int j = std::max(j0, 0); j <= std::min(j1, nz - 1); j++)
         for (int i = std::max(i0, 0); i <= std::min(i1, nx - 1); i++)
-            if (reached[Index(i, j)] && BoxDistance(box, CellX(i), CellZ(j)) <= distance) return true;
+            if (reached[Index(i, j)] && frame.Distance(CellX(i), CellZ(j)) <= distance) return true;
     return false;
 }
 

@@ -192,9 +192,155 @@ def level1():
     return L
 
 
+def level2():
+    """11000 by 15000. The blue key in a side room of the start area, the blue door east into the
+    southern halls, a saw-blade corridor north to the yellow key, back through the yellow door to
+    the red key, then across the force field corridor to the red door and the exit hall."""
+    L = Level()
+    L.perimeter(-4500, -6500, 6500, 8500)
+    W, E, S, N = -4350, 6350, -6350, 8350  # inner faces of the perimeter
+
+    # Long dividers.
+    L.hwall(-3000, W, 4150, gaps=[(2000, 2700)])                    # start area / southern halls
+    L.vwall(900, S, -1000, t=125, gaps=[(-5500, -4700), (-2175, -1625)])  # blue door line
+    L.vwall(1025, -2225, -1575, t=125, status=1)                    # sealed behind the blue door
+    L.hwall(-1000, 837, 4150)                                        # blue key room, south side
+    L.hwall(700, 1075, 4150)                                         # blue key room, north side
+    L.vwall(1075, 700, 2650, t=125, gaps=[(870, 1610)])             # yellow door line
+    L.vwall(1200, 820, 1660, t=125, status=2)                       # sealed behind the yellow door
+    L.hwall(2600, 1075, 4150)                                        # red key room, north side
+    L.vwall(4150, -3000, 6000)                                       # saw corridor, west side
+    L.vwall(5050, -3050, 6000, gaps=[(-700, -100), (3000, 3600)])   # saw corridor, east side
+    L.hwall(-3000, 5000, E)
+    L.hwall(3550, W, 1600, gaps=[(-1400, -700)])                    # force field corridor, south side
+    L.vwall(1550, 3500, 4700)                                        # force field corridor, east end
+    L.hwall(4700, W, 4200, t=125, gaps=[(-75, 325)])                # red door line
+    L.hwall(4825, -125, 375, t=125, status=3)                       # sealed behind the red door
+    L.vwall(2000, 4762, N)                                           # exit hall / north-east room
+    L.hwall(6000, 4100, 4200)
+
+    # Start area: the player faces east; side rooms to the north and south.
+    L.vwall(-2000, -2950, 2700, gaps=[(-1800, -1100), (1200, 1900)])
+    L.hwall(-1200, -2000, 837, gaps=[(-1500, -800)])
+    L.hwall(1000, W, -2000, gaps=[(-3400, -2700)])
+    L.hwall(2500, -2000, 1075, gaps=[(-600, 100)])
+    L.pillar(-3200, -1800, 300)
+    L.pillar(-3200, 2400, 300)
+    L.imp(-3000, -500)
+    L.imp(-3600, 2000)
+    L.imp(-500, 1800)
+    L.imp(-400, -2400)
+    L.bullets(-3800, -2500)
+    L.bullets(300, 600)
+    L.shells(-3900, 3000)
+    L.medikit(-2600, 1500)
+    L.headpole(-2300, -300, 0)
+    L.twitcher(400, -2600, 90)
+
+    # Blue key room, open to the start area.
+    L.vwall(2400, -600, 700)
+    L.imp(3000, -500)
+    L.imp(3700, 200)
+    L.bullets(1500, 300)
+
+    # Southern halls behind the blue door, and the south-west hall off them.
+    L.vwall(2500, -5300, -3000)
+    L.hwall(-4500, W, 0)
+    L.pillar(3300, -4700, 300)
+    L.pillar(-2000, -3800, 300)
+    L.imp(2000, -2000)
+    L.imp(3400, -1800)
+    L.imp(1800, -4500)
+    L.imp(3800, -5600)
+    L.imp(-1500, -5400)
+    L.imp(-3600, -3700)
+    L.shells(-4000, -5900)
+    L.bullets(-3800, -3400)
+    L.medikit(-500, -3600)
+    L.bullets(6000, -5900)
+    L.medikit(2100, -5900)
+    L.headpole(5800, -3500, 180)
+    L.twitcher(-3000, -5900, 0)
+
+    # Saw corridor north to the yellow key, with alcoves to the east.
+    for i, z in enumerate([-1800, -1000, 0, 900, 1800, 2700, 3800, 4800]):
+        L.saw(4400 + 60 * (i % 4), z, 300 + 50 * (i % 5))
+    L.hwall(-400, 5050, E)
+    L.hwall(3300, 5050, E)
+    L.hwall(-3000, 5050, E)
+    L.shells(5800, -1800)
+    L.medikit(5800, 2000)
+    L.bullets(5800, 4500)
+    L.imp(5700, -1000)
+    L.imp(5700, 4200)
+
+    # North-east room: the yellow key.
+    L.hwall(6000, 5000, E)
+    L.pillar(3600, 6900, 300)
+    L.imp(3000, 6300)
+    L.imp(5600, 7600)
+    L.imp(2800, 7700)
+    L.bullets(2500, 5400)
+    L.shells(6000, 6500)
+    L.twitcher(3600, 5400, 270)
+
+    # Red key room behind the yellow door, and the hall north of it.
+    L.vwall(2800, 1300, 2650)
+    L.imp(3500, 1400)
+    L.imp(2400, 2200)
+    L.medikit(3700, 2300)
+    L.imp(3000, 3200)
+    L.bullets(3900, 3100)
+
+    # Force field corridor; the exit hall beyond the red door.
+    L.shells(-4000, 4100)
+    L.vwall(-2500, 4762, 7400)
+    L.hwall(6200, -1500, 2000)
+    L.vwall(500, 6200, 7700)
+    L.pillar(-3400, 6200, 300)
+    L.imp(-3500, 7500)
+    L.imp(-400, 5600)
+    L.imp(1300, 7000)
+    L.imp(-1600, 7900)
+    L.medikit(-3800, 5300)
+    L.bullets(1400, 5400)
+    L.headpole(-1600, 7600, 0)
+    L.headpole(-2200, 7000, 90)
+    L.twitcher(-1000, 6900, 180)
+    return L
+
+
+def level3():
+    """4000 by 4000, the bonus level. The player starts in the trap corridor; touching the white
+    door brings the keys to its far end and sets the force field sweeping it. Behind the door, a
+    short winding run past teleport boxes (back to just behind the door) and imp-spawn boxes (an
+    imp waits near the exit) to the exit nook in the south-west."""
+    L = Level()
+    L.perimeter(-2000, -2000, 2000, 2000)
+    N = 1850  # inner face of the perimeter
+
+    L.vwall(-1500, -1200, N, t=60)                              # trap corridor, west side
+    L.vwall(-650, -1200, N, t=75, gaps=[(425, 975)])            # trap corridor, east side: the door
+    L.hwall(-1150, -1530, 1200)                                  # trap corridor's south end; south corridor
+    L.hwall(-300, -N, -1470)                                     # closes the exit nook
+    L.vwall(0, 200, 1300)                                        # first room behind the door
+    L.hwall(250, -612, 50)
+    L.hwall(800, -50, 1350)
+    L.hwall(-350, -100, N)
+
+    L.trigger(2, 600, 1600, 150, 0, 350)      # teleport box sweeping the north passage
+    L.trigger(2, 800, 200, 150, 90, 300)      # across the middle band
+    L.trigger(2, 300, -750, 150, 90, 250)     # across the lower band
+    L.trigger(2, -700, -1520, 150, 90, 300)   # across the south corridor
+    L.trigger(3, -350, -150, 150, 0, 0)       # imp-spawn boxes on the way
+    L.trigger(3, 1500, -800, 150, 0, 0)
+    L.trigger(3, 200, -1700, 150, 0, 0)
+    return L
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "data"
-    for n, build in [(1, level1)]:
+    for n, build in [(1, level1), (2, level2), (3, level3)]:
         with open(os.path.join(out, "level%d.txt" % n), "w") as f:
             f.write(build().text())
 
