@@ -26,12 +26,7 @@ enum Symbol
     SYM_EXIT, SYM_START, SYM_TELEPORT_TARGET, SYM_SPAWNED_IMP, SYM_KEY_BLUE, SYM_KEY_YELLOW, SYM_KEY_RED,
 };
 
-struct MapView
-{
-    float scale, left, top;
-    float X(float x) const { return kMargin + (x - left) * scale; }
-    float Y(float z) const { return kMargin + (z - top) * scale; }
-};
+using MapView = MapProjection;
 
 void FillBox(Canvas& c, const MapView& v, const GroundBox& box, Rgb color, float alpha = 1.0f)
 {
@@ -240,6 +235,8 @@ struct LegendRow
     int x;
     void Swatch(Rgb fill, Rgb outline, const std::string& text, float alpha = 1.0f)
     {
+        // See-through areas are shown as they look over the floor.
+        if (alpha < 1.0f) c.FillRect(x, y, x + 17, y + 8, kFloor);
         c.FillRect(x, y, x + 17, y + 8, fill, alpha);
         c.Line(x, y, x + 17, y, outline); c.Line(x, y + 8, x + 17, y + 8, outline);
         c.Line(x, y, x, y + 8, outline); c.Line(x + 17, y, x + 17, y + 8, outline);
@@ -314,12 +311,28 @@ void DrawLegend(Canvas& c, const LevelScene& scene, int left)
 
 } // namespace
 
-Canvas DrawLevelMap(const LevelScene& scene, int mapPixels)
+float MapProjection::X(float x) const
+{
+    return kMargin + (x - left) * scale;
+}
+
+float MapProjection::Y(float z) const
+{
+    return kMargin + (z - top) * scale;
+}
+
+MapProjection ProjectionFor(const LevelScene& scene, int mapPixels)
 {
     const FloorLayout& floor = scene.layout->floor;
     const float scale = mapPixels / std::max(floor.width, floor.depth);
-    const MapView view{scale, floor.centreX - floor.width / 2, floor.centreZ - floor.depth / 2};
-    const int mapW = int(std::ceil(floor.width * scale)), mapH = int(std::ceil(floor.depth * scale));
+    return {scale, floor.centreX - floor.width / 2, floor.centreZ - floor.depth / 2};
+}
+
+Canvas DrawLevelMap(const LevelScene& scene, int mapPixels)
+{
+    const FloorLayout& floor = scene.layout->floor;
+    const MapView view = ProjectionFor(scene, mapPixels);
+    const int mapW = int(std::ceil(floor.width * view.scale)), mapH = int(std::ceil(floor.depth * view.scale));
     Canvas canvas(mapW + 3 * kMargin + kLegendWidth, std::max(mapH, 560) + 2 * kMargin, kBackground);
     canvas.FillRect(kMargin, kMargin, kMargin + mapW - 1, kMargin + mapH - 1, kFloor);
     DrawMovers(canvas, view, scene);

@@ -3,5 +3,14 @@
 #include "Canvas.h"
 #include "LevelScene.h"
 
-// Pixels per world unit are chosen so that the longer side of the floor is `mapPixels` long.
-Canvas DrawLevelMap(const LevelScene& scene, int mapPixels = 640);
+// Where a ground point lands in the picture: pixels per world unit are chosen so that the longer
+// side of the floor is `mapPixels` long.
+struct MapProjection
+{
+    float scale, left, top;
+    float X(float x) const;
+    float Y(float z) const;
+};
+MapProjection ProjectionFor(const LevelScene& scene, int mapPixels);
+
+Canvas DrawLevelMap(const LevelScene& scene, int mapPixels = 720);
