@@ -80,6 +80,13 @@ const Breakage kBreakages[] = {
      CheckDoors, "no wall is removed by the blue door"},
     {"wall beside the blue door left out", 1, [](Records& r) { RemoveWhere(r, IsWallWestOfBlueDoor); },
      CheckDoors, "the exit can be reached without opening the blue door"},
+    {"slit narrower than the soldier beside the blue door", 1,
+     [](Records& r) {
+         RemoveWhere(r, IsWallWestOfBlueDoor);
+         r.push_back(Wall(-4445, -3400, 2810, 75, 180));
+         r.push_back(Wall(-2680, -3400, 560, 75, 180));
+     },
+     CheckDoors, "the exit can be reached without opening the blue door"},
     {"wall between the force field's sample points", 1, [](Records& r) { r.push_back(Wall(-3000, 1400, 1000, 60, 180)); },
      CheckForceField, "the force field: its corridor is crossed"},
     {"wall touching the force field where it starts", 1, [](Records& r) { r.push_back(Wall(-3760, 1650, 60, 1200, 0)); },
@@ -100,7 +107,7 @@ const Breakage kBreakages[] = {
      CheckClosed, "the level is not closed"},
     {"saw corridor walled off", 1, [](Records& r) { r.push_back(Wall(4600, -2300, 1200, 100, 180)); },
      CheckPlayThrough, "play stops"},
-    {"saw blade beyond its track", 2, [](Records& r) { r.push_back({6, 5000, 120, 0, 0, 0, 0, -250, 300}); },
+    {"saw blade beyond its track", 2, [](Records& r) { r.push_back({6, 5000, 122, 0, 0, 0, 0, -250, 300}); },
      CheckPlacements, "starts outside its track"},
     {"saw blade sunk into the floor", 2, [](Records& r) { r.push_back({6, 4600, 0, -1000, 0, 0, 0, -250, 300}); },
      CheckPlacements, "stands at height 0"},

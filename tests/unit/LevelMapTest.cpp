@@ -40,13 +40,16 @@ TEST(LevelMap, ThingsLandWhereTheLevelPutsThemTable)
         {"red door, closed", 2, 125, 4700, {235, 40, 40}},
     };
     const int mapPixels = 500;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const LevelScene scene = CommittedScene(c.level);
+    for (int level = 1; level <= 3; level++) {
+        const LevelScene scene = CommittedScene(level);
         const Canvas map = DrawLevelMap(scene, mapPixels);
         const MapProjection at = ProjectionFor(scene, mapPixels);
-        const Rgb got = map.Pixel(int(at.X(c.x)), int(at.Y(c.z)));
-        EXPECT_TRUE(Same(got, c.color)) << Text(got) << " instead of " << Text(c.color);
+        for (const auto& c : cases) {
+            if (c.level != level) continue;
+            SCOPED_TRACE(c.name);
+            const Rgb got = map.Pixel(int(at.X(c.x)), int(at.Y(c.z)));
+            EXPECT_TRUE(Same(got, c.color)) << Text(got) << " instead of " << Text(c.color);
+        }
     }
 }
 

@@ -213,7 +213,7 @@ Problems CheckDoors(const LevelScene& scene)
         const bool sealed = std::any_of(scene.walls.begin(), scene.walls.end(),
                                         [&](const LevelWall& w) { return w.status == WallStatusOfDoor(d); });
         if (!sealed) problems.push_back(std::string("no wall is removed by the ") + kDoorNames[d] + " door");
-        if (PlayNormalLevel(scene, d).exitReached)
+        if (PlayNormalLevel(scene, d, kSlimRadius).exitReached)
             problems.push_back(std::string("the exit can be reached without opening the ") + kDoorNames[d] + " door");
     }
     return problems;

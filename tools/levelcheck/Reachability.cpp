@@ -136,14 +136,14 @@ WalkGrid WalkableArea(const LevelScene& scene, const DoorState& doors, float rad
     return grid;
 }
 
-PlayThrough PlayNormalLevel(const LevelScene& scene, int neverOpen)
+PlayThrough PlayNormalLevel(const LevelScene& scene, int neverOpen, float radius)
 {
     const LevelLayout& layout = *scene.layout;
     PlayThrough play;
     bool held[DOOR_COUNT] = {false, false, false};
     for (bool changed = true; changed;) {
         changed = false;
-        const WalkGrid grid = WalkableArea(scene, play.finalDoors);
+        const WalkGrid grid = WalkableArea(scene, play.finalDoors, radius);
         for (int k = 0; k < DOOR_COUNT; k++) {
             const LayoutPoint& p = layout.keys[k].position;
             if (held[k] || !grid.ReachedWithin(p.x, p.z, kTouchDistance)) continue;
@@ -177,7 +177,8 @@ PlayThrough PlayBonusLevel(const LevelScene& scene, int pick)
 
     PlayThrough play;
     const WalkGrid before = WalkableArea(shown, play.finalDoors);
-    if (before.ReachedWithin(ExitBox(layout), kTouchDistance)) play.log.push_back("the exit is open before the trap");
+    if (WalkableArea(shown, play.finalDoors, kSlimRadius).ReachedWithin(ExitBox(layout), kTouchDistance))
+        play.log.push_back("the exit is open before the trap");
     if (!TouchesDoor(before, DoorBox(layout.doors[choice.shownDoor], false))) {
         play.log.push_back("the white door cannot be reached");
         return play;

@@ -11,6 +11,9 @@
 // height span of the figure (a box entirely above or below it does not block).
 constexpr float kPlayerRadius = 60.0f;
 constexpr float kPlayerHeight = 150.0f;
+// Only the soldier's front face is tested against walls, so it may squeeze through gaps narrower
+// than its body: a way is proven shut only when even this slim footprint cannot pass.
+constexpr float kSlimRadius = 10.0f;
 // How close the player's centre must come to a thing to touch it.
 constexpr float kTouchDistance = kPlayerRadius + 20.0f;
 
@@ -76,9 +79,10 @@ struct PlayThrough
 
 // Levels 1 and 2: from the start, take every reachable key, open every door whose key is held and
 // whose face the player can walk up to, and repeat until nothing changes. `neverOpen` is a door
-// left shut whatever keys are held (-1: none).
-PlayThrough PlayNormalLevel(const LevelScene& scene, int neverOpen = -1);
+// left shut whatever keys are held (-1: none); `radius` is the player's footprint.
+PlayThrough PlayNormalLevel(const LevelScene& scene, int neverOpen = -1, float radius = kPlayerRadius);
 
 // Level 3 with the trap's random pick (0, 1 or 2): walk to the white door, take the key of the
-// colour it shows from the row, open it and walk to the exit.
+// colour it shows from the row, open it and walk to the exit. Notes in the log when even a slim
+// footprint reaches the exit before the trap.
 PlayThrough PlayBonusLevel(const LevelScene& scene, int pick);

@@ -11,8 +11,8 @@ import os
 import sys
 
 WALL_HEIGHT = 300
-SAW_RADIUS = 120        # the saw blade model's world radius: it rolls on the floor
-HEADPOLE_HALF = 90      # half the height of the head on a pole
+SAW_RADIUS = 122        # the saw blade model's world radius: it rolls on the floor
+HEADPOLE_HALF = 88     # half the height of the head on a pole
 
 
 class Level:
