@@ -4,6 +4,8 @@
 #include "Reachability.h"
 #include "TestSupport.h"
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -39,6 +41,31 @@ TEST_P(CommittedLevel, PassesEveryCheck)
         const Problems problems = c.check(scene);
         EXPECT_TRUE(problems.empty()) << Joined(problems);
     }
+}
+
+TEST_P(CommittedLevel, FileHoldsOneRecordOfNineIntegersPerLine)
+{
+    std::ifstream file(std::string(LEVEL_SOURCE_DIR) + "/level" + std::to_string(GetParam()) + ".txt");
+    ASSERT_TRUE(file.good());
+    std::string line, text;
+    int lines = 0;
+    while (std::getline(file, line)) {
+        SCOPED_TRACE(line);
+        lines++;
+        text += line + "\n";
+        std::istringstream fields(line);
+        std::string field;
+        int count = 0;
+        while (fields >> field) {
+            count++;
+            EXPECT_NE(field.find_first_of("0123456789"), std::string::npos);
+            EXPECT_EQ(field.find_first_not_of("-0123456789"), std::string::npos);
+        }
+        EXPECT_EQ(count, 9);
+    }
+    std::string problem;
+    EXPECT_EQ(ParseLevelText(text, &problem).size(), size_t(lines));
+    EXPECT_EQ(problem, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CommittedLevel, ::testing::Values(1, 2, 3));

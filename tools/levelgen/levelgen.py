@@ -19,10 +19,6 @@ class Level:
     def __init__(self):
         self.records = []
 
-    def add(self, *fields):
-        assert len(fields) == 9
-        self.records.append(tuple(int(round(f)) for f in fields))
-
     # A wall along x at z, from x1 to x2 (outer ends), with open gaps (a, b) left in it.
     def hwall(self, z, x1, x2, t=100, status=0, gaps=()):
         for a, b in self._pieces(x1, x2, gaps):
@@ -39,14 +35,27 @@ class Level:
 
     @staticmethod
     def _pieces(lo, hi, gaps):
+        """Wall pieces between the gaps. A piece of odd length grows by one unit at an end that is
+        not a gap edge, so that its centre is a whole number and the gaps keep their exact width."""
         pieces, start = [], lo
         for a, b in sorted(gaps):
             if a > start:
-                pieces.append((start, a))
+                pieces.append((start, a, start == lo, False))
             start = b
         if hi > start:
-            pieces.append((start, hi))
-        return pieces
+            pieces.append((start, hi, start == lo, True))
+        whole = []
+        for a, b, outerA, outerB in pieces:
+            if (a + b) % 2:
+                assert outerA or outerB, "wall piece between two gaps has an odd length"
+                a, b = (a - 1, b) if outerA else (a, b + 1)
+            whole.append((a, b))
+        return whole
+
+    def add(self, *fields):
+        assert len(fields) == 9
+        assert all(f == int(f) for f in fields), "record with a fraction: %s" % (fields,)
+        self.records.append(tuple(int(f) for f in fields))
 
     def perimeter(self, x1, z1, x2, z2, t=150):
         """Closes the rectangle x1..x2, z1..z2 (the floor) with walls `t` thick inside its edge."""
@@ -202,7 +211,7 @@ def level2():
 
     # Long dividers.
     L.hwall(-3000, W, 4150, gaps=[(2000, 2700)])                    # start area / southern halls
-    L.vwall(900, S, -1000, t=125, gaps=[(-5500, -4700), (-2175, -1625)])  # blue door line
+    L.vwall(900, S, -1000, t=125, gaps=[(-5500, -4699), (-2175, -1625)])  # blue door line
     L.vwall(1025, -2225, -1575, t=125, status=1)                    # sealed behind the blue door
     L.hwall(-1000, 837, 4150)                                        # blue key room, south side
     L.hwall(700, 1075, 4150)                                         # blue key room, north side
