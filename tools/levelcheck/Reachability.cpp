@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 
 WalkGrid::WalkGrid(const FloorLayout& floorLayout, float cellSize, float margin)
     : floor(floorLayout), cell(cellSize)
@@ -27,18 +28,26 @@ bool WalkGrid::OnFloor(int i, int j) const
     return std::fabs(x - floor.centreX) <= floor.width / 2 && std::fabs(z - floor.centreZ) <= floor.depth / 2;
 }
 
-void WalkGrid::Block(const GroundBox& box, float radius)
+bool WalkGrid::AnyCellNear(const GroundBox& box, float distance, const std::function<bool(size_t, float)>& visit) const
 {
     float minX, maxX, minZ, maxZ;
     BoxBounds(box, minX, maxX, minZ, maxZ);
     int i0, j0, i1, j1;
-    CellOf(minX - radius, minZ - radius, i0, j0);
-    CellOf(maxX + radius, maxZ + radius, i1, j1);
+    CellOf(minX - distance, minZ - distance, i0, j0);
+    CellOf(maxX + distance, maxZ + distance, i1, j1);
     const BoxFrame frame(box);
     for (int j = std::max(j0, 0); j <= std::min(j1, nz - 1); j++)
         for (int i = std::max(i0, 0); i <= std::min(i1, nx - 1); i++)
-            if (frame.Distance(CellX(i), CellZ(j)) < radius || frame.Contains(CellX(i), CellZ(j)))
-                blocked[Index(i, j)] = 1;
+            if (visit(Index(i, j), frame.Distance(CellX(i), CellZ(j)))) return true;
+    return false;
+}
+
+void WalkGrid::Block(const GroundBox& box, float radius)
+{
+    AnyCellNear(box, radius, [&](size_t cell, float distance) {
+        if (distance < radius || distance == 0) blocked[cell] = 1;  // inside counts even for a point
+        return false;
+    });
 }
 
 void WalkGrid::Flood(float startX, float startZ)
@@ -77,16 +86,7 @@ bool WalkGrid::Blocked(float x, float z) const
 
 bool WalkGrid::ReachedWithin(const GroundBox& box, float distance) const
 {
-    float minX, maxX, minZ, maxZ;
-    BoxBounds(box, minX, maxX, minZ, maxZ);
-    int i0, j0, i1, j1;
-    CellOf(minX - distance, minZ - distance, i0, j0);
-    CellOf(maxX + distance, maxZ + distance, i1, j1);
-    const BoxFrame frame(box);
-    for (int j = std::max(j0, 0); j <= std::min(j1, nz - 1); j++)
-        for (int i = std::max(i0, 0); i <= std::min(i1, nx - 1); i++)
-            if (reached[Index(i, j)] && frame.Distance(CellX(i), CellZ(j)) <= distance) return true;
-    return false;
+    return AnyCellNear(box, distance, [&](size_t cell, float d) { return reached[cell] && d <= distance; });
 }
 
 bool WalkGrid::ReachedWithin(float x, float z, float distance) const

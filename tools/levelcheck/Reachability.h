@@ -4,6 +4,7 @@
 #pragma once
 #include "LevelScene.h"
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     bool CellReached(int i, int j) const { return reached[Index(i, j)] != 0; }
 
 private:
+    // Calls `visit` with each cell within `distance` of the box (its index and its distance to the
+    // box) until it answers true; tells whether it did.
+    bool AnyCellNear(const GroundBox& box, float distance, const std::function<bool(size_t, float)>& visit) const;
     size_t Index(int i, int j) const { return size_t(j) * size_t(nx) + size_t(i); }
     bool CellOf(float x, float z, int& i, int& j) const;
     bool OnFloor(int i, int j) const;
