@@ -219,7 +219,7 @@ def level2():
     L.vwall(1200, 820, 1660, t=125, status=2)                       # sealed behind the yellow door
     L.hwall(2600, 1075, 4150)                                        # red key room, north side
     L.vwall(4150, -3000, 6000)                                       # saw corridor, west side
-    L.vwall(5050, -3050, 6000, gaps=[(-700, -100), (3000, 3600)])   # saw corridor, east side
+    L.vwall(5050, -3050, 6000, gaps=[(-1000, -500), (0, 500), (3400, 3900)])  # saw corridor, east side
     L.hwall(-3000, 5000, E)
     L.hwall(3550, W, 1600, gaps=[(-1400, -700)])                    # force field corridor, south side
     L.vwall(1550, 3500, 4700)                                        # force field corridor, east end
