@@ -110,8 +110,10 @@ TEST_F(TextureTest, UploadsTheReadersPixels)
     for (const std::string name : {"key.bmp", "own.tga"}) {
         SCOPED_TRACE(name);
         CTexture texture;
-        StdoutCapture quiet;
-        ASSERT_TRUE(texture.Load(name, magenta, 1));
+        StdoutCapture capture;
+        const bool loaded = texture.Load(name, magenta, 1);
+        capture.Take();
+        ASSERT_TRUE(loaded);
         EXPECT_EQ(texture.colorKey.b, 1.0f);
         std::vector<uint8_t> bytes;
         ASSERT_TRUE(ReadWholeFile(name, bytes));
