@@ -25,7 +25,7 @@ bool CFont::Load(const std::string& filename)
     LogText("loading " + path);
     std::vector<uint8_t> bytes;
     std::optional<RgbaImage> image;
-    if (ReadWholeFile(path, bytes)) image = ReadFontBMP(ByteSpan{bytes.data(), bytes.size()});
+    if (ReadWholeFile(path, bytes) == FileRead::Ok) image = ReadFontBMP(ByteSpan{bytes.data(), bytes.size()});
     if (!image) {
         LogLine(" ..failed");
         LogLine("Font must be a 24-bit or 32-bit bitmap file");

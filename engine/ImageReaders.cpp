@@ -1,6 +1,7 @@
 #include "ImageReaders.h"
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -270,15 +271,21 @@ std::optional<RgbaImage> ReadFontBMP(const ByteSpan& file)
     });
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
+FileRead ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes)
 {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return FileRead::CannotOpen;
+    if (uint64_t(info.st_size) > maxBytes) return FileRead::TooLarge;
     FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    if (!f) return FileRead::CannotOpen;
     bytes.clear();
+    bytes.reserve(size_t(info.st_size));
     uint8_t chunk[65536];
     size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+    while (bytes.size() <= maxBytes && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + n);
     const bool ok = !std::ferror(f);
     std::fclose(f);
-    return ok;
+    if (!ok) return FileRead::CannotOpen;
+    return bytes.size() > maxBytes ? FileRead::TooLarge : FileRead::Ok;
 }

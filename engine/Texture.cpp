@@ -81,9 +81,10 @@ std::optional<RgbaImage> CTexture::ReadTGA(const std::string& path)
 std::optional<RgbaImage> CTexture::ReadFile(const std::string& path, Reader reader)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        LogLine(" ..ERROR: Can't open image file");
-        return std::nullopt;
+    switch (ReadWholeFile(path, bytes)) {
+    case FileRead::CannotOpen: LogLine(" ..ERROR: Can't open image file"); return std::nullopt;
+    case FileRead::TooLarge: LogLine(" ..ERROR: Image file too large"); return std::nullopt;
+    case FileRead::Ok: break;
     }
     ImageReadResult result = reader(ByteSpan{bytes.data(), bytes.size()}, ColorKey::From(colorKey));
     if (!result.message.empty()) {
