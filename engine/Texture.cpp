@@ -103,7 +103,6 @@ void CTexture::Upload(const RgbaImage& image)
     shared = false;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (useMipmaps && IsPowerOfTwo(image.width) && IsPowerOfTwo(image.height)) {
         gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA8, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                           image.pixels.data());
