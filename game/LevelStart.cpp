@@ -22,6 +22,15 @@ CVector PointOf(const LayoutPoint& p)
     return CVector(p.x, p.y, p.z);
 }
 
+// A clone of `model` at the record's position, appended to `list`.
+CModel* PlaceClone(CModel& model, CModelList& list, const LevelRecord& r)
+{
+    CModel* clone = model.Clone();
+    clone->SetPosition(r.x, r.y, r.z);
+    list.push_back(clone);
+    return clone;
+}
+
 // Pickups stand on the floor at their ground position; the file's height is not used.
 void PutOnFloor(CModel* model, float x, float z)
 {
@@ -120,13 +129,9 @@ void CMyGame::BuildRecord(int newLevel, const LevelRecord& r)
         return;
     }
     switch (r.code) {
-    case CODE_IMP: {
-        CModel* m = imp.Clone();
-        m->SetPosition(r.x, r.y, r.z);
-        m->SetSpeed(IMP_SPEED);
-        imps.push_back(m);
+    case CODE_IMP:
+        PlaceClone(imp, imps, r)->SetSpeed(IMP_SPEED);
         break;
-    }
     case CODE_PISTOL_AMMO:
     case CODE_SHELL_BOX:
         BuildPickup(r);
@@ -139,26 +144,18 @@ void CMyGame::BuildRecord(int newLevel, const LevelRecord& r)
         break;
     }
     case CODE_SAW_BLADE: {
-        CModel* m = sawBlade.Clone();
-        m->SetPosition(r.x, r.y, r.z);
+        CModel* m = PlaceClone(sawBlade, sawBlades, r);
         m->SetOmega(0, 0, r.angle);
         m->SetSpeed(r.extra);
-        sawBlades.push_back(m);
         break;
     }
-    case CODE_HEAD_POLE: {
-        CModel* m = headPole.Clone();
-        m->SetPosition(r.x, r.y, r.z);
-        m->SetRotation(r.angle);
-        headPoles.push_back(m);
+    case CODE_HEAD_POLE:
+        PlaceClone(headPole, headPoles, r)->SetRotation(r.angle);
         break;
-    }
     case CODE_TWITCHER: {
-        CModel* m = twitcher.Clone();
-        m->SetPosition(r.x, r.y, r.z);
+        CModel* m = PlaceClone(twitcher, twitchers, r);
         m->SetRotation(r.angle);
         m->SetAnimation(1, 3, 10, true);
-        twitchers.push_back(m);
         break;
     }
     default:

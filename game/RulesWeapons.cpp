@@ -2,39 +2,48 @@
 // animation's: a discharge each time it lands exactly on its last frame.
 #include "Line.h"
 #include "MyGame.h"
+#include <vector>
 
 namespace
 {
 const float SHOT_SPEED = 3000;
 const float SHOT_LENGTH = 50;
 const float SHOT_LEAD = 120;
-const float SHOTGUN_SPREAD = 2;
+
+// What sets the two weapons apart when fired.
+struct Weapon
+{
+    bool selected;
+    int& ammunition;
+    // The pistol's animation loops; the shotgun's stops on frame 12 and the next tick's call
+    // starts it again at 8. Both discharge when it lands exactly on 12.
+    bool loops;
+    CSound& sound;
+    const char* soundFile;
+    int volume;
+    // One shot per offset from the heading, in this order.
+    std::vector<float> spread;
+};
 } // namespace
 
 // Returns true when a weapon with ammunition is being fired; the avatar then stands.
+// An empty selected weapon never falls back to the other one.
 bool CMyGame::FiringBranch()
 {
     if (!IsLButtonDown()) return false;
-    if (pistolSelected && bullets > 0) {
+    const Weapon weapons[] = {
+        {pistolSelected, bullets, true, pistolShotSound, "pistolshot.wav", 20, {0}},
+        {shotgunSelected, shells, false, shotgunShotSound, "shotgunshot.wav", 25, {-2, 0, 2}},
+    };
+    for (const Weapon& w : weapons) {
+        if (!w.selected || w.ammunition <= 0) continue;
         soldier.SetSpeed(0);
-        soldier.SetAnimation(8, 12, 10, true);
+        soldier.SetAnimation(8, 12, 10, w.loops);
         if (soldier.AnimationFinished()) {
-            bullets -= 1;
-            pistolShotSound.Play("pistolshot.wav", 1);
-            pistolShotSound.SetVolume(20);
-            MakeShot(soldier.GetRotation());
-        }
-        return true;
-    }
-    if (shotgunSelected && shells > 0) {
-        // Not looping: it stops on frame 12 and the next tick's call starts it again at 8.
-        soldier.SetSpeed(0);
-        soldier.SetAnimation(8, 12, 10, false);
-        if (soldier.AnimationFinished()) {
-            shells -= 1;
-            shotgunShotSound.Play("shotgunshot.wav", 1);
-            shotgunShotSound.SetVolume(25);
-            for (float k : {-SHOTGUN_SPREAD, 0.0f, SHOTGUN_SPREAD}) MakeShot(soldier.GetRotation() + k);
+            w.ammunition -= 1;
+            w.sound.Play(w.soundFile, 1);
+            w.sound.SetVolume(w.volume);
+            for (float k : w.spread) MakeShot(soldier.GetRotation() + k);
         }
         return true;
     }
