@@ -163,14 +163,16 @@ Sound ImpDeath()
 
 Sound ItemPickup()
 {
+    // The game plays pickups at a much higher volume than the guns, so this is a soft, rounded
+    // blip (sine and triangle) whose loudness stays near the gunshots' although its peak is full.
     Sound s = MakeMono(0.3);
-    Oscillator osc;
+    Oscillator tone, overtone;
     for (size_t i = 0; i < s.samples.size(); i++) {
         const double t = Time(i);
         const bool second = t >= 0.07;
-        const double hz = second ? 1320 * (1 + 0.02 * (t - 0.07)) : 880;
-        const float env = second ? Decay(t - 0.07, 0.003, 0.07) : Decay(t, 0.003, 0.05);
-        s.samples[i] = osc.Square(hz, 0.3) * env;
+        const double hz = second ? 1320 * (1 + 0.03 * (t - 0.07)) : 880;
+        const float env = second ? Decay(t - 0.07, 0.003, 0.05) : Decay(t, 0.003, 0.035);
+        s.samples[i] = (tone.Sine(hz) + 0.3f * overtone.Triangle(hz * 2)) * env;
     }
     return Master(s);
 }
