@@ -1,6 +1,8 @@
 // The pictures and sounds the asset generator must write, and the runtime folder the build
 // generated them into (given by the test target as ASSET_DATA_DIR).
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,4 +34,12 @@ inline const std::vector<std::string>& GeneratedMusic()
 {
     static const std::vector<std::string> names = {"titlemusic.wav", "level1music.wav", "level2music.wav"};
     return names;
+}
+
+// The `n`-byte little-endian number at `at` in a file's bytes (throws past the end).
+inline uint32_t ReadLittleEndian(const std::vector<uint8_t>& bytes, size_t at, int n)
+{
+    uint32_t v = 0;
+    for (int i = n - 1; i >= 0; i--) v = (v << 8) | bytes.at(at + i);
+    return v;
 }

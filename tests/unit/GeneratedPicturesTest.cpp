@@ -17,13 +17,6 @@ struct Picture
     RgbaImage image;
 };
 
-uint32_t ReadLE(const std::vector<uint8_t>& bytes, size_t at, int n)
-{
-    uint32_t v = 0;
-    for (int i = n - 1; i >= 0; i--) v = (v << 8) | bytes.at(at + i);
-    return v;
-}
-
 // Reads a generated picture through the texture reader; fails the test when it does not load.
 Picture Load(const std::string& name)
 {
@@ -33,8 +26,8 @@ Picture Load(const std::string& name)
         ADD_FAILURE() << name << " is missing";
         return picture;
     }
-    picture.bits = int(ReadLE(bytes, 28, 2));
-    picture.compression = ReadLE(bytes, 30, 4);
+    picture.bits = int(ReadLittleEndian(bytes, 28, 2));
+    picture.compression = ReadLittleEndian(bytes, 30, 4);
     ImageReadResult result = ReadTextureBMP(ByteSpan{bytes.data(), bytes.size()}, ColorKey{});
     EXPECT_EQ(result.message, "") << name;
     if (result.image) {

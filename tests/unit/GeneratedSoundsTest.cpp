@@ -29,13 +29,6 @@ struct Wav
     }
 };
 
-uint32_t LE(const std::vector<uint8_t>& b, size_t at, int n)
-{
-    uint32_t v = 0;
-    for (int i = n - 1; i >= 0; i--) v = (v << 8) | b.at(at + i);
-    return v;
-}
-
 // Reads the RIFF chunks of a generated file; fails the test on anything unexpected.
 Wav ReadWav(const std::string& name)
 {
@@ -46,22 +39,22 @@ Wav ReadWav(const std::string& name)
         return wav;
     }
     EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF") << name;
-    EXPECT_EQ(LE(b, 4, 4), b.size() - 8) << name;
+    EXPECT_EQ(ReadLittleEndian(b, 4, 4), b.size() - 8) << name;
     EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 12), "WAVE") << name;
     for (size_t at = 12; at + 8 <= b.size();) {
         const std::string id(b.begin() + at, b.begin() + at + 4);
-        const uint32_t size = LE(b, at + 4, 4);
+        const uint32_t size = ReadLittleEndian(b, at + 4, 4);
         if (at + 8 + size > b.size()) {
             ADD_FAILURE() << name << ": chunk " << id << " runs past the end";
             break;
         }
         if (id == "fmt ") {
-            wav.format = uint16_t(LE(b, at + 8, 2));
-            wav.channels = uint16_t(LE(b, at + 10, 2));
-            wav.rate = LE(b, at + 12, 4);
-            wav.bits = uint16_t(LE(b, at + 22, 2));
+            wav.format = uint16_t(ReadLittleEndian(b, at + 8, 2));
+            wav.channels = uint16_t(ReadLittleEndian(b, at + 10, 2));
+            wav.rate = ReadLittleEndian(b, at + 12, 4);
+            wav.bits = uint16_t(ReadLittleEndian(b, at + 22, 2));
         } else if (id == "data") {
-            for (size_t i = 0; i + 1 < size; i += 2) wav.samples.push_back(int16_t(LE(b, at + 8 + i, 2)));
+            for (size_t i = 0; i + 1 < size; i += 2) wav.samples.push_back(int16_t(ReadLittleEndian(b, at + 8 + i, 2)));
         }
         at += 8 + size + (size & 1);
     }
