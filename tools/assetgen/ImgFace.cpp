@@ -23,8 +23,8 @@ Look LookOf(FaceState state)
 {
     switch (state) {
     case FaceState::Healthy: return Look{RgbaFromBytes(214, 160, 120), 0.0f, false, 0.0f, 0.0f};
-    case FaceState::Hurt: return Look{RgbaFromBytes(204, 146, 110), 0.35f, false, 0.7f, 0.0f};
-    case FaceState::BadlyHurt: return Look{RgbaFromBytes(186, 124, 96), 0.75f, false, 1.0f, 0.6f};
+    case FaceState::Hurt: return Look{RgbaFromBytes(204, 146, 110), 0.5f, false, 0.7f, 0.0f};
+    case FaceState::BadlyHurt: return Look{RgbaFromBytes(180, 120, 100), 1.0f, false, 1.0f, 0.7f};
     case FaceState::Dead: return Look{RgbaFromBytes(140, 140, 118), 0.9f, true, 0.0f, 0.0f};
     }
     return Look{};
