@@ -17,7 +17,7 @@ std::map<std::string, std::vector<uint8_t>> Contents(const std::string& dir)
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
         if (!entry.is_regular_file()) continue;
         std::vector<uint8_t> bytes;
-        EXPECT_TRUE(ReadWholeFile(entry.path().string(), bytes));
+        EXPECT_EQ(ReadWholeFile(entry.path().string(), bytes), FileRead::Ok);
         files[std::filesystem::relative(entry.path(), dir).string()] = bytes;
     }
     return files;

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         std::vector<uint8_t> bytes;
-        ASSERT_TRUE(ReadWholeFile(GeneratedDataDir() + "/images/font.bmp", bytes));
+        ASSERT_EQ(ReadWholeFile(GeneratedDataDir() + "/images/font.bmp", bytes), FileRead::Ok);
         const std::optional<RgbaImage> image = ReadFontBMP(ByteSpan{bytes.data(), bytes.size()});
         ASSERT_TRUE(image);
         font = *image;

@@ -22,7 +22,7 @@ Picture Load(const std::string& name)
 {
     Picture picture;
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(GeneratedDataDir() + "/images/" + name, bytes)) {
+    if (ReadWholeFile(GeneratedDataDir() + "/images/" + name, bytes) != FileRead::Ok) {
         ADD_FAILURE() << name << " is missing";
         return picture;
     }

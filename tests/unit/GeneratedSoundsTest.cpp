@@ -34,7 +34,7 @@ Wav ReadWav(const std::string& name)
 {
     Wav wav;
     std::vector<uint8_t> b;
-    if (!ReadWholeFile(GeneratedDataDir() + "/sounds/" + name, b) || b.size() < 12) {
+    if (ReadWholeFile(GeneratedDataDir() + "/sounds/" + name, b) != FileRead::Ok || b.size() < 12) {
         ADD_FAILURE() << name << " is missing";
         return wav;
     }
