@@ -72,12 +72,11 @@ private:
     LowPass low;
 };
 
-// State-variable filter: band-pass and low-pass outputs with resonance `q` (0.5 = gentle).
+// State-variable band-pass filter with resonance `q` (0.5 = gentle).
 class Resonant
 {
 public:
     float BandPass(float in, double hz, double q);
-    float LowPassOut(float in, double hz, double q);
 private:
     void Step(float in, double hz, double q);
     float low = 0, band = 0;
