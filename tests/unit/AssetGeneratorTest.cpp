@@ -55,7 +55,11 @@ TEST(AssetGenerator, TwoRunsWriteTheSameBytesQuickly)
     }
 }
 
-TEST(AssetGenerator, WithoutAFolderItPrintsItsUsage)
+TEST(AssetGenerator, FailsWithoutAWritableFolder)
 {
-    EXPECT_NE(std::system((std::string(ASSETGEN_PATH) + " 2>/dev/null").c_str()), 0);
+    TempDir dir;
+    const std::string aFile = dir.Write("plain.txt", std::string("not a folder"));
+    // No folder given, and a folder that cannot be made (below a plain file): a failing exit code.
+    for (const std::string& arguments : {std::string(), aFile + "/data"})
+        EXPECT_NE(std::system((std::string(ASSETGEN_PATH) + " " + arguments + " 2>/dev/null").c_str()), 0) << arguments;
 }
