@@ -285,3 +285,19 @@ TEST_F(Md2DrawTest, AFailedModelDrawsNothingNotEvenItsBox)
     ExpectColor(At(0, 0), 0, 0, 0);
     ExpectColor(At(99, 0), 0, 0, 0);
 }
+
+TEST_F(ModelDrawTest, MeshDrawStaysInsideItsArrays)
+{
+    CModel m;
+    m.vertices = {-100, -100, 0, 100, -100, 0, 0, 100, 0};
+    m.normals.assign(9, 0);
+    m.texCoords.assign(6, 0);
+    m.vertexCount = 3000;  // more than the arrays hold
+    m.color = CColor::White();
+    m.Draw(renderer());
+    ExpectColor(At(0, 0), 255, 255, 255);
+    m.normals.clear();  // an array too short draws nothing rather than reading past it
+    glClear(GL_COLOR_BUFFER_BIT);
+    m.Draw(renderer());
+    ExpectColor(At(0, 0), 0, 0, 0);
+}
