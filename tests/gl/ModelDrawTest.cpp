@@ -301,3 +301,19 @@ TEST_F(ModelDrawTest, MeshDrawStaysInsideItsArrays)
     m.Draw(renderer());
     ExpectColor(At(0, 0), 0, 0, 0);
 }
+
+TEST_F(Md2DrawTest, AModelWithoutTrianglesKeepsItsLoadedBox)
+{
+    Md2Spec spec = SteppedTriangleMd2(1);
+    spec.triangles.clear();
+    dir.Write("models/bare.md2", BuildMd2(spec));
+    ScopedWorkingDir cwd(dir.Path());
+    {
+        StdoutCapture quiet;
+        ASSERT_TRUE(model.LoadGeometry("bare.md2"));
+    }
+    model.Draw(renderer());
+    EXPECT_EQ(model.maxX, 10);
+    EXPECT_EQ(model.minY, 0);
+    EXPECT_EQ(model.maxZ, 10);
+}
