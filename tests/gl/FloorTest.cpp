@@ -37,10 +37,7 @@ protected:
 
 TEST_F(FloorTest, WithoutATextureTheFloorIsDarkGreen)
 {
-    StdoutCapture quiet;
-    floor.LoadTexture("missing.bmp");  // the colour turns white even when the load fails
-    EXPECT_EQ(floor.color.g, 1);
-    floor.color.SetRGBA(0, 0.5f, 0, 1);
+    EXPECT_EQ(floor.color.g, 0.5f);
     floor.SetSize(200, 100);
     floor.SetTiling(true);
     floor.Draw(renderer(), false);
@@ -49,6 +46,14 @@ TEST_F(FloorTest, WithoutATextureTheFloorIsDarkGreen)
     EXPECT_TRUE(PixelIs(549, 399, Rgba{0, 128, 0, 255}));
     EXPECT_TRUE(PixelIs(348, 350, BLACK));
     EXPECT_TRUE(PixelIs(450, 402, BLACK));
+
+    // A failed load still turns the colour white and leaves the floor untextured.
+    CFloor failed;
+    StdoutCapture capture;
+    failed.LoadTexture("missing.bmp");
+    EXPECT_EQ(capture.Take(), "loading.. images/missing.bmp ..ERROR: Can't open image file\n");
+    EXPECT_EQ(failed.color.r, 1);
+    EXPECT_EQ(failed.texture.id, 0u);
 }
 
 TEST_F(FloorTest, TextureStretchesOnceOrRepeatsAtItsPixelSize)
