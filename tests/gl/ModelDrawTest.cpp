@@ -130,16 +130,16 @@ protected:
     // Five key frames of one triangle; frame f lies at file height (engine y) 10 * f.
     void Load(int frames)
     {
-        Md2Spec spec;
-        spec.skinCoords = {{{0, 0}}, {{64, 0}}, {{0, 64}}};
-        spec.triangles = {CMd2Triangle{{0, 1, 2}, {0, 1, 2}}};
+        Md2Contents contents;
+        contents.skinCoords = {{{0, 0}}, {{64, 0}}, {{0, 64}}};
+        contents.triangles = {CMd2Triangle{{0, 1, 2}, {0, 1, 2}}};
         for (int f = 0; f < frames; ++f) {
-            Md2FrameSpec frame;
+            Md2KeyFrame frame;
             const uint8_t y = static_cast<uint8_t>(10 * f);
             frame.vertices = {{{0, 0, y}}, {{100, 0, y}}, {{0, 100, y}}};
-            spec.frames.push_back(frame);
+            contents.frames.push_back(frame);
         }
-        dir.Write("models/fig.md2", BuildMd2(spec));
+        dir.Write("models/fig.md2", BuildMd2(contents));
         dir.Write("models/fig.bmp", MakeBmp(SolidPicture(64, 64, YELLOW), 24));
         ScopedWorkingDir cwd(dir.Path());
         StdoutCapture quiet;
@@ -152,9 +152,9 @@ protected:
 
 TEST_F(Md2DrawTest, SkinCoordinatesAreConvertedOnTextureLoad)
 {
-    Md2Spec spec = SteppedTriangleMd2(1);
-    spec.skinCoords[1] = {{64, 32}};
-    dir.Write("models/s.md2", BuildMd2(spec));
+    Md2Contents contents = SteppedTriangleMd2(1);
+    contents.skinCoords[1] = {{64, 32}};
+    dir.Write("models/s.md2", BuildMd2(contents));
     dir.Write("models/s.bmp", MakeBmp(SolidPicture(256, 128, BLUE), 24));
     ScopedWorkingDir cwd(dir.Path());
     StdoutCapture out;
@@ -266,9 +266,9 @@ TEST_F(ModelDrawTest, MeshDrawStaysInsideItsArrays)
 
 TEST_F(Md2DrawTest, AModelWithoutTrianglesKeepsItsLoadedBox)
 {
-    Md2Spec spec = SteppedTriangleMd2(1);
-    spec.triangles.clear();
-    dir.Write("models/bare.md2", BuildMd2(spec));
+    Md2Contents contents = SteppedTriangleMd2(1);
+    contents.triangles.clear();
+    dir.Write("models/bare.md2", BuildMd2(contents));
     ScopedWorkingDir cwd(dir.Path());
     {
         StdoutCapture quiet;

@@ -15,11 +15,11 @@ Md2ReadResult Read(const std::vector<uint8_t>& bytes)
 
 TEST(Md2Reader, DecodesPackedVerticesWithTheFileZUp)
 {
-    Md2Spec spec = SteppedTriangleMd2(2);
-    spec.frames[0].scale[0] = 1; spec.frames[0].scale[1] = 2; spec.frames[0].scale[2] = 3;
-    spec.frames[0].vertices[0] = {{10, 20, 30}};
-    spec.frames[1].translate[0] = 5; spec.frames[1].translate[1] = -1; spec.frames[1].translate[2] = 0.5f;
-    const Md2ReadResult r = Read(BuildMd2(spec));
+    Md2Contents contents = SteppedTriangleMd2(2);
+    contents.frames[0].scale[0] = 1; contents.frames[0].scale[1] = 2; contents.frames[0].scale[2] = 3;
+    contents.frames[0].vertices[0] = {{10, 20, 30}};
+    contents.frames[1].translate[0] = 5; contents.frames[1].translate[1] = -1; contents.frames[1].translate[2] = 0.5f;
+    const Md2ReadResult r = Read(BuildMd2(contents));
     ASSERT_TRUE(r.mesh) << r.reason;
     const Md2Mesh& m = *r.mesh;
     EXPECT_EQ(m.frameCount, 2);
@@ -100,7 +100,7 @@ TEST(Md2Reader, ShortFilesAndUncheckedFields)
     EXPECT_TRUE(Read(odd).mesh);
 
     // No triangles and no skin coordinates: a valid, if invisible, model.
-    Md2Spec bare = SteppedTriangleMd2(2);
+    Md2Contents bare = SteppedTriangleMd2(2);
     bare.triangles.clear();
     bare.skinCoords.clear();
     EXPECT_TRUE(Read(BuildMd2(bare)).mesh);
@@ -109,9 +109,9 @@ TEST(Md2Reader, ShortFilesAndUncheckedFields)
 TEST(Md2Load, LoadLogsOneLineAndSetsTheModel)
 {
     TempDir dir;
-    Md2Spec spec = SteppedTriangleMd2(4);
-    spec.frames[0].vertices[1] = {{100, 0, 50}};
-    dir.Write("models/imp.md2", BuildMd2(spec));
+    Md2Contents contents = SteppedTriangleMd2(4);
+    contents.frames[0].vertices[1] = {{100, 0, 50}};
+    dir.Write("models/imp.md2", BuildMd2(contents));
     ScopedWorkingDir cwd(dir.Path());
     CModelMd2 m;
     StdoutCapture out;
