@@ -1,6 +1,7 @@
 #include "ModelMd2.h"
 #include "Log.h"
 #include <GL/gl.h>
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -133,6 +134,9 @@ Blended Blend(const float* a, const float* b, float w)
 
 void CModelMd2::DrawFrames(CRenderer* renderer, int f0, int f1, float w)
 {
+    const size_t stride = static_cast<size_t>(frameVertexCount) * 3;
+    // Counts changed by hand must not make the draw read past the key frames.
+    if (frameVertexCount < 1 || frames.size() < (static_cast<size_t>(std::max(f0, f1)) + 1) * stride) return;
     glColor3f(color.r, color.g, color.b);
     glBindTexture(GL_TEXTURE_2D, texture.GetId());
     if (texture.GetId() == 0) {
@@ -141,7 +145,6 @@ void CModelMd2::DrawFrames(CRenderer* renderer, int f0, int f1, float w)
     }
     PushTransform(scale);
     MeshBox drawn;
-    const size_t stride = static_cast<size_t>(frameVertexCount) * 3;
     const float* a = frames.data() + f0 * stride;
     const float* b = frames.data() + f1 * stride;
     glBegin(GL_TRIANGLES);

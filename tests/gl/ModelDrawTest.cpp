@@ -279,3 +279,18 @@ TEST_F(Md2DrawTest, AModelWithoutTrianglesKeepsItsLoadedBox)
     EXPECT_EQ(model.minY, 0);
     EXPECT_EQ(model.maxZ, 10);
 }
+
+TEST_F(Md2DrawTest, CountsSetByHandDoNotReadPastTheKeyFrames)
+{
+    Load(2);
+    model.frameCount = 40;  // more key frames than were read
+    model.SetFrame(30);
+    model.minY = 7;
+    model.Draw(renderer());
+    EXPECT_EQ(model.minY, 7) << "nothing drawn, the box untouched";
+    CModelMd2 empty;
+    empty.frameCount = 3;
+    empty.SetFrame(1);
+    empty.Draw(renderer());
+    EXPECT_EQ(empty.minX, 100000);
+}
