@@ -1,7 +1,7 @@
 // Renders the generated models with the engine, to look at them: the whole cast on a floor
 // under the game's camera and light, or a contact sheet of one figure's key frames.
 //
-//   castshot DATA_DIR OUT.bmp cast
+//   castshot DATA_DIR OUT.bmp cast [ZOOM]
 //   castshot DATA_DIR OUT.bmp sheet MODEL.md2 SKIN.bmp [WEAPON.md2 WEAPON.bmp]
 //
 // Needs a display (run it under xvfb-run).
@@ -52,11 +52,12 @@ std::unique_ptr<CModel> Load(bool animated, const std::string& file, const std::
     return model;
 }
 
-// The game's view: the camera above and behind the point (x, z), the scene light applied.
-void GameCamera(CRenderer& renderer, CLight& light, float x, float z)
+// The game's view: the camera above and behind the point (x, z), the scene light applied;
+// `zoom` above 1 brings the camera closer along the same line of sight.
+void GameCamera(CRenderer& renderer, CLight& light, float x, float z, float zoom)
 {
     renderer.Setup3D();
-    glScalef(0.01f, 0.01f, 0.01f);
+    glScalef(0.01f * zoom, 0.01f * zoom, 0.01f * zoom);
     glTranslatef(0, -50, 400);
     glRotatef(70, 1, 0, 0);
     glRotatef(90, 0, 1, 0);
@@ -64,7 +65,7 @@ void GameCamera(CRenderer& renderer, CLight& light, float x, float z)
     light.Apply();
 }
 
-void DrawCast(CRenderer& renderer)
+void DrawCast(CRenderer& renderer, float zoom)
 {
     CLight light = GameLight();
     auto soldier = Load(true, "ss-soldier.md2", "ss-soldier.bmp", 2.5f);
@@ -73,16 +74,16 @@ void DrawCast(CRenderer& renderer)
     auto ball = Load(true, "impball.md2", "impball.bmp", 1.0f);
     auto twitcher = Load(true, "twitcher.md2", "twitcher.bmp", 3.0f);
     for (CModel* m : {soldier.get(), weapon.get()}) {
-        m->SetPosition(0, 0, -40);
-        m->SetRotation(20);
+        m->SetPosition(0, 0, 0);
+        m->SetRotation(30);
         m->SetFrame(0);
     }
-    imp->SetPosition(260, 0, 60);
-    imp->SetRotation(200);
-    imp->SetFrame(8);
-    ball->SetPosition(150, 70, 20);
+    imp->SetPosition(190, 0, 130);
+    imp->SetRotation(215);
+    imp->SetFrame(9);
+    ball->SetPosition(110, 70, 70);
     ball->SetFrame(2);
-    twitcher->SetPosition(330, 0, -250);
+    twitcher->SetPosition(230, 0, -150);
     twitcher->SetRotation(250);
     twitcher->SetFrame(1);
 
@@ -94,11 +95,11 @@ void DrawCast(CRenderer& renderer)
     };
     // y < 0 stands the prop on the floor; otherwise its centre is put at that height.
     const Placed props[] = {
-        {"shotgun.obj", "shotgun.bmp", 2.5f, -140, -330, -1, 90},  {"shellbox.obj", "shellbox.bmp", 2.0f, -140, -220, -1, 0},
-        {"pistolammo.obj", "pistolammo.bmp", 2.0f, -140, -120, -1, 0}, {"Medikit.obj", "Medikit.bmp", 2.0f, -140, 0, -1, 0},
-        {"bluekey.obj", "bluekey.bmp", 1.0f, -140, 110, 50, 60},    {"bluekey.obj", "redkey.bmp", 1.0f, -140, 190, 50, 60},
-        {"bluekey.obj", "yellowkey.bmp", 1.0f, -140, 270, 50, 60},  {"sawblade.obj", "saw2.bmp", 1020.0f, 120, 330, 124, 0},
-        {"headpole.obj", "headpole.bmp", 2.7f, 80, -380, 88, 0},
+        {"shotgun.obj", "shotgun.bmp", 2.5f, -130, -250, -1, 90},  {"shellbox.obj", "shellbox.bmp", 2.0f, -130, -160, -1, 0},
+        {"pistolammo.obj", "pistolammo.bmp", 2.0f, -130, -80, -1, 0}, {"Medikit.obj", "Medikit.bmp", 2.0f, -130, 10, -1, 0},
+        {"bluekey.obj", "bluekey.bmp", 1.0f, -130, 100, 50, 60},    {"bluekey.obj", "redkey.bmp", 1.0f, -130, 165, 50, 60},
+        {"bluekey.obj", "yellowkey.bmp", 1.0f, -130, 230, 50, 60},  {"sawblade.obj", "saw2.bmp", 1020.0f, 60, 300, 124, 0},
+        {"headpole.obj", "headpole.bmp", 2.7f, 110, -280, 88, 0},
     };
     std::vector<std::unique_ptr<CModel>> placed;
     for (const Placed& p : props) {
@@ -110,7 +111,7 @@ void DrawCast(CRenderer& renderer)
         m.SetRotation(p.turn);
     }
 
-    GameCamera(renderer, light, 40, 0);
+    GameCamera(renderer, light, 40, 0, zoom);
     DrawFloor(3000);
     for (CModel* m : {soldier.get(), weapon.get(), imp.get(), ball.get(), twitcher.get()}) m->Draw(&renderer);
     for (auto& m : placed) m->Draw(&renderer);
@@ -168,7 +169,7 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() < 3 || (args[2] == "sheet" && args.size() < 5)) {
-        std::fprintf(stderr, "usage: castshot DATA_DIR OUT.bmp cast | sheet MODEL.md2 SKIN.bmp [WEAPON.md2 WEAPON.bmp]\n");
+        std::fprintf(stderr, "usage: castshot DATA_DIR OUT.bmp cast [ZOOM] | sheet MODEL.md2 SKIN.bmp [WEAPON.md2 WEAPON.bmp]\n");
         return 2;
     }
     std::string out = args[1];
@@ -184,7 +185,7 @@ int main(int argc, char** argv)
     }
     glClearColor(0.2f, 0.22f, 0.25f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (args[2] == "cast") DrawCast(*app.renderer);
+    if (args[2] == "cast") DrawCast(*app.renderer, args.size() > 3 ? std::stof(args[3]) : 1.0f);
     else DrawSheet(*app.renderer, args[3], args[4], args.size() > 6 ? args[5] : "", args.size() > 6 ? args[6] : "");
     return SaveScreen(out) ? 0 : 1;
 }
