@@ -130,6 +130,7 @@ void Build(ImpRig& s, SkinAtlas& atlas)
 // sideways away from the body (out); legs: thigh swing and knee bend.
 struct ImpPose
 {
+    std::string name;
     Vec3 body, spine, neck;
     float jaw = 0;
     float hipL = 25, hipR = 25, kneeL = -50, kneeR = -50;
@@ -164,6 +165,7 @@ std::vector<ImpPose> KeyPoses()
     std::vector<ImpPose> poses;
     for (float breath : {0.0f, 1.0f}) { // 0..1 standing, breathing
         ImpPose stand;
+        stand.name = "stand" + std::to_string(poses.size() + 1);
         stand.spine = Vec3(0, 0, 3 * breath);
         stand.neck = Vec3(0, 0, -2 * breath);
         stand.jaw = 6 * breath;
@@ -173,6 +175,7 @@ std::vector<ImpPose> KeyPoses()
     for (int k = 0; k < 4; k++) { // 2..5 running, one stride cycle
         const float phase = 2 * kPi * k / 4 + 0.4f;
         ImpPose run;
+        run.name = "run" + std::to_string(k + 1);
         run.spine = Vec3(0, 8 * std::sin(phase), -12);
         run.neck = Vec3(0, 0, 10);
         run.hipL = 25 + 40 * std::sin(phase);
@@ -192,6 +195,7 @@ std::vector<ImpPose> KeyPoses()
     const float lean[5] = {8, 12, -5, -15, -20};
     for (int k = 0; k < 5; k++) {
         ImpPose strike;
+        strike.name = "attack" + std::to_string(k + 1);
         strike.turn = Vec3(0, twist[k], 0);
         strike.spine = Vec3(0, 0, lean[k]);
         strike.armR = armR[k];
@@ -206,6 +210,7 @@ std::vector<ImpPose> KeyPoses()
     }
     for (float t : {1.0f, 0.7f, 0.3f}) { // 11..13 pain: thrown back, arms flung up
         ImpPose pain;
+        pain.name = "pain" + std::to_string(poses.size() - 10);
         pain.spine = Vec3(0, 0, 28 * t);
         pain.neck = Vec3(12 * t, 0, 25 * t);
         pain.armL = pain.armR = 10 + 70 * t;
@@ -220,6 +225,7 @@ std::vector<ImpPose> KeyPoses()
     const float arms[7] = {70, 40, 20, 80, 130, 150, 160};
     for (int k = 0; k < 7; k++) {
         ImpPose die;
+        die.name = "death" + std::to_string(k + 1);
         die.body = Vec3(0, 0, bodyTilt[k]);
         die.spine = Vec3(0, 0, k == 0 ? 25 : 10);
         die.neck = Vec3(k * 4.0f, 0, k < 2 ? 20 : -5);
@@ -235,10 +241,6 @@ std::vector<ImpPose> KeyPoses()
     return poses;
 }
 
-const char* kFrameNames[21] = {"stand1", "stand2", "run1",   "run2",   "run3",   "run4",   "attack1",
-                               "attack2", "attack3", "attack4", "attack5", "pain1", "pain2", "pain3",
-                               "death1", "death2", "death3", "death4", "death5", "death6", "death7"};
-
 } // namespace
 
 SkinnedFigure BuildImp()
@@ -247,8 +249,7 @@ SkinnedFigure BuildImp()
     ImpRig s;
     Build(s, atlas);
     SkinnedFigure imp;
-    const std::vector<ImpPose> poses = KeyPoses();
-    for (size_t f = 0; f < poses.size(); f++) AddFrame(s.rig, kFrameNames[f], Solve(s, poses[f]), {&imp.figure}, true);
+    for (const ImpPose& pose : KeyPoses()) AddFrame(s.rig, pose.name, Solve(s, pose), {&imp.figure}, true);
     imp.skin = atlas.image;
     return imp;
 }

@@ -136,6 +136,7 @@ void BuildGun(SoldierRig& s, SkinAtlas& atlas)
 // Joint angles of one key frame, in degrees (see Xform::Euler); `lean` tips the whole body.
 struct SoldierPose
 {
+    std::string name;
     Vec3 body, spine, head;
     float hipL = 0, hipR = 0, kneeL = 0, kneeR = 0;
     float mount = 0, gun = 0;
@@ -170,6 +171,7 @@ std::vector<SoldierPose> KeyPoses()
 {
     std::vector<SoldierPose> poses;
     SoldierPose stand;
+    stand.name = "stand";
     stand.mount = 15;
     stand.gun = -4;
     stand.spreadL = stand.spreadR = 3;
@@ -178,6 +180,7 @@ std::vector<SoldierPose> KeyPoses()
     for (int k = 0; k < 7; k++) { // 1..7 running, one stride cycle
         const float phase = 2 * kPi * k / 7;
         SoldierPose run = stand;
+        run.name = "run" + std::to_string(k + 1);
         run.spine = Vec3(0, 6 * std::sin(phase), -12);
         run.head = Vec3(0, 0, 8);
         run.hipL = 38 * std::sin(phase);
@@ -198,10 +201,12 @@ std::vector<SoldierPose> KeyPoses()
     aim.hipR = -8;
     for (int k = 0; k < 4; k++) {
         SoldierPose p = aim;
+        p.name = "aim" + std::to_string(k + 1);
         p.gun = 0.5f * k;
         poses.push_back(p);
     }
     SoldierPose recoil = aim;
+    recoil.name = "fire";
     recoil.mount = 70;
     recoil.gun = 16;
     recoil.spine = Vec3(0, 0, 8);
@@ -210,6 +215,7 @@ std::vector<SoldierPose> KeyPoses()
 
     for (float t : {1.0f, 0.6f, 0.25f}) { // 13..15 pain, easing back toward standing
         SoldierPose pain = stand;
+        pain.name = "pain" + std::to_string(poses.size() - 12);
         pain.spine = Vec3(8 * t, 0, 18 * t);
         pain.head = Vec3(12 * t, 0, 25 * t);
         pain.mount = 15 - 25 * t;
@@ -225,6 +231,7 @@ std::vector<SoldierPose> KeyPoses()
     const float hipBend[5] = {8, 55, 50, 25, 8};
     for (int k = 0; k < 5; k++) {
         SoldierPose die = stand;
+        die.name = "death" + std::to_string(k + 1);
         die.body = Vec3(0, 0, bodyTilt[k]);
         die.spine = Vec3(0, 0, k == 0 ? 14 : 5);
         die.head = Vec3(8, 0, k < 4 ? 20 : -10);
@@ -241,10 +248,6 @@ std::vector<SoldierPose> KeyPoses()
     return poses;
 }
 
-const char* kFrameNames[21] = {"stand",  "run1",  "run2",  "run3",  "run4",  "run5",  "run6",
-                               "run7",   "aim1",  "aim2",  "aim3",  "aim4",  "fire",  "pain1",
-                               "pain2",  "pain3", "death1", "death2", "death3", "death4", "death5"};
-
 } // namespace
 
 void BuildSoldier(SkinnedFigure& body, SkinnedFigure& weapon)
@@ -254,9 +257,7 @@ void BuildSoldier(SkinnedFigure& body, SkinnedFigure& weapon)
     SoldierRig s;
     BuildBody(s, bodySkin);
     BuildGun(s, gunSkin);
-    const std::vector<SoldierPose> poses = KeyPoses();
-    for (size_t f = 0; f < poses.size(); f++)
-        AddFrame(s.rig, kFrameNames[f], Solve(s, poses[f]), {&body.figure, &weapon.figure}, true);
+    for (const SoldierPose& pose : KeyPoses()) AddFrame(s.rig, pose.name, Solve(s, pose), {&body.figure, &weapon.figure}, true);
     body.skin = bodySkin.image;
     weapon.skin = gunSkin.image;
 }
