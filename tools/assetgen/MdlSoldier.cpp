@@ -1,4 +1,4 @@
-// The player's soldier (about 54 units tall, 135 in the world at scale 2.5) and the rifle it
+// The player's soldier (about 56 units tall, 140 in the world at scale 2.5) and the rifle it
 // carries, from one rig: the gun hangs on a mount at the right shoulder and both hands are
 // placed on it by reaching the arms, so body and gun agree on every frame.
 #include "MdlFigures.h"
@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kSkinSize = 256;
 constexpr float kUpperArm = 9.5f, kForeArm = 9.0f;
-constexpr float kThigh = 12.5f, kShin = 11.5f;
+constexpr float kThigh = 13.5f, kShin = 12.5f;
 
 const Rgb kOlive{92, 104, 58}, kOliveDark{62, 72, 40}, kKhaki{150, 138, 92};
 const Rgb kSkin{214, 160, 122}, kBoot{38, 32, 28}, kBelt{96, 64, 36};
@@ -58,7 +58,7 @@ SkinRect Face(SkinAtlas& atlas)
 void BuildBody(SoldierRig& s, SkinAtlas& atlas)
 {
     Rig& rig = s.rig;
-    s.pelvis = rig.AddJoint(-1, Vec3(0, 25.5f, 0));
+    s.pelvis = rig.AddJoint(-1, Vec3(0, 27.5f, 0));
     s.spine = rig.AddJoint(s.pelvis, Vec3(0, 1, 0));
     s.head = rig.AddJoint(s.spine, Vec3(0.3f, 16, 0));
     s.hipL = rig.AddJoint(s.pelvis, Vec3(0, -1, -3.4f));

@@ -80,7 +80,7 @@ void DrawCast(CRenderer& renderer, float zoom)
     }
     imp->SetPosition(190, 0, 130);
     imp->SetRotation(215);
-    imp->SetFrame(9);
+    imp->SetFrame(6);
     ball->SetPosition(110, 70, 70);
     ball->SetFrame(2);
     twitcher->SetPosition(230, 0, -150);
