@@ -153,7 +153,7 @@ Prop BuildSawBlade()
 Prop BuildHeadPole()
 {
     SkinAtlas atlas(128, 128, kWood);
-    const SkinRect wood = atlas.Take(32, 128);
+    const SkinRect wood = atlas.Take(32, 64);
     Fill(atlas.image, wood, kWood.Scaled(0.8f), 0.15f, 1);
     for (int i = 0; i < 3; i++) Stroke(atlas.image, wood, 0.2f + 0.3f * i, 0, 0.25f + 0.3f * i, 1, 0.08f, kWood.Scaled(0.55f));
     Patch(atlas.image, wood, 0, 0, 1, 0.25f, Rgb{110, 10, 8});
