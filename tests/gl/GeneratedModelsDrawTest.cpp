@@ -1,6 +1,6 @@
-// The generated models drawn by the engine under the game's camera: each shows on screen, and
-// it is brighter with the game's light shining from above than with the light from below,
-// which holds only when the normals the draw uses point out of the model.
+// The generated models loaded with their skins and drawn by the engine under the game's camera:
+// each shows on screen, and it is brighter with the game's light shining from above than with
+// the light from below, which holds only when the normals the draw uses point out of the model.
 #include "GLWindow.h"
 #include "Light.h"
 #include "Model.h"
@@ -87,15 +87,21 @@ protected:
     }
 };
 
-TEST_P(GeneratedModelDraw, ShowsAndIsLitFromTheLightsSide)
+TEST_P(GeneratedModelDraw, LoadsShowsAndIsLitFromTheLightsSide)
 {
     const DrawCase& c = GetParam();
     ScopedWorkingDir cwd(DataDir());
     std::unique_ptr<CModel> model(c.frame >= 0 ? new CModelMd2 : new CModel);
-    {
-        StdoutCapture quiet;
-        ASSERT_TRUE(model->LoadModel(c.file, c.skin)) << quiet.Take();
-    }
+    StdoutCapture out;
+    const bool loaded = model->LoadModel(c.file, c.skin);
+    const std::string log = out.Take();
+    ASSERT_TRUE(loaded) << log;
+    // One "..ok" for the mesh and one for its skin, and no error text.
+    size_t oks = 0;
+    for (size_t at = log.find("..ok"); at != std::string::npos; at = log.find("..ok", at + 1)) oks++;
+    EXPECT_EQ(oks, 2u) << log;
+    EXPECT_EQ(log.find("fail"), std::string::npos) << log;
+    EXPECT_EQ(log.find("FAIL"), std::string::npos) << log;
     model->SetScale(c.scale);
     model->SetPosition(0, 0, 0);
     if (c.frame >= 0) model->SetFrame(c.frame);
