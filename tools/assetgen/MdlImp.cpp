@@ -15,7 +15,8 @@ const Rgb kHorn{222, 206, 170}, kClaw{236, 226, 200}, kEye{255, 214, 40};
 struct ImpRig
 {
     Rig rig;
-    int pelvis, spine, neck, jaw, hipL, hipR, kneeL, kneeR, ankleL, ankleR, shoulderL, shoulderR, elbowL, elbowR;
+    int pelvis, spine, neck, jaw;
+    JointPair hips, knees, ankles, shoulders, elbows;
 };
 
 SkinRect Hide(SkinAtlas& atlas, int w, int h, const Rgb& colour, uint32_t seed)
@@ -68,16 +69,11 @@ void Build(ImpRig& s, SkinAtlas& atlas)
     s.spine = rig.AddJoint(s.pelvis, Vec3(0, 1, 0));
     s.neck = rig.AddJoint(s.spine, Vec3(1.5f, 25, 0));
     s.jaw = rig.AddJoint(s.neck, Vec3(3, 0.5f, 0));
-    s.hipL = rig.AddJoint(s.pelvis, Vec3(0, -1, -4.5f));
-    s.hipR = rig.AddJoint(s.pelvis, Vec3(0, -1, 4.5f));
-    s.kneeL = rig.AddJoint(s.hipL, Vec3(0, -kThigh, 0));
-    s.kneeR = rig.AddJoint(s.hipR, Vec3(0, -kThigh, 0));
-    s.ankleL = rig.AddJoint(s.kneeL, Vec3(0, -kShin, 0));
-    s.ankleR = rig.AddJoint(s.kneeR, Vec3(0, -kShin, 0));
-    s.shoulderL = rig.AddJoint(s.spine, Vec3(1, 21, -10));
-    s.shoulderR = rig.AddJoint(s.spine, Vec3(1, 21, 10));
-    s.elbowL = rig.AddJoint(s.shoulderL, Vec3(0, -kUpperArm, 0));
-    s.elbowR = rig.AddJoint(s.shoulderR, Vec3(0, -kUpperArm, 0));
+    s.hips = rig.AddPair(s.pelvis, Vec3(0, -1, 4.5f));
+    s.knees = rig.AddPair(s.hips, Vec3(0, -kThigh, 0));
+    s.ankles = rig.AddPair(s.knees, Vec3(0, -kShin, 0));
+    s.shoulders = rig.AddPair(s.spine, Vec3(1, 21, 10));
+    s.elbows = rig.AddPair(s.shoulders, Vec3(0, -kUpperArm, 0));
 
     const SkinRect hide = Hide(atlas, 96, 64, kHide, 1);
     const SkinRect belly = Hide(atlas, 64, 64, kBelly, 2);
@@ -107,18 +103,18 @@ void Build(ImpRig& s, SkinAtlas& atlas)
         rig.Attach(s.neck, MakeEllipsoid(Vec3(2, 1.6f, 1.6f), 6, 4, dark), Xform::Translation(Vec3(2.5f, 7, side * 3.5f)));
     }
 
-    for (int hip : {s.hipL, s.hipR}) rig.Attach(hip, MakeCylinder(kThigh, 3.4f, 2.4f, 8, limb));
-    for (int knee : {s.kneeL, s.kneeR}) rig.Attach(knee, MakeCylinder(kShin - 1, 2.4f, 1.6f, 8, limb));
-    for (int ankle : {s.ankleL, s.ankleR}) {
+    for (int hip : s.hips) rig.Attach(hip, MakeCylinder(kThigh, 3.4f, 2.4f, 8, limb));
+    for (int knee : s.knees) rig.Attach(knee, MakeCylinder(kShin - 1, 2.4f, 1.6f, 8, limb));
+    for (int ankle : s.ankles) {
         rig.Attach(ankle, MakeBox(Vec3(5.5f, 2, 4.5f), BoxSkin(dark)), Xform::Translation(Vec3(1.8f, 0.4f, 0)));
         for (float z : {-1.5f, 0.0f, 1.5f})
             rig.Attach(ankle, Claw(2.5f, claw), Xform::At(Vec3(4.2f, 0.4f, z), Vec3(0, 0, 80)));
     }
-    for (int shoulder : {s.shoulderL, s.shoulderR}) {
+    for (int shoulder : s.shoulders) {
         rig.Attach(shoulder, MakeEllipsoid(Vec3(3.8f, 3.8f, 3.8f), 8, 6, hide));
         rig.Attach(shoulder, MakeCylinder(kUpperArm, 2.8f, 2.0f, 8, limb));
     }
-    for (int elbow : {s.elbowL, s.elbowR}) {
+    for (int elbow : s.elbows) {
         rig.Attach(elbow, MakeCylinder(kForeArm - 1, 2.0f, 1.6f, 8, limb));
         rig.Attach(elbow, MakeEllipsoid(Vec3(2.2f, 1.8f, 2.4f), 6, 4, dark), Xform::Translation(Vec3(0, -kForeArm, 0)));
         for (float z : {-1.4f, 0.0f, 1.4f})
@@ -145,18 +141,18 @@ std::vector<Xform> Solve(const ImpRig& s, const ImpPose& p)
     pose.angles[s.spine] = Vec3(p.spine.x, p.spine.y + p.turn.y, p.spine.z - 35);
     pose.angles[s.neck] = Vec3(p.neck.x, p.neck.y, p.neck.z + 30);
     pose.angles[s.jaw] = Vec3(0, 0, -p.jaw);
-    pose.angles[s.hipL] = Vec3(4, 0, p.hipL);
-    pose.angles[s.hipR] = Vec3(-4, 0, p.hipR);
-    pose.angles[s.kneeL] = Vec3(0, 0, p.kneeL);
-    pose.angles[s.kneeR] = Vec3(0, 0, p.kneeR);
+    pose.angles[s.hips[kLeft]] = Vec3(4, 0, p.hipL);
+    pose.angles[s.hips[kRight]] = Vec3(-4, 0, p.hipR);
+    pose.angles[s.knees[kLeft]] = Vec3(0, 0, p.kneeL);
+    pose.angles[s.knees[kRight]] = Vec3(0, 0, p.kneeR);
     // Feet stay level with the ground whatever the legs do.
-    pose.angles[s.ankleL] = Vec3(0, 0, -(p.body.z + p.hipL + p.kneeL));
-    pose.angles[s.ankleR] = Vec3(0, 0, -(p.body.z + p.hipR + p.kneeR));
+    pose.angles[s.ankles[kLeft]] = Vec3(0, 0, -(p.body.z + p.hipL + p.kneeL));
+    pose.angles[s.ankles[kRight]] = Vec3(0, 0, -(p.body.z + p.hipR + p.kneeR));
     // The spine leans forward, so the arms compensate to hang down in front.
-    pose.angles[s.shoulderL] = Vec3(p.outL, 0, p.armL + 35);
-    pose.angles[s.shoulderR] = Vec3(-p.outR, 0, p.armR + 35);
-    pose.angles[s.elbowL] = Vec3(0, 0, p.elbowL);
-    pose.angles[s.elbowR] = Vec3(0, 0, p.elbowR);
+    pose.angles[s.shoulders[kLeft]] = Vec3(p.outL, 0, p.armL + 35);
+    pose.angles[s.shoulders[kRight]] = Vec3(-p.outR, 0, p.armR + 35);
+    pose.angles[s.elbows[kLeft]] = Vec3(0, 0, p.elbowL);
+    pose.angles[s.elbows[kRight]] = Vec3(0, 0, p.elbowR);
     return s.rig.Solve(pose);
 }
 

@@ -18,8 +18,8 @@ const Rgb kSteel{70, 74, 80}, kWood{120, 76, 40};
 struct SoldierRig
 {
     Rig rig;
-    int pelvis, spine, head, hipL, hipR, kneeL, kneeR, mount, gun;
-    int upperArmL, upperArmR, foreArmL, foreArmR;
+    int pelvis, spine, head, mount, gun;
+    JointPair hips, knees, upperArms, foreArms;
     Vec3 shoulderL, shoulderR; // in the spine's frame
     Vec3 gripRear, gripFront;  // in the gun's frame
 };
@@ -61,14 +61,10 @@ void BuildBody(SoldierRig& s, SkinAtlas& atlas)
     s.pelvis = rig.AddJoint(-1, Vec3(0, 27.5f, 0));
     s.spine = rig.AddJoint(s.pelvis, Vec3(0, 1, 0));
     s.head = rig.AddJoint(s.spine, Vec3(0.3f, 16, 0));
-    s.hipL = rig.AddJoint(s.pelvis, Vec3(0, -1, -3.4f));
-    s.hipR = rig.AddJoint(s.pelvis, Vec3(0, -1, 3.4f));
-    s.kneeL = rig.AddJoint(s.hipL, Vec3(0, -kThigh, 0));
-    s.kneeR = rig.AddJoint(s.hipR, Vec3(0, -kThigh, 0));
-    s.upperArmL = rig.AddJoint(s.spine, Vec3());
-    s.upperArmR = rig.AddJoint(s.spine, Vec3());
-    s.foreArmL = rig.AddJoint(s.spine, Vec3());
-    s.foreArmR = rig.AddJoint(s.spine, Vec3());
+    s.hips = rig.AddPair(s.pelvis, Vec3(0, -1, 3.4f));
+    s.knees = rig.AddPair(s.hips, Vec3(0, -kThigh, 0));
+    s.upperArms = rig.AddPair(s.spine, Vec3());
+    s.foreArms = rig.AddPair(s.spine, Vec3());
     s.shoulderL = Vec3(0, 13.5f, -6.8f);
     s.shoulderR = Vec3(0, 13.5f, 6.8f);
 
@@ -98,13 +94,13 @@ void BuildBody(SoldierRig& s, SkinAtlas& atlas)
     rig.Attach(s.head, MakeEllipsoid(Vec3(4.6f, 3.2f, 4.4f), 12, 6, helmet), Xform::Translation(Vec3(-0.2f, 6.3f, 0)));
     rig.Attach(s.head, MakeBox(Vec3(8.6f, 0.6f, 8.2f), BoxSkin(helmet)), Xform::Translation(Vec3(0, 5.2f, 0)));
 
-    for (int hip : {s.hipL, s.hipR}) rig.Attach(hip, MakeCylinder(kThigh, 2.6f, 2.1f, 8, trousers));
-    for (int knee : {s.kneeL, s.kneeR}) {
+    for (int hip : s.hips) rig.Attach(hip, MakeCylinder(kThigh, 2.6f, 2.1f, 8, trousers));
+    for (int knee : s.knees) {
         rig.Attach(knee, MakeCylinder(kShin - 2, 2.1f, 1.8f, 8, trousers));
         rig.Attach(knee, MakeBox(Vec3(6, 3, 3.6f), BoxSkin(boot)), Xform::Translation(Vec3(1.1f, -kShin + 0.5f, 0)));
     }
-    for (int arm : {s.upperArmL, s.upperArmR}) rig.Attach(arm, MakeCylinder(kUpperArm, 1.9f, 1.6f, 8, sleeve));
-    for (int arm : {s.foreArmL, s.foreArmR}) {
+    for (int arm : s.upperArms) rig.Attach(arm, MakeCylinder(kUpperArm, 1.9f, 1.6f, 8, sleeve));
+    for (int arm : s.foreArms) {
         rig.Attach(arm, MakeCylinder(kForeArm - 1.2f, 1.6f, 1.3f, 8, sleeve));
         rig.Attach(arm, MakeEllipsoid(Vec3(1.4f, 1.5f, 1.2f), 6, 4, hand), Xform::Translation(Vec3(0, -kForeArm + 0.6f, 0)));
     }
@@ -149,10 +145,10 @@ std::vector<Xform> Solve(const SoldierRig& s, const SoldierPose& p)
     pose.angles[s.pelvis] = p.body;
     pose.angles[s.spine] = p.spine;
     pose.angles[s.head] = p.head;
-    pose.angles[s.hipL] = Vec3(p.spreadL, 0, p.hipL);
-    pose.angles[s.hipR] = Vec3(-p.spreadR, 0, p.hipR);
-    pose.angles[s.kneeL] = Vec3(0, 0, p.kneeL);
-    pose.angles[s.kneeR] = Vec3(0, 0, p.kneeR);
+    pose.angles[s.hips[kLeft]] = Vec3(p.spreadL, 0, p.hipL);
+    pose.angles[s.hips[kRight]] = Vec3(-p.spreadR, 0, p.hipR);
+    pose.angles[s.knees[kLeft]] = Vec3(0, 0, p.kneeL);
+    pose.angles[s.knees[kRight]] = Vec3(0, 0, p.kneeR);
     pose.angles[s.mount] = Vec3(0, 0, p.mount);
     pose.angles[s.gun] = Vec3(0, 0, p.gun - p.mount);
     std::vector<Xform> world = s.rig.Solve(pose);
@@ -161,9 +157,9 @@ std::vector<Xform> Solve(const SoldierRig& s, const SoldierPose& p)
     const Xform& gun = world[s.gun];
     const Vec3 down = chest.Rotate(Vec3(-0.3f, -1, 0));
     ReachWithLimb(chest.Apply(s.shoulderR), gun.Apply(s.gripRear), kUpperArm, kForeArm,
-                  down + chest.Rotate(Vec3(-0.5f, 0, 1)), world[s.upperArmR], world[s.foreArmR]);
+                  down + chest.Rotate(Vec3(-0.5f, 0, 1)), world[s.upperArms[kRight]], world[s.foreArms[kRight]]);
     ReachWithLimb(chest.Apply(s.shoulderL), gun.Apply(s.gripFront), kUpperArm, kForeArm,
-                  down + chest.Rotate(Vec3(0, 0, -1)), world[s.upperArmL], world[s.foreArmL]);
+                  down + chest.Rotate(Vec3(0, 0, -1)), world[s.upperArms[kLeft]], world[s.foreArms[kLeft]]);
     return world;
 }
 
