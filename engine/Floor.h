@@ -6,6 +6,13 @@
 #include "Texture.h"
 #include <string>
 
+// Guide lines of the grid stand this far apart; at most this many are drawn each way.
+constexpr float GRID_STEP = 100;
+constexpr int MAX_GRID_LINES = 10000;
+
+// The positions of the grid lines across `extent`: -extent/2, then every GRID_STEP while within extent/2.
+int GridLineCount(float extent);
+
 class CFloor
 {
 public:
@@ -29,6 +36,6 @@ public:
     void Draw(float x, float y, float z, bool showGrid);
 
 private:
-    void DrawQuad(float su, float sv, bool textured) const;
-    void DrawGrid() const;
+    void DrawQuad(float height, float su, float sv, bool textured) const;
+    void DrawGrid(float height) const;
 };

@@ -69,6 +69,9 @@ public:
 private:
     void ResetAfterLoad();
     bool OtherContainsACorner(CSprite* other, const float corners[][2], int count);
+    // Turns points of the sprite's own frame into screen points.
+    void ToScreen(const float local[][2], float out[][2], int count) const;
+    // The hit box corners in screen units, in the order the hit tests try them.
     void Corners(float out[4][2]) const;
     void PushTransform() const;
     void DrawPlaceholder() const;

@@ -32,9 +32,9 @@ TEST(Md2Reader, DecodesPackedVerticesWithTheFileZUp)
     // Frame 1, vertex 1: bytes (10, 0, 1) + translation (5, -1, 0.5) -> x 15, y 1.5, z -1.
     EXPECT_EQ(m.frames[9 + 3], 15); EXPECT_EQ(m.frames[9 + 4], 1.5f); EXPECT_EQ(m.frames[9 + 5], -1);
     // The box is key frame 0's.
-    EXPECT_EQ(m.minX, 0); EXPECT_EQ(m.maxX, 10);
-    EXPECT_EQ(m.minY, 0); EXPECT_EQ(m.maxY, 90);
-    EXPECT_EQ(m.minZ, 0); EXPECT_EQ(m.maxZ, 40);
+    EXPECT_EQ(m.box.minX, 0); EXPECT_EQ(m.box.maxX, 10);
+    EXPECT_EQ(m.box.minY, 0); EXPECT_EQ(m.box.maxY, 90);
+    EXPECT_EQ(m.box.minZ, 0); EXPECT_EQ(m.box.maxZ, 40);
     EXPECT_EQ(m.skinCoords, (std::vector<float>{0, 0, 256, 0, 0, 128}));
     EXPECT_EQ(m.triangles[0].vertexIndex[2], 2);
 }
