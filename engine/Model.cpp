@@ -99,9 +99,10 @@ bool CModel::LoadGeometry(std::string modelFile)
     const std::string path = "models/" + modelFile;
     LogText("loading... " + path);
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        LogLine("FAIL: " + path + " can not be opened");
-        return false;
+    switch (ReadWholeFile(path, bytes, MAX_MODEL_FILE_BYTES)) {
+    case FileRead::Ok: break;
+    case FileRead::CannotOpen: LogLine("FAIL: " + path + " can not be opened"); return false;
+    case FileRead::TooLarge: LogLine(" FAIL: The file is larger than 64 MB"); return false;
     }
     ObjMesh mesh = ReadObj(ByteSpan{bytes.data(), bytes.size()});
     LogLine(ObjLoadMessage(mesh));

@@ -10,8 +10,12 @@
 #include "RotationMatrix.h"
 #include "Texture.h"
 #include "Vector.h"
+#include <cstdint>
 #include <string>
 #include <vector>
+
+// Model files above this size are refused unread (the largest real ones are a few megabytes).
+constexpr uint64_t MAX_MODEL_FILE_BYTES = uint64_t(64) << 20;
 
 class CModel
 {

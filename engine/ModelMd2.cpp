@@ -42,8 +42,9 @@ bool CModelMd2::LoadGeometry(std::string modelFile)
     const std::string path = "models/" + modelFile;
     LogText("loading... " + path);
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        LogLine("fail");
+    const FileRead read = ReadWholeFile(path, bytes, MAX_MODEL_FILE_BYTES);
+    if (read != FileRead::Ok) {
+        LogLine(read == FileRead::TooLarge ? "fail: the file is larger than 64 MB" : "fail");
         ReleaseMesh();
         return false;
     }

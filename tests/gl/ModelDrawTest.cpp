@@ -1,43 +1,16 @@
 #include "GLWindow.h"
+#include "ImageFiles.h"
 #include "Md2Builder.h"
 #include "Model.h"
+#include "PictureFiles.h"
 #include "ModelMd2.h"
 #include "RotationMatrix.h"
 #include "TestSupport.h"
 #include <GL/gl.h>
-#include <array>
 #include <cstdint>
 #include <vector>
 
 namespace {
-
-// A 24-bit bottom-up BMP of `w` x `h` pixels given as red, green, blue triples, bottom row first.
-std::vector<uint8_t> Bmp24(int w, int h, const std::vector<std::array<uint8_t, 3>>& rgb)
-{
-    const int row = (w * 3 + 3) / 4 * 4;
-    std::vector<uint8_t> out(54 + row * h, 0);
-    auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
-    };
-    out[0] = 'B';
-    out[1] = 'M';
-    put32(2, static_cast<uint32_t>(out.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, w);
-    put32(22, h);
-    out[26] = 1;
-    out[28] = 24;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const auto& p = rgb[y * w + x];
-            uint8_t* d = &out[54 + y * row + x * 3];
-            d[0] = p[2];
-            d[1] = p[1];
-            d[2] = p[0];
-        }
-    return out;
-}
 
 // Drawing tests look straight down -z with one world unit per pixel, origin at the window centre.
 class ModelDrawTest : public GLTest
@@ -55,15 +28,9 @@ protected:
         renderer()->showBoxes = false;
     }
 
-    static Pixel At(int x, int y) { return ReadPixel(450 + x, 350 + y); }
+    // The pixel at world point (x, y) of the z = 0 plane.
+    static ::testing::AssertionResult Shows(int x, int y, Rgba color) { return PixelIs(450 + x, 350 + y, color); }
 };
-
-void ExpectColor(const Pixel& p, uint8_t r, uint8_t g, uint8_t b)
-{
-    EXPECT_NEAR(p.r, r, 2);
-    EXPECT_NEAR(p.g, g, 2);
-    EXPECT_NEAR(p.b, b, 2);
-}
 
 }  // namespace
 
@@ -95,17 +62,17 @@ TEST_F(ModelDrawTest, BoxModelDrawsFilledOutlinedAndHitBox)
     CModel box(0, 0, 0, 100, 60, 10, CColor::Red());
     box.SetColor(CColor::Red(), CColor::Green());
     box.Draw(renderer());
-    ExpectColor(At(0, 0), 255, 0, 0);
-    ExpectColor(At(-50, 0), 0, 255, 0);  // the outline pass on the left edge
-    ExpectColor(At(80, 0), 0, 0, 0);
+    EXPECT_TRUE(Shows(0, 0, RED));
+    EXPECT_TRUE(Shows(-50, 0, GREEN));  // the outline pass on the left edge
+    EXPECT_TRUE(Shows(80, 0, BLACK));
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     box.SetColor(CColor::Blue());
     box.hitScale = 1.5f;
     renderer()->showBoxes = true;
     box.Draw(renderer());
-    ExpectColor(At(0, 0), 0, 0, 255);
-    ExpectColor(At(74, 0), 255, 0, 0);  // the red hit box at 1.5 x the half width of 50
+    EXPECT_TRUE(Shows(0, 0, BLUE));
+    EXPECT_TRUE(Shows(74, 0, RED));  // the red hit box at 1.5 x the half width of 50
     GLint mode[2];
     glGetIntegerv(GL_POLYGON_MODE, mode);
     EXPECT_EQ(mode[0], GL_FILL);
@@ -116,8 +83,8 @@ TEST_F(ModelDrawTest, TurnedBoxIsDrawnWhereItIsHit)
     CModel bar(0, 0, 0, 200, 20, 20, CColor::White());
     bar.rotation.z = 90;  // now upright on screen
     bar.Draw(renderer());
-    ExpectColor(At(0, 80), 255, 255, 255);
-    ExpectColor(At(80, 0), 0, 0, 0);
+    EXPECT_TRUE(Shows(0, 80, WHITE));
+    EXPECT_TRUE(Shows(80, 0, BLACK));
     EXPECT_TRUE(bar.HitTest(CVector(0, 80, 0)));
     EXPECT_FALSE(bar.HitTest(CVector(80, 0, 0)));
 }
@@ -126,12 +93,10 @@ TEST_F(ModelDrawTest, ObjMeshIsDrawnWithItsTexture)
 {
     TempDir dir;
     // Four quadrants: red, green (bottom half), blue, white (top half).
-    std::vector<std::array<uint8_t, 3>> quadrants;
+    TestPicture quadrants{16, 16, {}};
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            quadrants.push_back(y < 8 ? (x < 8 ? std::array<uint8_t, 3>{{255, 0, 0}} : std::array<uint8_t, 3>{{0, 255, 0}})
-                                      : (x < 8 ? std::array<uint8_t, 3>{{0, 0, 255}} : std::array<uint8_t, 3>{{255, 255, 255}}));
-    dir.Write("models/skin.bmp", Bmp24(16, 16, quadrants));
+        for (int x = 0; x < 16; ++x) quadrants.pixels.push_back(y < 8 ? (x < 8 ? RED : GREEN) : (x < 8 ? BLUE : WHITE));
+    dir.Write("models/skin.bmp", MakeBmp(quadrants, 24));
     dir.Write("models/quad.obj", "# a square of two triangles\n"
                                  "v -100 -100 0\nv 100 -100 0\nv 100 100 0\nv -100 100 0\n"
                                  "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nvn 0 0 1\n"
@@ -146,11 +111,11 @@ TEST_F(ModelDrawTest, ObjMeshIsDrawnWithItsTexture)
     EXPECT_EQ(prop.position.y, 100);
     prop.SetPosition(0, 0, 0);
     prop.Draw(renderer());
-    ExpectColor(At(-50, -50), 255, 0, 0);
-    ExpectColor(At(50, -50), 0, 255, 0);
-    ExpectColor(At(-50, 50), 0, 0, 255);
-    ExpectColor(At(50, 50), 255, 255, 255);
-    ExpectColor(At(150, 0), 0, 0, 0);
+    EXPECT_TRUE(Shows(-50, -50, RED));
+    EXPECT_TRUE(Shows(50, -50, GREEN));
+    EXPECT_TRUE(Shows(-50, 50, BLUE));
+    EXPECT_TRUE(Shows(50, 50, WHITE));
+    EXPECT_TRUE(Shows(150, 0, BLACK));
 
     // A clone shares the texture name and draws the same; destroying it keeps the texture alive.
     CModel* clone = prop.Clone();
@@ -175,7 +140,7 @@ protected:
             spec.frames.push_back(frame);
         }
         dir.Write("models/fig.md2", BuildMd2(spec));
-        dir.Write("models/fig.bmp", Bmp24(64, 64, std::vector<std::array<uint8_t, 3>>(64 * 64, {{255, 255, 0}})));
+        dir.Write("models/fig.bmp", MakeBmp(SolidPicture(64, 64, YELLOW), 24));
         ScopedWorkingDir cwd(dir.Path());
         StdoutCapture quiet;
         ASSERT_TRUE(model.LoadModel("fig.md2", "fig.bmp"));
@@ -190,7 +155,7 @@ TEST_F(Md2DrawTest, SkinCoordinatesAreConvertedOnTextureLoad)
     Md2Spec spec = SteppedTriangleMd2(1);
     spec.skinCoords[1] = {{64, 32}};
     dir.Write("models/s.md2", BuildMd2(spec));
-    dir.Write("models/s.bmp", Bmp24(256, 128, std::vector<std::array<uint8_t, 3>>(256 * 128, {{1, 2, 3}})));
+    dir.Write("models/s.bmp", MakeBmp(SolidPicture(256, 128, BLUE), 24));
     ScopedWorkingDir cwd(dir.Path());
     StdoutCapture out;
     ASSERT_TRUE(model.LoadModel("s.md2", "s.bmp"));
@@ -208,8 +173,8 @@ TEST_F(Md2DrawTest, DrawsTheFrameAndRecomputesTheBox)
     model.rotation.x = 90;  // the engine's y toward the viewer, so the triangle faces the screen
     model.SetFrame(2);
     model.Draw(renderer());
-    ExpectColor(At(20, -20), 255, 255, 0);  // the triangle spans x 0..100 and screen y 0..-100
-    ExpectColor(At(-20, 20), 0, 0, 0);
+    EXPECT_TRUE(Shows(20, -20, YELLOW));  // the triangle spans x 0..100 and screen y 0..-100
+    EXPECT_TRUE(Shows(-20, 20, BLACK));
     EXPECT_EQ(model.minY, 20);
     EXPECT_EQ(model.maxY, 20);
     EXPECT_EQ(model.maxX, 0) << "only the first vertex of each triangle widens the box";
@@ -263,10 +228,7 @@ TEST_F(Md2DrawTest, OnlyAOneFrameModelDrawsItsChild)
         model.SetFrame(0);
         glClear(GL_COLOR_BUFFER_BIT);
         model.Draw(renderer());
-        if (frames == 1)
-            ExpectColor(At(-200, 0), 0, 255, 0);
-        else
-            ExpectColor(At(-200, 0), 0, 0, 0);
+        EXPECT_TRUE(Shows(-200, 0, frames == 1 ? GREEN : BLACK));
         model.AttachModel(nullptr);
     }
 }
@@ -282,8 +244,8 @@ TEST_F(Md2DrawTest, AFailedModelDrawsNothingNotEvenItsBox)
     renderer()->showBoxes = true;
     model.Draw(renderer());
     renderer()->showBoxes = false;
-    ExpectColor(At(0, 0), 0, 0, 0);
-    ExpectColor(At(99, 0), 0, 0, 0);
+    EXPECT_TRUE(Shows(0, 0, BLACK));
+    EXPECT_TRUE(Shows(99, 0, BLACK));
 }
 
 TEST_F(ModelDrawTest, MeshDrawStaysInsideItsArrays)
@@ -295,11 +257,11 @@ TEST_F(ModelDrawTest, MeshDrawStaysInsideItsArrays)
     m.vertexCount = 3000;  // more than the arrays hold
     m.color = CColor::White();
     m.Draw(renderer());
-    ExpectColor(At(0, 0), 255, 255, 255);
+    EXPECT_TRUE(Shows(0, 0, WHITE));
     m.normals.clear();  // an array too short draws nothing rather than reading past it
     glClear(GL_COLOR_BUFFER_BIT);
     m.Draw(renderer());
-    ExpectColor(At(0, 0), 0, 0, 0);
+    EXPECT_TRUE(Shows(0, 0, BLACK));
 }
 
 TEST_F(Md2DrawTest, AModelWithoutTrianglesKeepsItsLoadedBox)
