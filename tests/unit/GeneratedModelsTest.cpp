@@ -86,7 +86,7 @@ struct OutwardCount
 std::vector<uint8_t> Bytes(const std::filesystem::path& path)
 {
     std::vector<uint8_t> bytes;
-    EXPECT_TRUE(ReadWholeFile(path.string(), bytes)) << path;
+    EXPECT_EQ(ReadWholeFile(path.string(), bytes), FileRead::Ok) << path;
     return bytes;
 }
 
@@ -170,7 +170,7 @@ TEST_P(GeneratedFigure, SkinCoordinatesLieOnItsSkin)
     std::string skin = GetParam().file;
     skin.replace(skin.size() - 3, 3, "bmp");
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(ReadWholeFile(DataDir() + "/models/" + skin, bytes));
+    ASSERT_EQ(ReadWholeFile(DataDir() + "/models/" + skin, bytes), FileRead::Ok);
     const ImageReadResult image = ReadTextureBMP(ByteSpan{bytes.data(), bytes.size()}, ColorKey{});
     ASSERT_TRUE(image.image) << image.message;
     for (size_t i = 0; i < model.skinCoords.size(); i += 2) {
@@ -321,7 +321,7 @@ TEST_P(GeneratedProp, TextureCoordinatesLieOnItsSkin)
         EXPECT_LE(model.texCoords[i], 1);
     }
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(ReadWholeFile(DataDir() + "/models/" + GetParam().skin, bytes));
+    ASSERT_EQ(ReadWholeFile(DataDir() + "/models/" + GetParam().skin, bytes), FileRead::Ok);
     const ImageReadResult image = ReadTextureBMP(ByteSpan{bytes.data(), bytes.size()}, ColorKey{});
     EXPECT_TRUE(image.image) << image.message;
 }
