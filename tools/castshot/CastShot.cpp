@@ -136,7 +136,7 @@ void DrawSheet(CRenderer& renderer, const std::string& file, const std::string& 
         gluPerspective(30, float(cellW) / cellH, 1, 1000);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        const float d = size * 3.2f;
+        const float d = size * 4.0f;
         gluLookAt(d * 0.6f, size * 0.5f + d * 0.45f, d * 0.66f, 0, size * 0.45f, 0, 0, 1, 0);
         light.Apply();
         glEnable(GL_DEPTH_TEST);
