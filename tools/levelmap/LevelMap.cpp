@@ -1,7 +1,9 @@
 #include "LevelMap.h"
 #include "Motion.h"
+#include "Reachability.h"
 #include "PixelFont.h"
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@ constexpr int kLegendWidth = 250;
 
 const Rgb kBackground = {34, 34, 38};
 const Rgb kFloor = {196, 186, 160};
+const Rgb kUnreached = {120, 114, 100};
 const Rgb kWallFill = {24, 24, 24};
 const Rgb kWallOutline = {220, 40, 40};
 const Rgb kText = {235, 235, 235};
@@ -183,6 +186,45 @@ void DrawMovers(Canvas& c, const MapView& v, const LevelScene& scene)
     }
 }
 
+// The doors as they stand once the level is done: every one the keys allow open.
+DoorState FinalDoors(const LevelScene& scene)
+{
+    if (scene.level != 3) return PlayNormalLevel(scene).finalDoors;
+    DoorState doors;
+    doors.open[DOOR_BLUE] = true;
+    return doors;
+}
+
+// Floor the player can never set foot on (not even the edge of the footprint) is drawn darker.
+void ShadeUnreached(Canvas& c, const MapView& v, const LevelScene& scene)
+{
+    const WalkGrid grid = WalkableArea(scene, FinalDoors(scene));
+    const float half = grid.CellSize() / 2;
+    const FloorLayout& f = scene.layout->floor;
+    for (int j = 0; j < grid.Rows(); j++)
+        for (int i = 0; i < grid.Columns(); i++) {
+            const float x = grid.CellX(i), z = grid.CellZ(j);
+            const bool onFloor = std::fabs(x - f.centreX) < f.width / 2 && std::fabs(z - f.centreZ) < f.depth / 2;
+            if (!onFloor || grid.CellReached(i, j) || grid.ReachedWithin(x, z, kPlayerRadius + half)) continue;
+            c.FillRect(int(v.X(x - half)), int(v.Y(z - half)), int(std::ceil(v.X(x + half))) - 1,
+                       int(std::ceil(v.Y(z + half))) - 1, kUnreached);
+        }
+}
+
+// The steps of the way through that the reachability check found.
+std::vector<std::string> WayThrough(const LevelScene& scene)
+{
+    if (scene.level == 3)
+        return {"TOUCH THE WHITE DOOR", "TAKE THE KEY OF ITS COLOUR", "OPEN IT BEFORE THE FIELD COMES",
+                PlayBonusLevel(scene, 1).exitReached ? "REACH THE EXIT" : "NO WAY TO THE EXIT"};
+    std::vector<std::string> steps;
+    for (std::string step : PlayNormalLevel(scene).log) {
+        for (char& ch : step) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        steps.push_back(step);
+    }
+    return steps;
+}
+
 void DrawWallsAndDoors(Canvas& c, const MapView& v, const LevelScene& scene)
 {
     for (const LevelWall& w : scene.walls) {
@@ -266,6 +308,7 @@ void DrawLegend(Canvas& c, const LevelScene& scene, int left)
     LegendRow row{kMargin + 26, c, left};
     const auto count = [&](ThingKind k) { return " (" + std::to_string(CountOf(scene, k)) + ")"; };
     row.Swatch(kFloor, kFloor, "FLOOR");
+    row.Swatch(kUnreached, kUnreached, "FLOOR OUT OF REACH");
     row.Swatch(kWallFill, kWallOutline, "WALL");
     if (scene.level != 3) {
         for (int d = 0; d < DOOR_COUNT; d++) {
@@ -307,6 +350,9 @@ void DrawLegend(Canvas& c, const LevelScene& scene, int left)
     const LevelLayout& layout = *scene.layout;
     DrawText(c, left, row.y + 14,
              "FLOOR " + std::to_string(int(layout.floor.width)) + " BY " + std::to_string(int(layout.floor.depth)), kText);
+    int y = row.y + 36;
+    DrawText(c, left, y, "WAY THROUGH:", kText);
+    for (const std::string& step : WayThrough(scene)) DrawText(c, left + 8, y += 12, step, kText);
 }
 
 } // namespace
@@ -335,6 +381,7 @@ Canvas DrawLevelMap(const LevelScene& scene, int mapPixels)
     const int mapW = int(std::ceil(floor.width * view.scale)), mapH = int(std::ceil(floor.depth * view.scale));
     Canvas canvas(mapW + 3 * kMargin + kLegendWidth, std::max(mapH, 560) + 2 * kMargin, kBackground);
     canvas.FillRect(kMargin, kMargin, kMargin + mapW - 1, kMargin + mapH - 1, kFloor);
+    ShadeUnreached(canvas, view, scene);
     DrawMovers(canvas, view, scene);
     DrawWallsAndDoors(canvas, view, scene);
     DrawMarks(canvas, view, scene);
