@@ -110,8 +110,6 @@ bool BlocksPlayer(const GroundBox& box)
     return box.maxY >= 0 && box.minY <= kPlayerHeight;
 }
 
-const char* kDoorNames[DOOR_COUNT] = {"blue", "yellow", "red"};
-
 bool TouchesDoor(const WalkGrid& grid, const GroundBox& door)
 {
     // Walking up to the door until the front face meets it: the centre gets within the footprint.
@@ -149,14 +147,14 @@ PlayThrough PlayNormalLevel(const LevelScene& scene, int neverOpen, float radius
             if (held[k] || !grid.ReachedWithin(p.x, p.z, kTouchDistance)) continue;
             held[k] = true;
             play.keysTaken.push_back(k);
-            play.log.push_back(std::string("take the ") + kDoorNames[k] + " key");
+            play.log.push_back(std::string("take the ") + DoorName(k) + " key");
         }
         for (int d = 0; d < DOOR_COUNT && !changed; d++) {
             if (d == neverOpen || play.finalDoors.open[d] || !held[d]) continue;
             if (!TouchesDoor(grid, DoorBox(layout.doors[d], false))) continue;
             play.finalDoors.open[d] = true;
             play.doorsOpened.push_back(d);
-            play.log.push_back(std::string("open the ") + kDoorNames[d] + " door");
+            play.log.push_back(std::string("open the ") + DoorName(d) + " door");
             changed = true;
         }
         play.exitReached = grid.ReachedWithin(ExitBox(layout), kTouchDistance);
@@ -185,7 +183,7 @@ PlayThrough PlayBonusLevel(const LevelScene& scene, int pick)
     }
     const float keyX[DOOR_COUNT] = {choice.blueKeyX, choice.yellowKeyX, choice.redKeyX};
     if (!before.ReachedWithin(keyX[choice.shownDoor], kBonusKeyRowZ, kTouchDistance)) {
-        play.log.push_back(std::string("the ") + kDoorNames[choice.shownDoor] + " key of the trap cannot be reached");
+        play.log.push_back(std::string("the ") + DoorName(choice.shownDoor) + " key of the trap cannot be reached");
         return play;
     }
     play.keysTaken.push_back(choice.shownDoor);
