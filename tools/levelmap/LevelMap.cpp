@@ -26,8 +26,17 @@ const Rgb kBlack = {0, 0, 0};
 enum Symbol
 {
     SYM_IMP, SYM_BULLETS, SYM_SHELLS, SYM_MEDIKIT, SYM_SHOTGUN, SYM_HEADPOLE, SYM_TWITCHER, SYM_SAW,
-    SYM_EXIT, SYM_START, SYM_TELEPORT_TARGET, SYM_SPAWNED_IMP, SYM_KEY_BLUE, SYM_KEY_YELLOW, SYM_KEY_RED,
+    SYM_EXIT, SYM_START, SYM_TELEPORT_TARGET, SYM_SPAWNED_IMP, SYM_KEY_ROW, SYM_KEY_BLUE, SYM_KEY_YELLOW, SYM_KEY_RED,
 };
+
+const Rgb kKeyRow = {150, 150, 150};
+
+void Diamond(Canvas& c, float x, float y, Rgb color)
+{
+    c.FillPolygon({x, x + 6, x, x - 6}, {y - 7, y, y + 7, y}, color);
+    c.Line(x, y - 7, x + 6, y, kBlack); c.Line(x + 6, y, x, y + 7, kBlack);
+    c.Line(x, y + 7, x - 6, y, kBlack); c.Line(x - 6, y, x, y - 7, kBlack);
+}
 
 using MapView = MapProjection;
 
@@ -129,15 +138,14 @@ void DrawSymbol(Canvas& c, Symbol s, float x, float y)
         c.Line(x + 6, y - 6, x - 6, y + 6, {0, 220, 255}, 2);
         c.Circle(x, y, 7, {0, 220, 255});
         break;
+    case SYM_KEY_ROW:
+        Diamond(c, x, y, kKeyRow);
+        break;
     case SYM_KEY_BLUE:
     case SYM_KEY_YELLOW:
-    case SYM_KEY_RED: {
-        const Rgb color = kDoorColors[s - SYM_KEY_BLUE];
-        c.FillPolygon({x, x + 6, x, x - 6}, {y - 7, y, y + 7, y}, color);
-        c.Line(x, y - 7, x + 6, y, kBlack); c.Line(x + 6, y, x, y + 7, kBlack);
-        c.Line(x, y + 7, x - 6, y, kBlack); c.Line(x - 6, y, x, y - 7, kBlack);
+    case SYM_KEY_RED:
+        Diamond(c, x, y, kDoorColors[s - SYM_KEY_BLUE]);
         break;
-    }
     }
 }
 
@@ -259,9 +267,8 @@ void DrawMarks(Canvas& c, const MapView& v, const LevelScene& scene)
     }
     if (scene.level == 3) {
         // The trap's key row, whichever key lands where, and the targets of the trigger boxes.
-        for (float x : {-1420.0f, -1155.0f, -845.0f}) c.FillPolygon({v.X(x), v.X(x) + 5, v.X(x), v.X(x) - 5},
-                                                                     {v.Y(kBonusKeyRowZ) - 6, v.Y(kBonusKeyRowZ), v.Y(kBonusKeyRowZ) + 6, v.Y(kBonusKeyRowZ)},
-                                                                     {150, 150, 150});
+        const BonusPick& row = BonusPickLayout(0);
+        for (float x : {row.blueKeyX, row.redKeyX, row.yellowKeyX}) DrawSymbol(c, SYM_KEY_ROW, v.X(x), v.Y(kBonusKeyRowZ));
         DrawSymbol(c, SYM_TELEPORT_TARGET, v.X(kBonusTeleportX), v.Y(kBonusTeleportZ));
         DrawSymbol(c, SYM_SPAWNED_IMP, v.X(kBonusSpawnedImp.x), v.Y(kBonusSpawnedImp.z));
     }
@@ -324,7 +331,7 @@ void DrawLegend(Canvas& c, const LevelScene& scene, int left)
     } else {
         row.Swatch(kWhite, kBlack, "TRAP DOOR, CLOSED");
         row.Swatch(kFloor, kWhite, "TRAP DOOR, OPEN");
-        row.Swatch({150, 150, 150}, {150, 150, 150}, "KEY ROW OF THE TRAP");
+        row.Mark(SYM_KEY_ROW, "KEY ROW OF THE TRAP");
         row.Swatch({40, 80, 255}, kBlack, "TELEPORT BOX");
         row.Swatch({0, 200, 0}, kBlack, "IMP-SPAWN BOX");
         row.Swatch({40, 80, 255}, {40, 80, 255}, "TELEPORT BOX TRACK", 0.3f);
