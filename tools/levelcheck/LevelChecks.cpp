@@ -274,6 +274,40 @@ Problems CheckTriggerBoxes(const LevelScene& scene)
     return problems;
 }
 
+Problems CheckTrapTiming(const LevelScene& scene)
+{
+    Problems problems;
+    if (scene.level != 3) return problems;
+    const LevelLayout& layout = *scene.layout;
+    const DoorLayout& door = layout.doors[DOOR_BLUE];
+    const GroundBox closed = DoorBox(door, false);
+    // The player waits at the door on the start's side, at the end the opening starts from.
+    const float side = layout.startX < closed.cx ? -1.0f : 1.0f;
+    const float waitX = closed.cx + side * (closed.halfX + kPlayerRadius + 5);
+    const float waitZ = door.open.z < door.position.z ? closed.cz + closed.halfZ - kPlayerRadius
+                                                      : closed.cz - closed.halfZ + kPlayerRadius;
+    const int fieldTicks = TicksUntilNear(ForceFieldBox(layout), layout.forceField.direction, kBonusTrapFieldSpeed,
+                                          scene.walls, waitX, waitZ, kPlayerRadius, 30 * 120);
+    if (fieldTicks < 0) return {"the force field of the trap never comes to the door"};
+    const float fieldSeconds = fieldTicks * kTickSeconds;
+    const WalkGrid grid = WalkableFrom(scene, DoorState(), waitX, waitZ);
+    constexpr float kSpareSeconds = 2.0f;  // to see the door's colour, pick the key and press E
+    for (int pick = 0; pick < 3; pick++) {
+        const BonusPick& choice = BonusPickLayout(pick);
+        const float keyX[DOOR_COUNT] = {choice.blueKeyX, choice.yellowKeyX, choice.redKeyX};
+        const float walk = grid.WalkLength(keyX[choice.shownDoor], kBonusKeyRowZ, kTouchDistance);
+        if (walk < 0) continue;  // an unreachable key is reported by the play-through
+        const float playerSeconds = 2 * walk / kPlayerRunSpeed + 2 * kPlayerRadius / kDoorSlideSpeed;
+        if (playerSeconds + kSpareSeconds > fieldSeconds) {
+            std::ostringstream s;
+            s << "the trap leaves too little time with the " << DoorName(choice.shownDoor) << " door: " << playerSeconds
+              << " s to fetch the key and get through, the force field comes in " << fieldSeconds << " s";
+            problems.push_back(s.str());
+        }
+    }
+    return problems;
+}
+
 Problems CheckPlayThrough(const LevelScene& scene)
 {
     Problems problems;
@@ -318,7 +352,7 @@ Problems CheckLevel(const LevelScene& scene)
     if (!scene.layout) return scene.problems;
     Problems all;
     for (Problems (*check)(const LevelScene&) : {CheckWalls, CheckPlacements, CheckClosed, CheckDoors, CheckForceField,
-                                                  CheckSawBlades, CheckTriggerBoxes, CheckPlayThrough}) {
+                                                  CheckSawBlades, CheckTriggerBoxes, CheckTrapTiming, CheckPlayThrough}) {
         const Problems found = check(scene);
         all.insert(all.end(), found.begin(), found.end());
     }

@@ -13,6 +13,7 @@ WalkGrid::WalkGrid(const FloorLayout& floorLayout, float cellSize, float margin)
     nz = static_cast<int>(std::ceil((floor.depth + 2 * margin) / cell));
     blocked.assign(size_t(nx) * size_t(nz), 0);
     reached.assign(size_t(nx) * size_t(nz), 0);
+    steps.assign(size_t(nx) * size_t(nz), 0);
 }
 
 bool WalkGrid::CellOf(float x, float z, int& i, int& j) const
@@ -53,20 +54,22 @@ void WalkGrid::Block(const GroundBox& box, float radius)
 void WalkGrid::Flood(float startX, float startZ)
 {
     std::fill(reached.begin(), reached.end(), 0);
+    std::fill(steps.begin(), steps.end(), 0);
     int i, j;
     if (!CellOf(startX, startZ, i, j) || blocked[Index(i, j)]) return;
     std::deque<std::pair<int, int>> open{{i, j}};
     reached[Index(i, j)] = 1;
-    const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    const int moves[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     while (!open.empty()) {
         const auto [ci, cj] = open.front();
         open.pop_front();
-        for (const auto& s : steps) {
+        for (const auto& s : moves) {
             const int ni = ci + s[0], nj = cj + s[1];
             if (ni < 0 || nj < 0 || ni >= nx || nj >= nz) continue;
             const size_t n = Index(ni, nj);
             if (blocked[n] || reached[n]) continue;
             reached[n] = 1;
+            steps[n] = steps[Index(ci, cj)] + 1;
             open.push_back({ni, nj});
         }
     }
@@ -76,6 +79,16 @@ bool WalkGrid::Reached(float x, float z) const
 {
     int i, j;
     return CellOf(x, z, i, j) && reached[Index(i, j)];
+}
+
+float WalkGrid::WalkLength(float x, float z, float within) const
+{
+    int best = -1;
+    AnyCellNear(GroundBox{x, z, 0, 0, 0, 0, 0}, within, [&](size_t cell, float d) {
+        if (reached[cell] && d <= within && (best < 0 || steps[cell] < best)) best = steps[cell];
+        return false;
+    });
+    return best < 0 ? -1.0f : best * cell;
 }
 
 bool WalkGrid::Blocked(float x, float z) const
@@ -120,6 +133,11 @@ bool TouchesDoor(const WalkGrid& grid, const GroundBox& door)
 
 WalkGrid WalkableArea(const LevelScene& scene, const DoorState& doors, float radius, float cell)
 {
+    return WalkableFrom(scene, doors, scene.layout->startX, 0, radius, cell);
+}
+
+WalkGrid WalkableFrom(const LevelScene& scene, const DoorState& doors, float x, float z, float radius, float cell)
+{
     const LevelLayout& layout = *scene.layout;
     WalkGrid grid(layout.floor, cell, 4 * cell);
     for (const LevelWall& wall : scene.walls) {
@@ -130,7 +148,7 @@ WalkGrid WalkableArea(const LevelScene& scene, const DoorState& doors, float rad
         const GroundBox box = DoorBox(layout.doors[d], doors.open[d]);
         if (BlocksPlayer(box)) grid.Block(box, radius);
     }
-    grid.Flood(layout.startX, 0);
+    grid.Flood(x, z);
     return grid;
 }
 
