@@ -74,7 +74,8 @@ bool CApplication::Open(uint32_t flags, const std::string* caption)
 bool CApplication::Run(CGame* g)
 {
     if (g) g->SetRenderer(renderer);
-    ShowLoadingScreen();
+    CTexture loadingScreen;
+    ShowLoadingScreen(loadingScreen);
     if (!g) return false;
     Begin(g);
     while (!quit) {
@@ -88,8 +89,12 @@ bool CApplication::Run(CGame* g)
     return true;
 }
 
-void CApplication::ShowLoadingScreen()
+void CApplication::ShowLoadingScreen(CTexture& picture)
 {
+    if (!picture.Load("images/LoadingScreen.bmp", 1)) return;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    picture.Draw(width / 2, height / 2);
+    SDL_GL_SwapBuffers();
 }
 
 void CApplication::Begin(CGame* g)

@@ -3,6 +3,7 @@
 #pragma once
 #include "Game.h"
 #include "Renderer.h"
+#include "Texture.h"
 #include <SDL.h>
 #include <cstdint>
 #include <string>
@@ -49,7 +50,9 @@ private:
     uint32_t tickCount;
 
     bool Open(uint32_t flags, const std::string* caption);
-    void ShowLoadingScreen();
+    // Draws "images/LoadingScreen.bmp" centred, when it loads, into `picture`, which the caller keeps
+    // until the loop ends.
+    void ShowLoadingScreen(CTexture& picture);
     void RenderScene();
     void DispatchEvents();
     void UpdateTick();

@@ -1,0 +1,17 @@
+// A sprite that draws itself as a horizontal bar: a one-unit border, a background and a fill
+// whose length follows `health` on a scale of 0 to 100.
+#pragma once
+#include "Sprite.h"
+
+class CHealthBar : public CSprite
+{
+public:
+    CColor borderColor;
+    CColor backgroundColor;
+
+    CHealthBar();
+    ~CHealthBar() override;
+
+    // Draws the bar and clamps `health` into 0..100, writing the clamped value back.
+    void Draw(CRenderer* renderer) override;
+};

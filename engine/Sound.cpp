@@ -1,0 +1,82 @@
+#include "Sound.h"
+#include "Log.h"
+
+// A channel of -1 (no free channel at the last play) would address every channel of the mixer,
+// so channel operations are skipped until a play has found one.
+static bool Addressable(int channel)
+{
+    return channel >= 0;
+}
+
+CSound::CSound() : chunk(nullptr), channel(0), volume(100)
+{
+}
+
+CSound::~CSound()
+{
+    if (!chunk) return;
+    Stop();
+    Mix_FreeChunk(chunk);
+}
+
+bool CSound::Load(const std::string& filename)
+{
+    const std::string path = "sounds/" + filename;
+    LogText("loading.. " + path);
+    if (chunk) {
+        Stop();
+        Mix_FreeChunk(chunk);
+        chunk = nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+    if (stream) chunk = Mix_LoadWAV_RW(stream, 1);
+    if (!chunk) {
+        LogLine("..ERROR");
+        channel = 0;
+        return false;
+    }
+    LogLine("..ok");
+    return true;
+}
+
+void CSound::Play(int times)
+{
+    if (times < 0) times = 0;
+    if (!chunk) return;
+    channel = Mix_PlayChannelTimed(-1, chunk, times - 1, -1);
+}
+
+void CSound::Play(const std::string& filename, int times)
+{
+    if (!chunk && !Load(filename)) return;
+    Play(times == -1 ? 0 : times);
+}
+
+void CSound::Pause()
+{
+    if (Addressable(channel)) Mix_Pause(channel);
+}
+
+void CSound::Resume()
+{
+    if (Addressable(channel)) Mix_Resume(channel);
+}
+
+void CSound::Stop()
+{
+    if (Addressable(channel)) Mix_HaltChannel(channel);
+}
+
+void CSound::SetVolume(int v)
+{
+    if (v < 0 || v > 100) return;
+    volume = v;
+    if (Addressable(channel)) Mix_Volume(channel, v);
+}
+
+void CSound::Clear()
+{
+    if (chunk) Mix_FreeChunk(chunk);
+    chunk = nullptr;
+    channel = 0;
+}

@@ -1,0 +1,32 @@
+// One sound effect or music track: a WAV file from "sounds/" loaded into a mixer chunk, and the
+// mixer channel on which it last started. The audio device is opened by the application.
+#pragma once
+#include <SDL_mixer.h>
+#include <string>
+
+class CSound
+{
+public:
+    Mix_Chunk* chunk;
+    int channel;
+    int volume;
+
+    CSound();
+    ~CSound();
+    CSound(const CSound&) = delete;
+    CSound& operator=(const CSound&) = delete;
+
+    // Loads "sounds/" + filename, replacing a chunk loaded before.
+    bool Load(const std::string& filename);
+    // Plays the loaded chunk `times` times; 0 or less loops until stopped.
+    void Play(int times);
+    // Loads `filename` first when nothing is loaded yet; -1 loops.
+    void Play(const std::string& filename, int times);
+    void Pause();
+    void Resume();
+    void Stop();
+    // 0..100; other values change nothing.
+    void SetVolume(int v);
+    // Frees the chunk without halting the channel; the next Play(filename, times) reads the file again.
+    void Clear();
+};
