@@ -6,6 +6,7 @@
 #include "Model.h"
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -43,6 +44,51 @@ std::vector<CVector> AroundCorners(const GroundBox& box, float margin)
 int NextTime(int time, int tick)
 {
     return time + (tick % 3 == 2 ? 34 : 33);
+}
+
+struct EngineSlide
+{
+    float lo = 1e9f, hi = -1e9f;  // range of the centre along the way it slides
+    int turns = 0;
+};
+
+// The engine's model moved by its own update at game-time ticks, turned back by the rule that
+// bounces the force field and the trigger boxes off walls.
+EngineSlide SlideInEngine(CModel& box, const LevelScene& scene, bool alongX, int ticks)
+{
+    std::vector<std::unique_ptr<CModel>> walls;
+    for (const LevelWall& wall : scene.walls) walls.push_back(EngineWall(wall));
+    EngineSlide slide;
+    int time = 1000;
+    box.Update(time);
+    for (int tick = 0; tick < ticks; tick++) {
+        box.Update(time = NextTime(time, tick));
+        for (const auto& wall : walls)
+            if (box.HitTestFront(wall.get()) || box.HitTestBack(wall.get())) {
+                box.SetDirection(box.GetDirection() + 180);
+                slide.turns++;
+                break;
+            }
+        const float along = alongX ? box.GetX() : box.GetZ();
+        slide.lo = std::min(slide.lo, along);
+        slide.hi = std::max(slide.hi, along);
+    }
+    return slide;
+}
+
+void ExpectSameSlide(CModel& model, const LevelScene& scene, const GroundBox& box, float direction, float speed)
+{
+    const int ticks = 1500;
+    const bool alongX = std::fabs(std::cos(direction * 3.14159265f / 180)) > 0.5f;
+    const EngineSlide engine = SlideInEngine(model, scene, alongX, ticks);
+    const SlideReport replay = SimulateSlide(box, direction, speed, scene.walls, ticks);
+    float minX, maxX, minZ, maxZ;
+    BoxBounds(box, minX, maxX, minZ, maxZ);
+    const float half = alongX ? (maxX - minX) / 2 : (maxZ - minZ) / 2;
+    EXPECT_NEAR(engine.lo, (alongX ? replay.minX : replay.minZ) + half, replay.step + 1);
+    EXPECT_NEAR(engine.hi, (alongX ? replay.maxX : replay.maxZ) - half, replay.step + 1);
+    EXPECT_NEAR(engine.turns, replay.turns, 1);
+    EXPECT_GE(engine.turns, 2);
 }
 
 } // namespace
@@ -86,46 +132,36 @@ TEST(LevelEngineAgreement, OpenDoorsStandWhereTheCheckPutsThem)
     }
 }
 
+
 TEST(LevelEngineAgreement, ForceFieldSlidesAsReplayed)
 {
     for (int level = 1; level <= 3; level++) {
         SCOPED_TRACE(level);
         const LevelScene scene = CommittedScene(level);
-        const LevelLayout& layout = *scene.layout;
-        const ForceFieldLayout& f = layout.forceField;
+        const ForceFieldLayout& f = scene.layout->forceField;
         const float speed = level == 3 ? kBonusTrapFieldSpeed : f.speed;
-        std::vector<std::unique_ptr<CModel>> walls;
-        for (const LevelWall& wall : scene.walls) walls.push_back(EngineWall(wall));
-
         CModel field(f.centre.x, f.centre.y, f.centre.z, f.sizeX, f.sizeY, f.sizeZ, CColor::Red());
         field.SetRotation(f.rotation);
         field.SetDirection(f.direction);
         field.SetSpeed(speed);
-        const int ticks = 1500;
-        int time = 1000, turns = 0;
-        float lo = 1e9f, hi = -1e9f;
-        const bool alongX = f.direction == 0;
-        field.Update(time);
-        for (int tick = 0; tick < ticks; tick++) {
-            field.Update(time = NextTime(time, tick));
-            for (const auto& wall : walls)
-                if (field.HitTestFront(wall.get()) || field.HitTestBack(wall.get())) {
-                    field.SetDirection(field.GetDirection() + 180);
-                    turns++;
-                    break;
-                }
-            const float along = alongX ? field.GetX() : field.GetZ();
-            lo = std::min(lo, along);
-            hi = std::max(hi, along);
-        }
-        const SlideReport replay = SimulateSlide(ForceFieldBox(layout), f.direction, speed, scene.walls, ticks);
-        const GroundBox start = ForceFieldBox(layout);
-        float minX, maxX, minZ, maxZ;
-        BoxBounds(start, minX, maxX, minZ, maxZ);
-        const float halfAlong = alongX ? (maxX - minX) / 2 : (maxZ - minZ) / 2;
-        EXPECT_NEAR(lo, (alongX ? replay.minX : replay.minZ) + halfAlong, replay.step + 1);
-        EXPECT_NEAR(hi, (alongX ? replay.maxX : replay.maxZ) - halfAlong, replay.step + 1);
-        EXPECT_NEAR(turns, replay.turns, 1);
-        EXPECT_GE(turns, 2);
+        ExpectSameSlide(field, scene, ForceFieldBox(*scene.layout), f.direction, speed);
     }
+}
+
+TEST(LevelEngineAgreement, TriggerBoxesSlideAsReplayed)
+{
+    const LevelScene scene = CommittedScene(3);
+    int moving = 0;
+    for (const TriggerBox& t : scene.triggers) {
+        if (t.speed <= 0) continue;
+        SCOPED_TRACE(t.line);
+        moving++;
+        const GroundBox& b = t.box;
+        CModel box(b.cx, (b.minY + b.maxY) / 2, b.cz, 2 * b.halfX, b.maxY - b.minY, 2 * b.halfZ, CColor::Blue());
+        box.Rotate(b.angle);
+        box.SetDirection(box.GetRotation());
+        box.SetSpeed(t.speed);
+        ExpectSameSlide(box, scene, b, b.angle, t.speed);
+    }
+    EXPECT_GT(moving, 0);
 }
