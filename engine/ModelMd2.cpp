@@ -1,0 +1,203 @@
+#include "ModelMd2.h"
+#include "Log.h"
+#include <GL/gl.h>
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+CModelMd2::CModelMd2()
+    : frameCount(0), frameVertexCount(0), triangleCount(0), skinCoordCount(0), frameSize(0)
+{
+    frame = 0;
+    ResetBox();
+}
+
+CModelMd2::~CModelMd2()
+{
+    CModelMd2::ReleaseMesh();
+}
+
+void CModelMd2::ResetBox()
+{
+    SetBox(MeshBox());
+}
+
+void CModelMd2::ReleaseMesh()
+{
+    CModel::ReleaseMesh();
+    std::vector<CMd2Triangle>().swap(triangles);
+    std::vector<float>().swap(skinCoords);
+    std::vector<float>().swap(frames);
+    frameCount = frameVertexCount = triangleCount = skinCoordCount = frameSize = 0;
+    frame = 0;
+    ResetBox();
+}
+
+bool CModelMd2::LoadModel(std::string modelFile, std::string textureFile)
+{
+    return CModel::LoadModel(modelFile, textureFile);
+}
+
+bool CModelMd2::LoadGeometry(std::string modelFile)
+{
+    const std::string path = "models/" + modelFile;
+    LogText("loading... " + path);
+    std::vector<uint8_t> bytes;
+    const FileRead read = ReadWholeFile(path, bytes, MAX_MODEL_FILE_BYTES);
+    if (read != FileRead::Ok) {
+        LogLine(read == FileRead::TooLarge ? "fail: the file is larger than 64 MB" : "fail");
+        ReleaseMesh();
+        return false;
+    }
+    ReleaseMesh();
+    Md2ReadResult result = ReadMd2(ByteSpan{bytes.data(), bytes.size()});
+    if (!result.mesh) {
+        LogLine("fail: " + result.reason);
+        return false;
+    }
+    TakeMesh(*result.mesh);
+    std::ostringstream stats;
+    stats << "..ok Tris:" << triangleCount << " Frames:" << frameCount << ExtentsText(GetBox());
+    LogLine(stats.str());
+    return true;
+}
+
+void CModelMd2::TakeMesh(Md2Mesh& mesh)
+{
+    frameSize = mesh.frameSize;
+    frameCount = mesh.frameCount;
+    frameVertexCount = mesh.frameVertexCount;
+    triangleCount = mesh.triangleCount;
+    skinCoordCount = mesh.skinCoordCount;
+    triangles = std::move(mesh.triangles);
+    skinCoords = std::move(mesh.skinCoords);
+    frames = std::move(mesh.frames);
+    SetBox(mesh.box);
+    frame = 0;
+    position.y = (maxY - minY) / 2;
+}
+
+void CModelMd2::LoadTexture(std::string textureFile)
+{
+    if (texture.Load("models/" + textureFile, 1)) {
+        std::ostringstream line;
+        line << "Texture: " << texture.GetWidth() << " x " << texture.GetHeight();
+        LogLine(line.str());
+        const float w = static_cast<float>(texture.GetWidth());
+        const float h = static_cast<float>(texture.GetHeight());
+        for (size_t i = 0; i + 1 < skinCoords.size(); i += 2) {
+            skinCoords[i] = skinCoords[i] / w;
+            skinCoords[i + 1] = 1 - skinCoords[i + 1] / h;
+        }
+    }
+    color.SetRGBA(1, 1, 1, 1);
+}
+
+void CModelMd2::Draw(CRenderer* renderer)
+{
+    // Also false for a NaN frame, which must never index the key frames.
+    if (!(frame < static_cast<float>(frameCount))) return;
+    if (frameCount > 1) {
+        DrawInterpolated(renderer);
+        return;
+    }
+    const int f0 = static_cast<int>(frame);
+    if (f0 < 0) return;
+    DrawFrames(renderer, f0, f0, 0);
+    if (child) child->Draw(renderer);
+}
+
+void CModelMd2::DrawInterpolated(CRenderer* renderer)
+{
+    if (frame < startFrame) frame = static_cast<float>(startFrame);
+    if (startFrame < 0 || endFrame < 0 || startFrame >= frameCount || endFrame >= frameCount) return;
+    if (!(frame < static_cast<float>(frameCount))) return;
+    const int f0 = static_cast<int>(frame);
+    const float w = frame - f0;
+    const int f1 = f0 + 1 > endFrame ? startFrame : f0 + 1;
+    DrawFrames(renderer, f0, f1, w);
+}
+
+namespace {
+
+struct Blended
+{
+    float p[3];
+};
+
+Blended Blend(const float* a, const float* b, float w)
+{
+    return Blended{{a[0] + (b[0] - a[0]) * w, a[1] + (b[1] - a[1]) * w, a[2] + (b[2] - a[2]) * w}};
+}
+
+}  // namespace
+
+void CModelMd2::DrawFrames(CRenderer* renderer, int f0, int f1, float w)
+{
+    const size_t stride = static_cast<size_t>(frameVertexCount) * 3;
+    // Counts changed by hand must not make the draw read past the key frames.
+    if (frameVertexCount < 1 || frames.size() < (static_cast<size_t>(std::max(f0, f1)) + 1) * stride) return;
+    glColor3f(color.r, color.g, color.b);
+    glBindTexture(GL_TEXTURE_2D, texture.GetId());
+    if (texture.GetId() == 0) {
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        glLineWidth(1);
+    }
+    PushTransform(scale);
+    MeshBox drawn;
+    const float* a = frames.data() + f0 * stride;
+    const float* b = frames.data() + f1 * stride;
+    glBegin(GL_TRIANGLES);
+    for (const CMd2Triangle& t : triangles) {
+        const uint16_t* i = t.vertexIndex;
+        const uint16_t* k = t.skinIndex;
+        drawn.Widen(a + 3 * i[0]);
+        drawn.Widen(b + 3 * i[0]);
+        const Blended p0 = Blend(a + 3 * i[0], b + 3 * i[0], w);
+        const Blended p1 = Blend(a + 3 * i[1], b + 3 * i[1], w);
+        const Blended p2 = Blend(a + 3 * i[2], b + 3 * i[2], w);
+        CVector u(p0.p[0] - p2.p[0], p0.p[1] - p2.p[1], p0.p[2] - p2.p[2]);
+        CVector v(p0.p[0] - p1.p[0], p0.p[1] - p1.p[1], p0.p[2] - p1.p[2]);
+        CVector n(u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x);
+        Normalize(n);
+        glNormal3f(n.x, n.y, n.z);
+        glTexCoord2f(skinCoords[2 * k[0]], skinCoords[2 * k[0] + 1]);
+        glVertex3fv(p0.p);
+        glTexCoord2f(skinCoords[2 * k[2]], skinCoords[2 * k[2] + 1]);
+        glVertex3fv(p2.p);
+        glTexCoord2f(skinCoords[2 * k[1]], skinCoords[2 * k[1] + 1]);
+        glVertex3fv(p1.p);
+    }
+    glEnd();
+    glPopMatrix();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    // Without triangles the box would stay empty: keep the loaded one for the hit tests.
+    if (triangleCount > 0) SetBox(drawn);
+    if (renderer && renderer->ShowBoxes()) {
+        glLineWidth(2);
+        DrawHitBox(renderer);
+    }
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+CModel* CModelMd2::Clone()
+{
+    CModelMd2* clone = new CModelMd2;
+    CopyBoxTo(clone);
+    clone->SetColor(color);
+    clone->filled = filled;
+    clone->frame = 0;
+    clone->startFrame = clone->endFrame = 0;
+    clone->frameCount = frameCount;
+    CloneChildInto(clone);
+    if (clone->child) clone->SyncChild();
+    if (frameVertexCount > 0) {
+        clone->frameVertexCount = frameVertexCount;
+        clone->triangleCount = triangleCount;
+        clone->skinCoordCount = skinCoordCount;
+        clone->triangles = triangles;
+        clone->frames = frames;
+        clone->skinCoords = skinCoords;
+    }
+    return clone;
+}

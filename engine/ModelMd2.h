@@ -1,0 +1,36 @@
+// The animated model: key frames read from an MD2 file, drawn by blending the two key frames
+// around the base class's frame counter, with skin coordinates into the model's texture.
+#pragma once
+#include "Md2Reader.h"
+#include "Model.h"
+#include <vector>
+
+class CModelMd2 : public CModel
+{
+public:
+    int frameCount;
+    int frameVertexCount;
+    int triangleCount;
+    int skinCoordCount;
+    int frameSize;
+    std::vector<CMd2Triangle> triangles;
+    std::vector<float> skinCoords;  // (s, t) pairs: texels after reading, 0..1 after the skin loaded
+    std::vector<float> frames;      // x, y, z per vertex, key frame after key frame
+
+    CModelMd2();
+    ~CModelMd2() override;
+
+    bool LoadModel(std::string modelFile, std::string textureFile) override;
+    bool LoadGeometry(std::string modelFile) override;
+    void LoadTexture(std::string textureFile) override;
+    void Draw(CRenderer* renderer) override;
+    CModel* Clone() override;
+    void ReleaseMesh() override;
+    virtual void DrawInterpolated(CRenderer* renderer);
+
+private:
+    void ResetBox();
+    void TakeMesh(Md2Mesh& mesh);
+    // Draws key frame f0 blended into f1 by w and recomputes the box from both.
+    void DrawFrames(CRenderer* renderer, int f0, int f1, float w);
+};

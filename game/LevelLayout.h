@@ -1,0 +1,99 @@
+// The objects every level has at fixed places, whatever its level file holds: floor, exit, player
+// start, force field, the three doors, the keys and the shotgun pickup, plus the fixed numbers of the
+// hazards and the bonus level's trap. Plain data, shared by the level start, the map renderer and
+// the reachability check, so that all three agree on where things are.
+#pragma once
+
+struct LayoutColor
+{
+    int red, green, blue;
+};
+
+struct LayoutPoint
+{
+    float x, y, z;
+};
+
+struct FloorLayout
+{
+    float width, depth;   // extents along x and z
+    float centreX, centreZ;
+};
+
+struct ForceFieldLayout
+{
+    LayoutPoint centre;
+    float sizeX, sizeY, sizeZ;
+    float rotation;       // turn about y, degrees
+    float direction;      // direction of travel, degrees
+    float speed;          // units per second
+    int alphaPercent;
+};
+
+struct DoorLayout
+{
+    float sizeX, sizeY, sizeZ;
+    LayoutPoint position; // where the door stands at level start
+    LayoutPoint open;     // where Open() slides it
+    LayoutPoint closed;
+    LayoutColor color;
+};
+
+struct KeyLayout
+{
+    LayoutPoint position;
+    int status;           // 1 blue, 2 red, 3 yellow
+};
+
+// Door and key order in every table: blue, yellow, red.
+enum DoorIndex { DOOR_BLUE = 0, DOOR_YELLOW = 1, DOOR_RED = 2, DOOR_COUNT = 3 };
+
+struct LevelLayout
+{
+    int level;
+    const char* levelFile;
+    const char* musicFile;    // null: the music playing goes on
+    FloorLayout floor;
+    float exitX, exitZ;
+    float exitSize;
+    float startX;             // the player starts at (startX, 0, 0)
+    float startHeading;       // degrees
+    ForceFieldLayout forceField;
+    DoorLayout doors[DOOR_COUNT];
+    bool hasKeys;             // keys and shotgun are placed at level start (levels 1 and 2)
+    KeyLayout keys[DOOR_COUNT];
+    float keySpin;            // degrees per second about y
+    float shotgunX, shotgunZ; // ground position
+    float shotgunRotation;
+    int shotgunStatus;
+};
+
+// The layout of level 1, 2 or 3; null for any other number.
+const LevelLayout* FindLevelLayout(int level);
+
+// Status a wall carries when opening the door `door` removes it (1 blue, 2 yellow, 3 red).
+int WallStatusOfDoor(int door);
+
+// Saw blades slide along x and turn back at these ends.
+constexpr float kSawTrackMinX = 4350.0f;
+constexpr float kSawTrackMaxX = 4850.0f;
+// World radius of the saw blade model after its scale: blades are placed at this height.
+constexpr float kSawBladeRadius = 122.0f;
+
+// The bonus level's trap and trigger boxes.
+constexpr float kBonusTeleportX = -400.0f;
+constexpr float kBonusTeleportZ = 680.0f;
+constexpr LayoutPoint kBonusSpawnedImp = {-1400.0f, 0.0f, -1450.0f};
+constexpr float kBonusKeyRowZ = 1720.0f;
+constexpr float kBonusShownDoorY = 140.0f;
+constexpr float kBonusHiddenDoorY = -1000.0f;
+constexpr float kBonusTrapFieldSpeed = 200.0f;
+
+// Where the trap puts each key, by the random pick (0 red door, 1 blue door, 2 yellow door).
+struct BonusPick
+{
+    int shownDoor;        // DoorIndex of the door that stays at kBonusShownDoorY
+    LayoutColor color;    // colour the shown door takes
+    float blueKeyX, redKeyX, yellowKeyX;
+};
+const BonusPick& BonusPickLayout(int pick);
