@@ -72,16 +72,6 @@ std::string CheckHeader(const Header& h, size_t size)
     return std::string();
 }
 
-void Widen(Md2Mesh& m, float x, float y, float z)
-{
-    if (x < m.minX) m.minX = x;
-    if (x > m.maxX) m.maxX = x;
-    if (y < m.minY) m.minY = y;
-    if (y > m.maxY) m.maxY = y;
-    if (z < m.minZ) m.minZ = z;
-    if (z > m.maxZ) m.maxZ = z;
-}
-
 // The file is z-up and the engine y-up: the second packed byte becomes z, the third y.
 void DecodeFrames(const uint8_t* d, const Header& h, Md2Mesh& m)
 {
@@ -96,7 +86,7 @@ void DecodeFrames(const uint8_t* d, const Header& h, Md2Mesh& m)
             out[0] = v[0] * s0 + t0;
             out[2] = v[1] * s1 + t1;
             out[1] = v[2] * s2 + t2;
-            if (f == 0) Widen(m, out[0], out[1], out[2]);
+            if (f == 0) m.box.Widen(out);
         }
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include "ImageReaders.h"
+#include "MeshBox.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,8 +27,7 @@ struct Md2Mesh
     std::vector<CMd2Triangle> triangles;
     std::vector<float> skinCoords;  // (s, t) pairs in texels
     std::vector<float> frames;      // x, y, z per vertex, key frame after key frame (y up)
-    // Extents of key frame 0.
-    float minX = 100000, maxX = -100000, minY = 100000, maxY = -100000, minZ = 100000, maxZ = -100000;
+    MeshBox box;  // extents of key frame 0
 };
 
 const size_t MD2_HEADER_SIZE = 68;

@@ -99,17 +99,14 @@ bool CModel::LoadGeometry(std::string modelFile)
     const std::string path = "models/" + modelFile;
     LogText("loading... " + path);
     std::vector<uint8_t> bytes;
-    if (ReadWholeFile(path, bytes) != FileRead::Ok) {
-        LogLine("FAIL: " + path + " can not be opened");
-        return false;
+    switch (ReadWholeFile(path, bytes, MAX_MODEL_FILE_BYTES)) {
+    case FileRead::Ok: break;
+    case FileRead::CannotOpen: LogLine("FAIL: " + path + " can not be opened"); return false;
+    case FileRead::TooLarge: LogLine(" FAIL: The file is larger than 64 MB"); return false;
     }
     ObjMesh mesh = ReadObj(ByteSpan{bytes.data(), bytes.size()});
     LogLine(ObjLoadMessage(mesh));
-    if (mesh.boxRead) {
-        minX = mesh.box.minX; maxX = mesh.box.maxX;
-        minY = mesh.box.minY; maxY = mesh.box.maxY;
-        minZ = mesh.box.minZ; maxZ = mesh.box.maxZ;
-    }
+    if (mesh.boxRead) SetBox(mesh.box);
     if (mesh.status != ObjStatus::Ok) return false;
     vertices = std::move(mesh.vertices);
     normals = std::move(mesh.normals);
@@ -138,6 +135,22 @@ void CModel::ComputeFlatNormals()
 {
     normals.resize(vertices.size());
     ::ComputeFlatNormals(vertices.data(), normals.data(), static_cast<int>(vertices.size() / 3));
+}
+
+void CModel::SetBox(const MeshBox& box)
+{
+    minX = box.minX; maxX = box.maxX;
+    minY = box.minY; maxY = box.maxY;
+    minZ = box.minZ; maxZ = box.maxZ;
+}
+
+MeshBox CModel::GetBox() const
+{
+    MeshBox box;
+    box.minX = minX; box.maxX = maxX;
+    box.minY = minY; box.maxY = maxY;
+    box.minZ = minZ; box.maxZ = maxZ;
+    return box;
 }
 
 void CModel::SetSize(float sizeX, float sizeY, float sizeZ)

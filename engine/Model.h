@@ -5,12 +5,17 @@
 // Angles are degrees about y; angle a points along (cos a, 0, -sin a), as glRotatef turns +x.
 #pragma once
 #include "Color.h"
+#include "MeshBox.h"
 #include "Renderer.h"
 #include "RotationMatrix.h"
 #include "Texture.h"
 #include "Vector.h"
+#include <cstdint>
 #include <string>
 #include <vector>
+
+// Model files above this size are refused unread (the largest real ones are a few megabytes).
+constexpr uint64_t MAX_MODEL_FILE_BYTES = uint64_t(64) << 20;
 
 class CModel
 {
@@ -76,6 +81,9 @@ public:
     float GetY() const { return position.y; }
     float GetZ() const { return position.z; }
     void SetSize(float sizeX, float sizeY, float sizeZ);
+    // The local box as a whole (unscaled).
+    void SetBox(const MeshBox& box);
+    MeshBox GetBox() const;
     void SetScale(float s) { scale = s; }
     void SetToFloor(float floorY);
     float GetMinX() const { return position.x + scale * minX; }
@@ -167,6 +175,7 @@ private:
     void BorrowTexture(const CTexture& source);
     void AdvanceFrame(int dt);
     void DrawMesh();
+    int DrawableVertexCount() const;
     CVector Turned(const CRotation& r, const CVector& p) const;
     bool Contains(const CRotation& r, const CVector& p) const;
     bool CornersInside(const CModel* other) const;

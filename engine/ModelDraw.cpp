@@ -1,6 +1,7 @@
 // CModel drawing: the mesh through client arrays, otherwise the box, and the hit-box overlay.
 #include "Model.h"
 #include <GL/gl.h>
+#include <algorithm>
 
 void CModel::PushTransform(float k) const
 {
@@ -52,12 +53,20 @@ void CModel::DrawMesh()
     glTexCoordPointer(2, GL_FLOAT, 0, texCoords.data());
     glVertexPointer(3, GL_FLOAT, 0, vertices.data());
     glNormalPointer(GL_FLOAT, 0, normals.data());
-    glDrawArrays(GL_TRIANGLES, 0, vertexCount);
+    glDrawArrays(GL_TRIANGLES, 0, DrawableVertexCount());
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glPopMatrix();
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+int CModel::DrawableVertexCount() const
+{
+    // Never let the draw read past an array, whatever the fields were set to.
+    size_t n = std::min({vertices.size() / 3, normals.size() / 3, texCoords.size() / 2});
+    if (vertexCount < 0) n = 0;
+    return static_cast<int>(std::min(n, static_cast<size_t>(vertexCount)));
 }
 
 void CModel::DrawBox(bool hitBox)

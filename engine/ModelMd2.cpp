@@ -1,7 +1,7 @@
 #include "ModelMd2.h"
 #include "Log.h"
-#include "MeshStats.h"
 #include <GL/gl.h>
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -19,8 +19,7 @@ CModelMd2::~CModelMd2()
 
 void CModelMd2::ResetBox()
 {
-    minX = minY = minZ = 100000;
-    maxX = maxY = maxZ = -100000;
+    SetBox(MeshBox());
 }
 
 void CModelMd2::ReleaseMesh()
@@ -44,8 +43,9 @@ bool CModelMd2::LoadGeometry(std::string modelFile)
     const std::string path = "models/" + modelFile;
     LogText("loading... " + path);
     std::vector<uint8_t> bytes;
-    if (ReadWholeFile(path, bytes) != FileRead::Ok) {
-        LogLine("fail");
+    const FileRead read = ReadWholeFile(path, bytes, MAX_MODEL_FILE_BYTES);
+    if (read != FileRead::Ok) {
+        LogLine(read == FileRead::TooLarge ? "fail: the file is larger than 64 MB" : "fail");
         ReleaseMesh();
         return false;
     }
@@ -57,8 +57,7 @@ bool CModelMd2::LoadGeometry(std::string modelFile)
     }
     TakeMesh(*result.mesh);
     std::ostringstream stats;
-    stats << "..ok Tris:" << triangleCount << " Frames:" << frameCount << " W:" << TruncatedExtent(maxX - minX)
-          << " H:" << TruncatedExtent(maxY - minY) << " D:" << TruncatedExtent(maxZ - minZ);
+    stats << "..ok Tris:" << triangleCount << " Frames:" << frameCount << ExtentsText(GetBox());
     LogLine(stats.str());
     return true;
 }
@@ -73,9 +72,7 @@ void CModelMd2::TakeMesh(Md2Mesh& mesh)
     triangles = std::move(mesh.triangles);
     skinCoords = std::move(mesh.skinCoords);
     frames = std::move(mesh.frames);
-    minX = mesh.minX; maxX = mesh.maxX;
-    minY = mesh.minY; maxY = mesh.maxY;
-    minZ = mesh.minZ; maxZ = mesh.maxZ;
+    SetBox(mesh.box);
     frame = 0;
     position.y = (maxY - minY) / 2;
 }
@@ -123,16 +120,6 @@ void CModelMd2::DrawInterpolated(CRenderer* renderer)
 
 namespace {
 
-void Widen(CModelMd2& m, const float* p)
-{
-    if (p[0] < m.minX) m.minX = p[0];
-    if (p[0] > m.maxX) m.maxX = p[0];
-    if (p[1] < m.minY) m.minY = p[1];
-    if (p[1] > m.maxY) m.maxY = p[1];
-    if (p[2] < m.minZ) m.minZ = p[2];
-    if (p[2] > m.maxZ) m.maxZ = p[2];
-}
-
 struct Blended
 {
     float p[3];
@@ -147,6 +134,9 @@ Blended Blend(const float* a, const float* b, float w)
 
 void CModelMd2::DrawFrames(CRenderer* renderer, int f0, int f1, float w)
 {
+    const size_t stride = static_cast<size_t>(frameVertexCount) * 3;
+    // Counts changed by hand must not make the draw read past the key frames.
+    if (frameVertexCount < 1 || frames.size() < (static_cast<size_t>(std::max(f0, f1)) + 1) * stride) return;
     glColor3f(color.r, color.g, color.b);
     glBindTexture(GL_TEXTURE_2D, texture.GetId());
     if (texture.GetId() == 0) {
@@ -154,17 +144,15 @@ void CModelMd2::DrawFrames(CRenderer* renderer, int f0, int f1, float w)
         glLineWidth(1);
     }
     PushTransform(scale);
-    // Without triangles the box would stay empty: keep the loaded one for the hit tests.
-    if (triangleCount > 0) ResetBox();
-    const size_t stride = static_cast<size_t>(frameVertexCount) * 3;
+    MeshBox drawn;
     const float* a = frames.data() + f0 * stride;
     const float* b = frames.data() + f1 * stride;
     glBegin(GL_TRIANGLES);
     for (const CMd2Triangle& t : triangles) {
         const uint16_t* i = t.vertexIndex;
         const uint16_t* k = t.skinIndex;
-        Widen(*this, a + 3 * i[0]);
-        Widen(*this, b + 3 * i[0]);
+        drawn.Widen(a + 3 * i[0]);
+        drawn.Widen(b + 3 * i[0]);
         const Blended p0 = Blend(a + 3 * i[0], b + 3 * i[0], w);
         const Blended p1 = Blend(a + 3 * i[1], b + 3 * i[1], w);
         const Blended p2 = Blend(a + 3 * i[2], b + 3 * i[2], w);
@@ -183,6 +171,8 @@ void CModelMd2::DrawFrames(CRenderer* renderer, int f0, int f1, float w)
     glEnd();
     glPopMatrix();
     glBindTexture(GL_TEXTURE_2D, 0);
+    // Without triangles the box would stay empty: keep the loaded one for the hit tests.
+    if (triangleCount > 0) SetBox(drawn);
     if (renderer && renderer->ShowBoxes()) {
         glLineWidth(2);
         DrawHitBox(renderer);

@@ -1,5 +1,4 @@
 #include "ObjReader.h"
-#include "MeshStats.h"
 #include "Vector.h"
 #include <cstdio>
 #include <sstream>
@@ -110,16 +109,6 @@ ObjStatus ClassifyFace(const FaceFields& f, FaceForm& form)
 
 bool InTable(int index, int entries) { return index >= 1 && index <= entries; }
 
-void Widen(ObjBox& box, const float* p)
-{
-    if (p[0] < box.minX) box.minX = p[0];
-    if (p[0] > box.maxX) box.maxX = p[0];
-    if (p[1] < box.minY) box.minY = p[1];
-    if (p[1] > box.maxY) box.maxY = p[1];
-    if (p[2] < box.minZ) box.minZ = p[2];
-    if (p[2] > box.maxZ) box.maxZ = p[2];
-}
-
 class ObjParser
 {
 public:
@@ -132,7 +121,7 @@ public:
         if (Starts(line, 'v', ' ')) {
             ScanFloats(line, 1, v, 3);
             positions.insert(positions.end(), v, v + 3);
-            Widen(mesh.box, v);
+            mesh.box.Widen(v);
             ++mesh.positionCount;
         } else if (Starts(line, 'v', 't')) {
             ScanFloats(line, 2, v, 2);
@@ -237,9 +226,7 @@ std::string ObjLoadMessage(const ObjMesh& mesh)
     std::ostringstream out;
     switch (mesh.status) {
     case ObjStatus::Ok:
-        out << "..ok Tris:" << mesh.faceCount << " W:" << TruncatedExtent(mesh.box.maxX - mesh.box.minX)
-            << " H:" << TruncatedExtent(mesh.box.maxY - mesh.box.minY) << " D:" << TruncatedExtent(mesh.box.maxZ - mesh.box.minZ)
-            << "\nVert: " << mesh.positionCount << " Tex: " << mesh.texCoordCount << " Norm: " << mesh.normalCount;
+        out << "..ok Tris:" << mesh.faceCount << ExtentsText(mesh.box) << "\nVert: " << mesh.positionCount << " Tex: " << mesh.texCoordCount << " Norm: " << mesh.normalCount;
         break;
     case ObjStatus::TooManyFaces: out << " FAIL: The model exceeds vertex limit"; break;
     case ObjStatus::NotTriangulated:

@@ -3,6 +3,7 @@
 // faces into flat triangle lists; everything else in the file is ignored.
 #pragma once
 #include "ImageReaders.h"
+#include "MeshBox.h"
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -17,12 +18,6 @@ enum class ObjStatus
     BadIndex          // a face refers to an entry the file does not have
 };
 
-// Extents of the positions read, per axis; starts as the empty box (+-100000).
-struct ObjBox
-{
-    float minX, maxX, minY, maxY, minZ, maxZ;
-};
-
 struct ObjMesh
 {
     ObjStatus status = ObjStatus::Ok;
@@ -34,7 +29,7 @@ struct ObjMesh
     int vertexCount = 0;
     // False when the file was refused before any position was read (the caller keeps its box).
     bool boxRead = false;
-    ObjBox box{100000, -100000, 100000, -100000, 100000, -100000};
+    MeshBox box;  // extents of the positions read
     int positionCount = 0;
     int texCoordCount = 0;
     int normalCount = 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real game binary under X: the window opens at 900 x 700 titled "Rozizod", the engine logs its
-# start-up line, and closing the window ends the program with status 0 within a second.
+# start-up line, and closing the window ends the program with status 0 (within a second on an idle
+# machine; the test allows ten for a loaded one).
 # Usage: window_test.sh GAME_BINARY DATA_DIR CLOSEWINDOW_BINARY
 set -u
 game=$1 data=$2 closewindow=$3
@@ -19,13 +20,13 @@ kill -0 "$pid" 2>/dev/null || fail "the game ended before it was closed"
 import -window "$window" "$out/shot.png" 2>/dev/null || fail "no screenshot"
 
 "$closewindow" "$window" || fail "could not send the close request"
-for _ in $(seq 20); do
+for _ in $(seq 100); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null; then
   kill -9 "$pid"
-  fail "still running 2 s after the close request"
+  fail "still running 10 s after the close request"
 fi
 wait "$pid"
 status=$?

@@ -28,35 +28,35 @@ static void AppendFloat(std::vector<uint8_t>& out, float f)
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(bits >> (8 * i)));
 }
 
-std::vector<uint8_t> BuildMd2(const Md2Spec& spec)
+std::vector<uint8_t> BuildMd2(const Md2Contents& contents)
 {
-    const int vertexCount = spec.frames.empty() ? 0 : static_cast<int>(spec.frames[0].vertices.size());
+    const int vertexCount = contents.frames.empty() ? 0 : static_cast<int>(contents.frames[0].vertices.size());
     const int frameSize = 40 + 4 * vertexCount;
     std::vector<uint8_t> out(MD2_HEADER_SIZE, 0);
     std::memcpy(out.data(), "IDP2", 4);
     PutInt32(out, 4, 8);
-    PutInt32(out, 8, spec.skinWidth);
-    PutInt32(out, 12, spec.skinHeight);
+    PutInt32(out, 8, contents.skinWidth);
+    PutInt32(out, 12, contents.skinHeight);
     PutInt32(out, MD2_FRAME_SIZE, frameSize);
     PutInt32(out, MD2_VERTEX_COUNT, vertexCount);
-    PutInt32(out, MD2_SKIN_COORD_COUNT, static_cast<int32_t>(spec.skinCoords.size()));
-    PutInt32(out, MD2_TRIANGLE_COUNT, static_cast<int32_t>(spec.triangles.size()));
-    PutInt32(out, MD2_FRAME_COUNT, static_cast<int32_t>(spec.frames.size()));
+    PutInt32(out, MD2_SKIN_COORD_COUNT, static_cast<int32_t>(contents.skinCoords.size()));
+    PutInt32(out, MD2_TRIANGLE_COUNT, static_cast<int32_t>(contents.triangles.size()));
+    PutInt32(out, MD2_FRAME_COUNT, static_cast<int32_t>(contents.frames.size()));
     PutInt32(out, 44, static_cast<int32_t>(MD2_HEADER_SIZE));
 
     PutInt32(out, MD2_SKIN_COORDS_OFFSET, static_cast<int32_t>(out.size()));
-    for (const auto& st : spec.skinCoords) {
+    for (const auto& st : contents.skinCoords) {
         Append16(out, static_cast<uint16_t>(st[0]));
         Append16(out, static_cast<uint16_t>(st[1]));
     }
     PutInt32(out, MD2_TRIANGLES_OFFSET, static_cast<int32_t>(out.size()));
-    for (const CMd2Triangle& t : spec.triangles) {
+    for (const CMd2Triangle& t : contents.triangles) {
         for (uint16_t v : t.vertexIndex) Append16(out, v);
         for (uint16_t k : t.skinIndex) Append16(out, k);
     }
     PutInt32(out, MD2_FRAMES_OFFSET, static_cast<int32_t>(out.size()));
-    for (size_t f = 0; f < spec.frames.size(); ++f) {
-        const Md2FrameSpec& frame = spec.frames[f];
+    for (size_t f = 0; f < contents.frames.size(); ++f) {
+        const Md2KeyFrame& frame = contents.frames[f];
         for (float s : frame.scale) AppendFloat(out, s);
         for (float t : frame.translate) AppendFloat(out, t);
         char name[16] = {};
@@ -72,16 +72,16 @@ std::vector<uint8_t> BuildMd2(const Md2Spec& spec)
     return out;
 }
 
-Md2Spec SteppedTriangleMd2(int frameCount)
+Md2Contents SteppedTriangleMd2(int frameCount)
 {
-    Md2Spec spec;
-    spec.skinCoords = {{{0, 0}}, {{256, 0}}, {{0, 128}}};
-    spec.triangles = {CMd2Triangle{{0, 1, 2}, {0, 1, 2}}};
+    Md2Contents contents;
+    contents.skinCoords = {{{0, 0}}, {{256, 0}}, {{0, 128}}};
+    contents.triangles = {CMd2Triangle{{0, 1, 2}, {0, 1, 2}}};
     for (int f = 0; f < frameCount; ++f) {
-        Md2FrameSpec frame;
+        Md2KeyFrame frame;
         const uint8_t y = static_cast<uint8_t>(f);
         frame.vertices = {{{0, 0, y}}, {{10, 0, y}}, {{0, 10, y}}};
-        spec.frames.push_back(frame);
+        contents.frames.push_back(frame);
     }
-    return spec;
+    return contents;
 }

@@ -6,23 +6,23 @@
 #include <cstdint>
 #include <vector>
 
-struct Md2FrameSpec
+struct Md2KeyFrame
 {
     float scale[3] = {1, 1, 1};
     float translate[3] = {0, 0, 0};
     std::vector<std::array<uint8_t, 3>> vertices;  // packed bytes as the file stores them
 };
 
-struct Md2Spec
+struct Md2Contents
 {
     int skinWidth = 256;
     int skinHeight = 128;
     std::vector<std::array<int16_t, 2>> skinCoords;
     std::vector<CMd2Triangle> triangles;
-    std::vector<Md2FrameSpec> frames;  // all with the same number of vertices
+    std::vector<Md2KeyFrame> frames;  // all with the same number of vertices
 };
 
-std::vector<uint8_t> BuildMd2(const Md2Spec& spec);
+std::vector<uint8_t> BuildMd2(const Md2Contents& contents);
 
 // Header field offsets, for tests that make a file hostile.
 enum Md2Field : size_t
@@ -42,4 +42,4 @@ int32_t GetInt32(const std::vector<uint8_t>& bytes, size_t at);
 
 // A figure of `frameCount` key frames, each a single triangle (0,0,0) (10,0,0) (0,0,10) in file
 // coordinates raised by the frame number on the file's third (the engine's y) axis.
-Md2Spec SteppedTriangleMd2(int frameCount);
+Md2Contents SteppedTriangleMd2(int frameCount);

@@ -34,7 +34,8 @@ TEST_P(CommittedLevel, PassesEveryCheck)
     const struct { const char* name; Problems (*check)(const LevelScene&); } checks[] = {
         {"walls", CheckWalls},           {"placements", CheckPlacements}, {"closed", CheckClosed},
         {"doors", CheckDoors},           {"force field", CheckForceField}, {"saw blades", CheckSawBlades},
-        {"trigger boxes", CheckTriggerBoxes}, {"play-through", CheckPlayThrough},
+        {"trigger boxes", CheckTriggerBoxes}, {"trap timing", CheckTrapTiming},
+        {"play-through", CheckPlayThrough},
     };
     for (const auto& c : checks) {
         SCOPED_TRACE(c.name);
@@ -146,6 +147,13 @@ const Breakage kBreakages[] = {
      CheckPlayThrough, "the exit cannot be reached"},
     {"exit open from the start", 3, [](Records& r) { RemoveWhere(r, IsTrapCorridorWestWall); },
      CheckPlayThrough, "the exit is open before the trap"},
+    {"zigzag between the door and the key row", 3,
+     [](Records& r) {
+         r.push_back(Wall(-1185, 1100, 570, 60, 180));
+         r.push_back(Wall(-968, 1350, 562, 60, 180));
+         r.push_back(Wall(-1185, 1600, 570, 60, 180));
+     },
+     CheckTrapTiming, "the trap leaves too little time"},
     {"teleport box sweeping the teleport target", 3, [](Records& r) { r.push_back({2, -400, 100, 500, 150, 200, 150, 90, 200}); },
      CheckTriggerBoxes, "the teleport target lies in a trigger box's way"},
 };

@@ -88,8 +88,12 @@ TEST(LevelGeometry, BlockedStartReachesNothingAndOpenFloorLeaksOff)
     EXPECT_FALSE(walled.ReachedWithin(300, 300, 1000));
 
     WalkGrid open(floor, 10, 50);
-    open.Flood(0, 0);
+    open.Flood(5, 5);
     EXPECT_TRUE(open.ReachedOffFloor());
+    // Walks go along the grid's rows and columns.
+    EXPECT_FLOAT_EQ(open.WalkLength(205, 105, 1), 300);
+    EXPECT_FLOAT_EQ(open.WalkLength(5, 5, 1), 0);
+    EXPECT_FLOAT_EQ(walled.WalkLength(300, 300, 50), -1);
 }
 
 TEST(LevelGeometry, SawBladeReplayTable)
@@ -123,6 +127,10 @@ TEST(LevelGeometry, SlideTurnsAtWallsAtBothEnds)
     EXPECT_GE(r.minX, -500 - r.step - 1);
     EXPECT_LE(r.maxX, 500 + r.step + 1);
     EXPECT_FLOAT_EQ(r.minZ, -482.5f);
+
+    // Coming toward a point 300 ahead of its front face at 200 units per second: 45 ticks.
+    EXPECT_EQ(TicksUntilNear(slab, 0, 200, walls, 325, 0, 0, 100), 45);
+    EXPECT_EQ(TicksUntilNear(slab, 0, 200, walls, 325, 0, 0, 30), -1);
 
     // Starting with its front face inside a wall, it turns every tick.
     const std::vector<LevelWall> tight = {WallOf(Box(40, 0, 60, 1200, 0))};

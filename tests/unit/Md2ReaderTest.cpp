@@ -15,11 +15,11 @@ Md2ReadResult Read(const std::vector<uint8_t>& bytes)
 
 TEST(Md2Reader, DecodesPackedVerticesWithTheFileZUp)
 {
-    Md2Spec spec = SteppedTriangleMd2(2);
-    spec.frames[0].scale[0] = 1; spec.frames[0].scale[1] = 2; spec.frames[0].scale[2] = 3;
-    spec.frames[0].vertices[0] = {{10, 20, 30}};
-    spec.frames[1].translate[0] = 5; spec.frames[1].translate[1] = -1; spec.frames[1].translate[2] = 0.5f;
-    const Md2ReadResult r = Read(BuildMd2(spec));
+    Md2Contents contents = SteppedTriangleMd2(2);
+    contents.frames[0].scale[0] = 1; contents.frames[0].scale[1] = 2; contents.frames[0].scale[2] = 3;
+    contents.frames[0].vertices[0] = {{10, 20, 30}};
+    contents.frames[1].translate[0] = 5; contents.frames[1].translate[1] = -1; contents.frames[1].translate[2] = 0.5f;
+    const Md2ReadResult r = Read(BuildMd2(contents));
     ASSERT_TRUE(r.mesh) << r.reason;
     const Md2Mesh& m = *r.mesh;
     EXPECT_EQ(m.frameCount, 2);
@@ -32,9 +32,9 @@ TEST(Md2Reader, DecodesPackedVerticesWithTheFileZUp)
     // Frame 1, vertex 1: bytes (10, 0, 1) + translation (5, -1, 0.5) -> x 15, y 1.5, z -1.
     EXPECT_EQ(m.frames[9 + 3], 15); EXPECT_EQ(m.frames[9 + 4], 1.5f); EXPECT_EQ(m.frames[9 + 5], -1);
     // The box is key frame 0's.
-    EXPECT_EQ(m.minX, 0); EXPECT_EQ(m.maxX, 10);
-    EXPECT_EQ(m.minY, 0); EXPECT_EQ(m.maxY, 90);
-    EXPECT_EQ(m.minZ, 0); EXPECT_EQ(m.maxZ, 40);
+    EXPECT_EQ(m.box.minX, 0); EXPECT_EQ(m.box.maxX, 10);
+    EXPECT_EQ(m.box.minY, 0); EXPECT_EQ(m.box.maxY, 90);
+    EXPECT_EQ(m.box.minZ, 0); EXPECT_EQ(m.box.maxZ, 40);
     EXPECT_EQ(m.skinCoords, (std::vector<float>{0, 0, 256, 0, 0, 128}));
     EXPECT_EQ(m.triangles[0].vertexIndex[2], 2);
 }
@@ -100,7 +100,7 @@ TEST(Md2Reader, ShortFilesAndUncheckedFields)
     EXPECT_TRUE(Read(odd).mesh);
 
     // No triangles and no skin coordinates: a valid, if invisible, model.
-    Md2Spec bare = SteppedTriangleMd2(2);
+    Md2Contents bare = SteppedTriangleMd2(2);
     bare.triangles.clear();
     bare.skinCoords.clear();
     EXPECT_TRUE(Read(BuildMd2(bare)).mesh);
@@ -109,9 +109,9 @@ TEST(Md2Reader, ShortFilesAndUncheckedFields)
 TEST(Md2Load, LoadLogsOneLineAndSetsTheModel)
 {
     TempDir dir;
-    Md2Spec spec = SteppedTriangleMd2(4);
-    spec.frames[0].vertices[1] = {{100, 0, 50}};
-    dir.Write("models/imp.md2", BuildMd2(spec));
+    Md2Contents contents = SteppedTriangleMd2(4);
+    contents.frames[0].vertices[1] = {{100, 0, 50}};
+    dir.Write("models/imp.md2", BuildMd2(contents));
     ScopedWorkingDir cwd(dir.Path());
     CModelMd2 m;
     StdoutCapture out;

@@ -142,6 +142,24 @@ TEST(ObjReader, MorePositionsThanFaceSlotsStillLoad)
     EXPECT_EQ(m.box.maxX, 49) << "the box spans every position, used or not";
 }
 
+TEST(ObjReader, ExporterStyleFilesLoad)
+{
+    // The shape of files that modelling tools write: header comments, material library, object
+    // and smoothing lines, six-decimal numbers, normals shared by index, CRLF line ends.
+    const char* files[] = {
+        "# exported mesh\nmtllib crate.mtl\no Crate\nv 1.000000 1.000000 -1.000000\nv 1.000000 -1.000000 -1.000000\n"
+        "v -1.000000 1.000000 -1.000000\nvt 0.625000 0.500000\nvt 0.875000 0.500000\nvt 0.875000 0.750000\n"
+        "vn -0.0000 1.0000 -0.0000\ns 0\nusemtl Material\nf 1/1/1 3/2/1 2/3/1\n",
+        "g default\r\nv -0.5 0 0.5\r\nv 0.5 0 0.5\r\nv 0 1 0\r\nvn 0 0 1\r\ng tri\r\nf 1//1 2//1 3//1\r\n",
+        "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0 0\nvt 1 0 0\nvt 0 1 0\nf 1/1 2/2 3/3\nf 3/3 2/2 1/1\n",
+    };
+    for (const char* text : files) {
+        const ObjMesh m = Read(text);
+        EXPECT_EQ(m.status, ObjStatus::Ok) << ObjLoadMessage(m);
+        EXPECT_GE(m.vertexCount, 3);
+    }
+}
+
 TEST(ObjReader, FaceLimitAndEmptyFiles)
 {
     const ObjMesh most = Read(ManyFaces(OBJ_FACE_LIMIT - 1));

@@ -16,7 +16,7 @@ bool WriteFigure(const std::string& dir, const std::string& name, const SkinnedF
 
 bool WriteObj(const std::string& dir, const std::string& name, const Mesh& mesh, const Image& skin)
 {
-    const std::string text = EncodeObj(mesh, skin.width, skin.height, true);
+    const std::string text = EncodeObj(mesh, skin.width, skin.height);
     return WriteFile(dir + "/" + name + ".obj", text.data(), text.size());
 }
 

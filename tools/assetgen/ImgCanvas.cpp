@@ -17,11 +17,6 @@ Canvas::Canvas(int w, int h, const Rgba& fill) : width(w), height(h), pixels(siz
 
 Rgba Canvas::Get(int x, int y) const { return pixels[size_t(y) * width + x]; }
 
-void Canvas::Set(int x, int y, const Rgba& c)
-{
-    if (x >= 0 && y >= 0 && x < width && y < height) pixels[size_t(y) * width + x] = c;
-}
-
 void Canvas::Blend(int x, int y, const Rgba& c, float coverage)
 {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
@@ -65,12 +60,6 @@ void Canvas::ClipAlpha(const Sdf& shape)
 {
     for (int y = 0; y < height; y++)
         for (int x = 0; x < width; x++) pixels[size_t(y) * width + x].a *= Clamp01(0.5f - shape(x + 0.5f, y + 0.5f));
-}
-
-void Canvas::Draw(const Canvas& other, int x, int y)
-{
-    for (int j = 0; j < other.height; j++)
-        for (int i = 0; i < other.width; i++) Blend(x + i, y + j, other.Get(i, j));
 }
 
 static uint8_t ToByte(float v) { return uint8_t(std::lround(Clamp01(v) * 255.0f)); }

@@ -26,7 +26,6 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     Rgba Get(int x, int y) const;
-    void Set(int x, int y, const Rgba& c);
     // Source-over blend of `c` with extra coverage `coverage` (0..1) at one pixel; outside is ignored.
     void Blend(int x, int y, const Rgba& c, float coverage = 1.0f);
 
@@ -37,11 +36,9 @@ public:
     void Paint(const Sdf& shape, const Rgba& c, int x0, int y0, int x1, int y1);
     // Multiplies the alpha channel by the coverage of `shape` (cuts the picture to a shape).
     void ClipAlpha(const Sdf& shape);
-    // Draws `other` with its top-left corner at (x, y).
-    void Draw(const Canvas& other, int x, int y);
 
-    // Opaque pixels with rounded 8-bit channels. Fully transparent pixels take the colour of an
-    // opaque neighbour so that linear filtering shows no dark fringe at the shape's edge.
+    // The picture as 8-bit RGBA, channels rounded. Fully transparent pixels take the colour of a
+    // visible neighbour so that linear filtering shows no dark fringe at a shape's edge.
     Image ToImage() const;
 
 private:

@@ -23,8 +23,8 @@ Look LookOf(FaceState state)
 {
     switch (state) {
     case FaceState::Healthy: return Look{RgbaFromBytes(214, 160, 120), 0.0f, false, 0.0f, 0.0f};
-    case FaceState::Hurt: return Look{RgbaFromBytes(204, 146, 110), 0.35f, false, 0.7f, 0.0f};
-    case FaceState::BadlyHurt: return Look{RgbaFromBytes(186, 124, 96), 0.75f, false, 1.0f, 0.6f};
+    case FaceState::Hurt: return Look{RgbaFromBytes(204, 146, 110), 0.5f, false, 0.7f, 0.0f};
+    case FaceState::BadlyHurt: return Look{RgbaFromBytes(180, 120, 100), 1.0f, false, 1.0f, 0.7f};
     case FaceState::Dead: return Look{RgbaFromBytes(140, 140, 118), 0.9f, true, 0.0f, 0.0f};
     }
     return Look{};
@@ -104,21 +104,30 @@ void DrawNoseAndMouth(Canvas& canvas, const Look& look)
     Paint(canvas, [=](float x, float y) { return SdSegment(x, y, kCx - 6, my, kCx + 6, my - 0.5f, 2.2f); }, RgbaFromBytes(120, 56, 46));
 }
 
-// Blood from cuts on the forehead running down, more of it as `amount` grows.
+// A gash over the brow with blood running down from it, tapering to drops; more of it, and a
+// bleeding nose, as `amount` grows.
 void DrawBlood(Canvas& canvas, float amount)
 {
     if (amount <= 0) return;
-    const Rgba blood = RgbaFromBytes(150, 10, 8);
-    const int trickles = int(2 + amount * 5);
+    const Rgba blood = RgbaFromBytes(150, 10, 8), dark = RgbaFromBytes(90, 0, 0);
+    const auto onHead = [](const Sdf& shape) { return [shape](float x, float y) { return std::max(shape(x, y), HeadShape(x, y)); }; };
+    Paint(canvas, onHead([=](float x, float y) { return SdSegment(x, y, kCx - 11, 28, kCx + 1, 26, 1.6f + amount); }), dark);
+    const int trickles = int(1 + amount * 4);
     for (int i = 0; i < trickles; i++) {
-        const float x = kCx - 14 + 28 * Hash01(i, 1, 91u);
-        const float top = 25 + 6 * Hash01(i, 2, 91u);
-        const float length = (10 + 26 * Hash01(i, 3, 91u)) * amount;
-        const float width = 1.6f + 1.6f * Hash01(i, 4, 91u);
-        Paint(canvas, [=](float px, float py) { return std::max(SdSegment(px, py, x, top, x + 1, top + length, width), HeadShape(px, py)); }, blood);
-        Paint(canvas, [=](float px, float py) { return SdCircle(px, py, x + 1, top + length, width * 0.7f); }, blood);
+        const float x = kCx - 10 + 11 * Hash01(i, 1, 91u);
+        const float top = 27.5f - (x - kCx + 10) * 0.15f;
+        const float length = (8 + 22 * Hash01(i, 3, 91u)) * amount;
+        const float width = 1.8f + 1.4f * Hash01(i, 4, 91u);
+        const float bend = (Hash01(i, 5, 91u) - 0.5f) * 3;
+        Paint(canvas, onHead([=](float px, float py) { return SdSegment(px, py, x, top, x + bend * 0.5f, top + length * 0.6f, width); }), blood);
+        Paint(canvas, onHead([=](float px, float py) {
+                  return SdSegment(px, py, x + bend * 0.5f, top + length * 0.6f, x + bend, top + length, width * 0.6f);
+              }),
+              blood);
+        Paint(canvas, onHead([=](float px, float py) { return SdCircle(px, py, x + bend, top + length, width * 0.45f); }), blood);
     }
-    Paint(canvas, [=](float x, float y) { return SdSegment(x, y, kCx - 8, 27, kCx + 3, 25, 1.5f + amount); }, RgbaFromBytes(100, 0, 0));
+    if (amount > 0.5f)  // the nose bleeds onto the lip
+        Paint(canvas, onHead([](float x, float y) { return SdSegment(x, y, kCx - 2, 49, kCx - 2.5f, 54, 2.2f); }), blood);
 }
 
 }  // namespace

@@ -8,14 +8,6 @@ float Mask::At(int x, int y) const
     return value[size_t(y) * width + x];
 }
 
-Mask Pad(const Mask& mask, int margin)
-{
-    Mask out(mask.width + 2 * margin, mask.height + 2 * margin);
-    for (int y = 0; y < mask.height; y++)
-        for (int x = 0; x < mask.width; x++) out.Ref(x + margin, y + margin) = mask.At(x, y);
-    return out;
-}
-
 static Mask BoxBlurOnce(const Mask& in, int radius, bool horizontal)
 {
     Mask out(in.width, in.height);

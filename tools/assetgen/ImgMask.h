@@ -16,8 +16,6 @@ struct Mask
     float& Ref(int x, int y) { return value[size_t(y) * width + x]; }
 };
 
-// The mask grown by `margin` pixels on every side (room for blur and outline).
-Mask Pad(const Mask& mask, int margin);
 // Box blur of the given radius applied three times (close to a Gaussian).
 Mask Blur(const Mask& mask, int radius);
 // Grows the covered area by `radius` pixels (round brush).

@@ -60,7 +60,7 @@ Canvas LoadingScreen(const Fonts& fonts)
     Canvas canvas = Backdrop(900, 700, 520, 31u);
     Vignette(canvas, 1.2f);
     DrawTitle(canvas, fonts, 450, 330, 140);
-    DrawText(canvas, fonts.condensed, "LOADING...", 30, 450, 440, Align::Centre, LabelStyle(theme::kGold));
+    DrawText(canvas, fonts.condensed, "LOADING...", 30, 450, 612, Align::Centre, LabelStyle(theme::kGold));
     HazardStripes(canvas, Rect{0, 650, 900, 672}, 18);
     return canvas;
 }

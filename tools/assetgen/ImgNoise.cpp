@@ -41,21 +41,3 @@ float Fbm(float x, float y, uint32_t seed, int octaves, int period)
     }
     return sum / total;
 }
-
-float Cells(float x, float y, uint32_t seed, int period, float* cellId)
-{
-    const int ix = int(std::floor(x)), iy = int(std::floor(y));
-    float best = 1e9f;
-    for (int j = -1; j <= 1; j++)
-        for (int i = -1; i <= 1; i++) {
-            const int cx = Wrap(ix + i, period), cy = Wrap(iy + j, period);
-            const float px = float(ix + i) + 0.15f + 0.7f * Hash01(cx, cy, seed);
-            const float py = float(iy + j) + 0.15f + 0.7f * Hash01(cx, cy, seed + 7u);
-            const float d = std::hypot(x - px, y - py);
-            if (d < best) {
-                best = d;
-                if (cellId) *cellId = Hash01(cx, cy, seed + 13u);
-            }
-        }
-    return best;
-}

@@ -10,6 +10,3 @@ float ValueNoise(float x, float y, uint32_t seed, int period = 0);
 // Sum of `octaves` layers of value noise, each twice the frequency and half the weight, in [0, 1).
 // `period` is the period of the first octave in lattice cells (0 = not periodic).
 float Fbm(float x, float y, uint32_t seed, int octaves, int period = 0);
-// Distance to the nearest of the jittered cell points (Worley noise) in cell units, and the hash of
-// that cell in `cellId`; periodic over `period` cells when non-zero.
-float Cells(float x, float y, uint32_t seed, int period, float* cellId = nullptr);

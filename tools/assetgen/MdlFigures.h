@@ -3,7 +3,7 @@
 #pragma once
 #include "Image.h"
 #include "MdlSkeleton.h"
-#include <vector>
+#include "MdlSkins.h"
 
 struct SkinnedFigure
 {
@@ -31,5 +31,5 @@ Prop BuildSawBlade();
 Prop BuildHeadPole();
 // One key mesh for the three keys; the skins differ in colour only.
 Mesh BuildKeyMesh();
-Image PaintKeySkin(const struct Rgb& metal);
+Image PaintKeySkin(const Rgb& metal);
 

@@ -15,7 +15,8 @@ const Rgb kHorn{222, 206, 170}, kClaw{236, 226, 200}, kEye{255, 214, 40};
 struct ImpRig
 {
     Rig rig;
-    int pelvis, spine, neck, jaw, hipL, hipR, kneeL, kneeR, ankleL, ankleR, shoulderL, shoulderR, elbowL, elbowR;
+    int pelvis, spine, neck, jaw;
+    JointPair hips, knees, ankles, shoulders, elbows;
 };
 
 SkinRect Hide(SkinAtlas& atlas, int w, int h, const Rgb& colour, uint32_t seed)
@@ -68,16 +69,11 @@ void Build(ImpRig& s, SkinAtlas& atlas)
     s.spine = rig.AddJoint(s.pelvis, Vec3(0, 1, 0));
     s.neck = rig.AddJoint(s.spine, Vec3(1.5f, 25, 0));
     s.jaw = rig.AddJoint(s.neck, Vec3(3, 0.5f, 0));
-    s.hipL = rig.AddJoint(s.pelvis, Vec3(0, -1, -4.5f));
-    s.hipR = rig.AddJoint(s.pelvis, Vec3(0, -1, 4.5f));
-    s.kneeL = rig.AddJoint(s.hipL, Vec3(0, -kThigh, 0));
-    s.kneeR = rig.AddJoint(s.hipR, Vec3(0, -kThigh, 0));
-    s.ankleL = rig.AddJoint(s.kneeL, Vec3(0, -kShin, 0));
-    s.ankleR = rig.AddJoint(s.kneeR, Vec3(0, -kShin, 0));
-    s.shoulderL = rig.AddJoint(s.spine, Vec3(1, 21, -10));
-    s.shoulderR = rig.AddJoint(s.spine, Vec3(1, 21, 10));
-    s.elbowL = rig.AddJoint(s.shoulderL, Vec3(0, -kUpperArm, 0));
-    s.elbowR = rig.AddJoint(s.shoulderR, Vec3(0, -kUpperArm, 0));
+    s.hips = rig.AddPair(s.pelvis, Vec3(0, -1, 4.5f));
+    s.knees = rig.AddPair(s.hips, Vec3(0, -kThigh, 0));
+    s.ankles = rig.AddPair(s.knees, Vec3(0, -kShin, 0));
+    s.shoulders = rig.AddPair(s.spine, Vec3(1, 21, 10));
+    s.elbows = rig.AddPair(s.shoulders, Vec3(0, -kUpperArm, 0));
 
     const SkinRect hide = Hide(atlas, 96, 64, kHide, 1);
     const SkinRect belly = Hide(atlas, 64, 64, kBelly, 2);
@@ -107,18 +103,18 @@ void Build(ImpRig& s, SkinAtlas& atlas)
         rig.Attach(s.neck, MakeEllipsoid(Vec3(2, 1.6f, 1.6f), 6, 4, dark), Xform::Translation(Vec3(2.5f, 7, side * 3.5f)));
     }
 
-    for (int hip : {s.hipL, s.hipR}) rig.Attach(hip, MakeCylinder(kThigh, 3.4f, 2.4f, 8, limb));
-    for (int knee : {s.kneeL, s.kneeR}) rig.Attach(knee, MakeCylinder(kShin - 1, 2.4f, 1.6f, 8, limb));
-    for (int ankle : {s.ankleL, s.ankleR}) {
+    for (int hip : s.hips) rig.Attach(hip, MakeCylinder(kThigh, 3.4f, 2.4f, 8, limb));
+    for (int knee : s.knees) rig.Attach(knee, MakeCylinder(kShin - 1, 2.4f, 1.6f, 8, limb));
+    for (int ankle : s.ankles) {
         rig.Attach(ankle, MakeBox(Vec3(5.5f, 2, 4.5f), BoxSkin(dark)), Xform::Translation(Vec3(1.8f, 0.4f, 0)));
         for (float z : {-1.5f, 0.0f, 1.5f})
             rig.Attach(ankle, Claw(2.5f, claw), Xform::At(Vec3(4.2f, 0.4f, z), Vec3(0, 0, 80)));
     }
-    for (int shoulder : {s.shoulderL, s.shoulderR}) {
+    for (int shoulder : s.shoulders) {
         rig.Attach(shoulder, MakeEllipsoid(Vec3(3.8f, 3.8f, 3.8f), 8, 6, hide));
         rig.Attach(shoulder, MakeCylinder(kUpperArm, 2.8f, 2.0f, 8, limb));
     }
-    for (int elbow : {s.elbowL, s.elbowR}) {
+    for (int elbow : s.elbows) {
         rig.Attach(elbow, MakeCylinder(kForeArm - 1, 2.0f, 1.6f, 8, limb));
         rig.Attach(elbow, MakeEllipsoid(Vec3(2.2f, 1.8f, 2.4f), 6, 4, dark), Xform::Translation(Vec3(0, -kForeArm, 0)));
         for (float z : {-1.4f, 0.0f, 1.4f})
@@ -130,6 +126,7 @@ void Build(ImpRig& s, SkinAtlas& atlas)
 // sideways away from the body (out); legs: thigh swing and knee bend.
 struct ImpPose
 {
+    std::string name;
     Vec3 body, spine, neck;
     float jaw = 0;
     float hipL = 25, hipR = 25, kneeL = -50, kneeR = -50;
@@ -144,18 +141,18 @@ std::vector<Xform> Solve(const ImpRig& s, const ImpPose& p)
     pose.angles[s.spine] = Vec3(p.spine.x, p.spine.y + p.turn.y, p.spine.z - 35);
     pose.angles[s.neck] = Vec3(p.neck.x, p.neck.y, p.neck.z + 30);
     pose.angles[s.jaw] = Vec3(0, 0, -p.jaw);
-    pose.angles[s.hipL] = Vec3(4, 0, p.hipL);
-    pose.angles[s.hipR] = Vec3(-4, 0, p.hipR);
-    pose.angles[s.kneeL] = Vec3(0, 0, p.kneeL);
-    pose.angles[s.kneeR] = Vec3(0, 0, p.kneeR);
+    pose.angles[s.hips[kLeft]] = Vec3(4, 0, p.hipL);
+    pose.angles[s.hips[kRight]] = Vec3(-4, 0, p.hipR);
+    pose.angles[s.knees[kLeft]] = Vec3(0, 0, p.kneeL);
+    pose.angles[s.knees[kRight]] = Vec3(0, 0, p.kneeR);
     // Feet stay level with the ground whatever the legs do.
-    pose.angles[s.ankleL] = Vec3(0, 0, -(p.body.z + p.hipL + p.kneeL));
-    pose.angles[s.ankleR] = Vec3(0, 0, -(p.body.z + p.hipR + p.kneeR));
+    pose.angles[s.ankles[kLeft]] = Vec3(0, 0, -(p.body.z + p.hipL + p.kneeL));
+    pose.angles[s.ankles[kRight]] = Vec3(0, 0, -(p.body.z + p.hipR + p.kneeR));
     // The spine leans forward, so the arms compensate to hang down in front.
-    pose.angles[s.shoulderL] = Vec3(p.outL, 0, p.armL + 35);
-    pose.angles[s.shoulderR] = Vec3(-p.outR, 0, p.armR + 35);
-    pose.angles[s.elbowL] = Vec3(0, 0, p.elbowL);
-    pose.angles[s.elbowR] = Vec3(0, 0, p.elbowR);
+    pose.angles[s.shoulders[kLeft]] = Vec3(p.outL, 0, p.armL + 35);
+    pose.angles[s.shoulders[kRight]] = Vec3(-p.outR, 0, p.armR + 35);
+    pose.angles[s.elbows[kLeft]] = Vec3(0, 0, p.elbowL);
+    pose.angles[s.elbows[kRight]] = Vec3(0, 0, p.elbowR);
     return s.rig.Solve(pose);
 }
 
@@ -164,6 +161,7 @@ std::vector<ImpPose> KeyPoses()
     std::vector<ImpPose> poses;
     for (float breath : {0.0f, 1.0f}) { // 0..1 standing, breathing
         ImpPose stand;
+        stand.name = "stand" + std::to_string(poses.size() + 1);
         stand.spine = Vec3(0, 0, 3 * breath);
         stand.neck = Vec3(0, 0, -2 * breath);
         stand.jaw = 6 * breath;
@@ -173,6 +171,7 @@ std::vector<ImpPose> KeyPoses()
     for (int k = 0; k < 4; k++) { // 2..5 running, one stride cycle
         const float phase = 2 * kPi * k / 4 + 0.4f;
         ImpPose run;
+        run.name = "run" + std::to_string(k + 1);
         run.spine = Vec3(0, 8 * std::sin(phase), -12);
         run.neck = Vec3(0, 0, 10);
         run.hipL = 25 + 40 * std::sin(phase);
@@ -192,6 +191,7 @@ std::vector<ImpPose> KeyPoses()
     const float lean[5] = {8, 12, -5, -15, -20};
     for (int k = 0; k < 5; k++) {
         ImpPose strike;
+        strike.name = "attack" + std::to_string(k + 1);
         strike.turn = Vec3(0, twist[k], 0);
         strike.spine = Vec3(0, 0, lean[k]);
         strike.armR = armR[k];
@@ -206,6 +206,7 @@ std::vector<ImpPose> KeyPoses()
     }
     for (float t : {1.0f, 0.7f, 0.3f}) { // 11..13 pain: thrown back, arms flung up
         ImpPose pain;
+        pain.name = "pain" + std::to_string(poses.size() - 10);
         pain.spine = Vec3(0, 0, 28 * t);
         pain.neck = Vec3(12 * t, 0, 25 * t);
         pain.armL = pain.armR = 10 + 70 * t;
@@ -220,6 +221,7 @@ std::vector<ImpPose> KeyPoses()
     const float arms[7] = {70, 40, 20, 80, 130, 150, 160};
     for (int k = 0; k < 7; k++) {
         ImpPose die;
+        die.name = "death" + std::to_string(k + 1);
         die.body = Vec3(0, 0, bodyTilt[k]);
         die.spine = Vec3(0, 0, k == 0 ? 25 : 10);
         die.neck = Vec3(k * 4.0f, 0, k < 2 ? 20 : -5);
@@ -235,10 +237,6 @@ std::vector<ImpPose> KeyPoses()
     return poses;
 }
 
-const char* kFrameNames[21] = {"stand1", "stand2", "run1",   "run2",   "run3",   "run4",   "attack1",
-                               "attack2", "attack3", "attack4", "attack5", "pain1", "pain2", "pain3",
-                               "death1", "death2", "death3", "death4", "death5", "death6", "death7"};
-
 } // namespace
 
 SkinnedFigure BuildImp()
@@ -247,8 +245,7 @@ SkinnedFigure BuildImp()
     ImpRig s;
     Build(s, atlas);
     SkinnedFigure imp;
-    const std::vector<ImpPose> poses = KeyPoses();
-    for (size_t f = 0; f < poses.size(); f++) AddFrame(s.rig, kFrameNames[f], Solve(s, poses[f]), {&imp.figure}, true);
+    for (const ImpPose& pose : KeyPoses()) AddFrame(s.rig, pose.name, Solve(s, pose), {&imp.figure}, true);
     imp.skin = atlas.image;
     return imp;
 }

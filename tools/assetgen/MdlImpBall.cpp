@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int kTongues = 14;
-constexpr float kCore = 6, kTongue = 8.5f;
+constexpr float kCore = 6.5f, kTongue = 9.5f;
 
 // Evenly spread directions on the sphere (a spiral from pole to pole).
 Vec3 Spread(int i, int count)

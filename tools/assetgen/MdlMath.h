@@ -25,7 +25,6 @@ inline Vec3 Normalized(const Vec3& a)
     const float len = Length(a);
     return len > 0 ? a * (1.0f / len) : Vec3();
 }
-inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
 
 constexpr float kPi = 3.14159265359f;
 inline float Rad(float degrees) { return degrees * kPi / 180.0f; }

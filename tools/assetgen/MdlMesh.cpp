@@ -69,6 +69,7 @@ Mesh MakeBox(const Vec3& size, const BoxSkin& skin)
 // Ground-plane direction of angle a: a = 0 is +x, growing toward -z (to the right seen from +x).
 static Vec3 Around(float a) { return {std::cos(a), 0, -std::sin(a)}; }
 
+// A flat disc closing a cylinder; it takes the colour of the middle of the cylinder's skin.
 static void AddCap(Mesh& m, float y, float r, int segments, const SkinRect& rect, bool up)
 {
     const Vec3 n(0, up ? 1.0f : -1.0f, 0);
@@ -76,7 +77,7 @@ static void AddCap(Mesh& m, float y, float r, int segments, const SkinRect& rect
     std::vector<int> ring;
     for (int i = 0; i <= segments; i++) {
         const Vec3 d = Around(-kPi + 2 * kPi * i / segments);
-        ring.push_back(m.Add(d * r + Vec3(0, y, 0), n, rect, 0.5f + 0.45f * d.x, 0.5f + 0.45f * d.z));
+        ring.push_back(m.Add(d * r + Vec3(0, y, 0), n, rect, 0.5f + 0.15f * d.x, 0.5f + 0.15f * d.z));
     }
     for (int i = 0; i < segments; i++) {
         if (up) m.tris.push_back({centre, ring[i], ring[i + 1]});

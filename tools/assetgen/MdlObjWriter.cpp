@@ -35,7 +35,7 @@ std::string Format(const char* pattern, float a, float b, float c = 0)
 
 } // namespace
 
-std::string EncodeObj(const Mesh& mesh, int skinWidth, int skinHeight, bool withNormals)
+std::string EncodeObj(const Mesh& mesh, int skinWidth, int skinHeight)
 {
     Table positions, coords, normals;
     std::string faces;
@@ -45,11 +45,9 @@ std::string EncodeObj(const Mesh& mesh, int skinWidth, int skinHeight, bool with
             const MeshVertex& v = mesh.verts[corner];
             const int p = positions.Index(Format("v %.6f %.6f %.6f", v.p.x, v.p.y, v.p.z));
             const int t = coords.Index(Format("vt %.6f %.6f", v.s / skinWidth, 1.0f - v.t / skinHeight));
-            face += " " + std::to_string(p) + "/" + std::to_string(t);
-            if (withNormals) {
-                const Vec3 n = Normalized(v.n);
-                face += "/" + std::to_string(normals.Index(Format("vn %.4f %.4f %.4f", n.x, n.y, n.z)));
-            }
+            const Vec3 n = Normalized(v.n);
+            const int normal = normals.Index(Format("vn %.4f %.4f %.4f", n.x, n.y, n.z));
+            face += " " + std::to_string(p) + "/" + std::to_string(t) + "/" + std::to_string(normal);
         }
         faces += face + "\n";
     }

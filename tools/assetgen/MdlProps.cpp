@@ -53,7 +53,7 @@ Prop BuildShotgun()
     return Finish(lying, atlas);
 }
 
-// A red card box of shells with a yellow band, four shells standing in it: about 20 x 14 x 13.
+// A red card box of shells with a yellow band, four shells standing in it: about 23 x 14 x 14.
 Prop BuildShellBox()
 {
     SkinAtlas atlas(128, 128, kShellRed);
@@ -66,15 +66,15 @@ Prop BuildShellBox()
     Shade(atlas.image, shell, 1.2f, 0.8f);
 
     Mesh box;
-    box.Append(MakeBox(Vec3(20, 9, 13), BoxSkin(side).Top(top)), Xform());
+    box.Append(MakeBox(Vec3(23, 9, 14), BoxSkin(side).Top(top)), Xform());
     for (int i = 0; i < 4; i++) {
-        const float x = -6 + 4 * i;
+        const float x = -7.5f + 5 * i;
         box.Append(MakeCylinder(7, 1.3f, 1.3f, 8, shell), Xform::Translation(Vec3(x, 9.0f, (i % 2) ? 2.0f : -2.0f)));
     }
     return Finish(box, atlas);
 }
 
-// An olive ammunition can with a carrying handle and a yellow band: about 20 x 13 x 11.
+// An olive ammunition can with a carrying handle and a yellow band: about 24 x 14 x 12.
 Prop BuildPistolAmmo()
 {
     SkinAtlas atlas(128, 128, kOliveCan);
@@ -87,15 +87,15 @@ Prop BuildPistolAmmo()
     Shade(atlas.image, bullet, 1.3f, 0.8f);
 
     Mesh can;
-    can.Append(MakeBox(Vec3(20, 9, 10), BoxSkin(side).Top(lid)), Xform());
-    can.Append(MakeBox(Vec3(21, 1.2f, 11), BoxSkin(lid)), Xform::Translation(Vec3(0, 5, 0)));
+    can.Append(MakeBox(Vec3(23, 9, 11), BoxSkin(side).Top(lid)), Xform());
+    can.Append(MakeBox(Vec3(24, 1.2f, 12), BoxSkin(lid)), Xform::Translation(Vec3(0, 5, 0)));
     can.Append(MakeBox(Vec3(9, 1.2f, 1.6f), BoxSkin(handle)), Xform::Translation(Vec3(0, 7.5f, 0)));
     for (float x : {-4.0f, 4.0f}) can.Append(MakeBox(Vec3(1.2f, 2.4f, 1.6f), BoxSkin(handle)), Xform::Translation(Vec3(x, 6.4f, 0)));
     for (int i = 0; i < 3; i++) can.Append(MakeCylinder(4, 0.01f, 0.9f, 6, bullet, false), Xform::Translation(Vec3(-8 + 1.8f * i, 9.5f, 3.5f)));
     return Finish(can, atlas);
 }
 
-// A white first-aid case with red crosses on the lid and sides: about 22 x 12 x 16.
+// A white first-aid case with red crosses on the lid and sides: about 25 x 12 x 18.
 Prop BuildMedikit()
 {
     SkinAtlas atlas(128, 128, kWhite);
@@ -108,7 +108,7 @@ Prop BuildMedikit()
     const SkinRect grey = Plain(atlas, 16, 16, Rgb{120, 120, 120}, 0.1f, 3);
 
     Mesh kit;
-    kit.Append(MakeBox(Vec3(22, 10, 16), BoxSkin(side).Top(top)), Xform());
+    kit.Append(MakeBox(Vec3(25, 10, 18), BoxSkin(side).Top(top)), Xform());
     kit.Append(MakeBox(Vec3(8, 1, 1.5f), BoxSkin(grey)), Xform::Translation(Vec3(0, 6.5f, 0)));
     for (float x : {-3.5f, 3.5f}) kit.Append(MakeBox(Vec3(1, 1.5f, 1.5f), BoxSkin(grey)), Xform::Translation(Vec3(x, 5.5f, 0)));
     return Finish(kit, atlas);
@@ -153,7 +153,7 @@ Prop BuildSawBlade()
 Prop BuildHeadPole()
 {
     SkinAtlas atlas(128, 128, kWood);
-    const SkinRect wood = atlas.Take(32, 128);
+    const SkinRect wood = atlas.Take(32, 64);
     Fill(atlas.image, wood, kWood.Scaled(0.8f), 0.15f, 1);
     for (int i = 0; i < 3; i++) Stroke(atlas.image, wood, 0.2f + 0.3f * i, 0, 0.25f + 0.3f * i, 1, 0.08f, kWood.Scaled(0.55f));
     Patch(atlas.image, wood, 0, 0, 1, 0.25f, Rgb{110, 10, 8});

@@ -8,6 +8,12 @@ int Rig::AddJoint(int parent, const Vec3& offset)
     return int(joints.size()) - 1;
 }
 
+JointPair Rig::AddPair(const JointPair& parents, const Vec3& offset)
+{
+    const int left = AddJoint(parents[kLeft], Vec3(offset.x, offset.y, -offset.z));
+    return {left, AddJoint(parents[kRight], offset)};
+}
+
 void Rig::Attach(int joint, const Mesh& mesh, const Xform& place, int group)
 {
     Part part{joint, group, {}};

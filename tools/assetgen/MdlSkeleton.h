@@ -2,6 +2,7 @@
 // rotation, and the solids follow their joints, so every frame shares one triangle list.
 #pragma once
 #include "MdlMesh.h"
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,17 @@ struct Pose
     std::vector<Vec3> shifts;
 };
 
+// A left (-z) and right (+z) pair of joints.
+using JointPair = std::array<int, 2>;
+constexpr int kLeft = 0, kRight = 1;
+
 class Rig
 {
 public:
     int AddJoint(int parent, const Vec3& offset);
+    // A joint on each side of `parents`: the right one at `offset`, the left one at its mirror.
+    JointPair AddPair(const JointPair& parents, const Vec3& offset);
+    JointPair AddPair(int parent, const Vec3& offset) { return AddPair(JointPair{parent, parent}, offset); }
     // Attaches `mesh`, placed by `place` in the joint's frame, to joint `joint`, in a part group
     // (one group becomes one model file: the soldier's body and its gun share a rig).
     void Attach(int joint, const Mesh& mesh, const Xform& place = Xform(), int group = 0);

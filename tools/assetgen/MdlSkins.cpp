@@ -1,6 +1,8 @@
 #include "MdlSkins.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 Rgb Rgb::Scaled(float k) const
 {
@@ -44,8 +46,9 @@ SkinRect SkinAtlas::Take(int w, int h)
         rowHeight = 0;
     }
     if (cursorY + h > image.height || w > image.width) {
-        overflow = true;
-        return {0, 0, float(w), float(h)};
+        std::fprintf(stderr, "assetgen: a %d x %d skin has no room left for a %d x %d part\n", image.width,
+                     image.height, w, h);
+        std::exit(1);
     }
     // Half a texel inside the rectangle so that filtering never reaches a neighbour.
     const SkinRect r{cursorX + 0.5f, cursorY + 0.5f, w - 1.0f, h - 1.0f};

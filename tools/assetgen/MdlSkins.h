@@ -17,14 +17,13 @@ class SkinAtlas
 {
 public:
     SkinAtlas(int width, int height, const Rgb& background);
-    // A free w x h rectangle (rows are filled left to right, top to bottom); false when full.
+    // A free w x h rectangle (rows are filled left to right, top to bottom). A skin too small
+    // for its parts is a fault of the generator itself: it says so and stops the program.
     SkinRect Take(int w, int h);
-    bool Full() const { return overflow; }
     Image image;
 
 private:
     int cursorX = 0, cursorY = 0, rowHeight = 0;
-    bool overflow = false;
 };
 
 // Deterministic value noise in 0..1 on a lattice of `cell` texels.

@@ -1,4 +1,4 @@
-// The player's soldier (about 54 units tall, 135 in the world at scale 2.5) and the rifle it
+// The player's soldier (about 56 units tall, 140 in the world at scale 2.5) and the rifle it
 // carries, from one rig: the gun hangs on a mount at the right shoulder and both hands are
 // placed on it by reaching the arms, so body and gun agree on every frame.
 #include "MdlFigures.h"
@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kSkinSize = 256;
 constexpr float kUpperArm = 9.5f, kForeArm = 9.0f;
-constexpr float kThigh = 12.5f, kShin = 11.5f;
+constexpr float kThigh = 13.5f, kShin = 12.5f;
 
 const Rgb kOlive{92, 104, 58}, kOliveDark{62, 72, 40}, kKhaki{150, 138, 92};
 const Rgb kSkin{214, 160, 122}, kBoot{38, 32, 28}, kBelt{96, 64, 36};
@@ -18,8 +18,8 @@ const Rgb kSteel{70, 74, 80}, kWood{120, 76, 40};
 struct SoldierRig
 {
     Rig rig;
-    int pelvis, spine, head, hipL, hipR, kneeL, kneeR, mount, gun;
-    int upperArmL, upperArmR, foreArmL, foreArmR;
+    int pelvis, spine, head, mount, gun;
+    JointPair hips, knees, upperArms, foreArms;
     Vec3 shoulderL, shoulderR; // in the spine's frame
     Vec3 gripRear, gripFront;  // in the gun's frame
 };
@@ -58,17 +58,13 @@ SkinRect Face(SkinAtlas& atlas)
 void BuildBody(SoldierRig& s, SkinAtlas& atlas)
 {
     Rig& rig = s.rig;
-    s.pelvis = rig.AddJoint(-1, Vec3(0, 25.5f, 0));
+    s.pelvis = rig.AddJoint(-1, Vec3(0, 27.5f, 0));
     s.spine = rig.AddJoint(s.pelvis, Vec3(0, 1, 0));
     s.head = rig.AddJoint(s.spine, Vec3(0.3f, 16, 0));
-    s.hipL = rig.AddJoint(s.pelvis, Vec3(0, -1, -3.4f));
-    s.hipR = rig.AddJoint(s.pelvis, Vec3(0, -1, 3.4f));
-    s.kneeL = rig.AddJoint(s.hipL, Vec3(0, -kThigh, 0));
-    s.kneeR = rig.AddJoint(s.hipR, Vec3(0, -kThigh, 0));
-    s.upperArmL = rig.AddJoint(s.spine, Vec3());
-    s.upperArmR = rig.AddJoint(s.spine, Vec3());
-    s.foreArmL = rig.AddJoint(s.spine, Vec3());
-    s.foreArmR = rig.AddJoint(s.spine, Vec3());
+    s.hips = rig.AddPair(s.pelvis, Vec3(0, -1, 3.4f));
+    s.knees = rig.AddPair(s.hips, Vec3(0, -kThigh, 0));
+    s.upperArms = rig.AddPair(s.spine, Vec3());
+    s.foreArms = rig.AddPair(s.spine, Vec3());
     s.shoulderL = Vec3(0, 13.5f, -6.8f);
     s.shoulderR = Vec3(0, 13.5f, 6.8f);
 
@@ -98,13 +94,13 @@ void BuildBody(SoldierRig& s, SkinAtlas& atlas)
     rig.Attach(s.head, MakeEllipsoid(Vec3(4.6f, 3.2f, 4.4f), 12, 6, helmet), Xform::Translation(Vec3(-0.2f, 6.3f, 0)));
     rig.Attach(s.head, MakeBox(Vec3(8.6f, 0.6f, 8.2f), BoxSkin(helmet)), Xform::Translation(Vec3(0, 5.2f, 0)));
 
-    for (int hip : {s.hipL, s.hipR}) rig.Attach(hip, MakeCylinder(kThigh, 2.6f, 2.1f, 8, trousers));
-    for (int knee : {s.kneeL, s.kneeR}) {
+    for (int hip : s.hips) rig.Attach(hip, MakeCylinder(kThigh, 2.6f, 2.1f, 8, trousers));
+    for (int knee : s.knees) {
         rig.Attach(knee, MakeCylinder(kShin - 2, 2.1f, 1.8f, 8, trousers));
         rig.Attach(knee, MakeBox(Vec3(6, 3, 3.6f), BoxSkin(boot)), Xform::Translation(Vec3(1.1f, -kShin + 0.5f, 0)));
     }
-    for (int arm : {s.upperArmL, s.upperArmR}) rig.Attach(arm, MakeCylinder(kUpperArm, 1.9f, 1.6f, 8, sleeve));
-    for (int arm : {s.foreArmL, s.foreArmR}) {
+    for (int arm : s.upperArms) rig.Attach(arm, MakeCylinder(kUpperArm, 1.9f, 1.6f, 8, sleeve));
+    for (int arm : s.foreArms) {
         rig.Attach(arm, MakeCylinder(kForeArm - 1.2f, 1.6f, 1.3f, 8, sleeve));
         rig.Attach(arm, MakeEllipsoid(Vec3(1.4f, 1.5f, 1.2f), 6, 4, hand), Xform::Translation(Vec3(0, -kForeArm + 0.6f, 0)));
     }
@@ -136,6 +132,7 @@ void BuildGun(SoldierRig& s, SkinAtlas& atlas)
 // Joint angles of one key frame, in degrees (see Xform::Euler); `lean` tips the whole body.
 struct SoldierPose
 {
+    std::string name;
     Vec3 body, spine, head;
     float hipL = 0, hipR = 0, kneeL = 0, kneeR = 0;
     float mount = 0, gun = 0;
@@ -148,10 +145,10 @@ std::vector<Xform> Solve(const SoldierRig& s, const SoldierPose& p)
     pose.angles[s.pelvis] = p.body;
     pose.angles[s.spine] = p.spine;
     pose.angles[s.head] = p.head;
-    pose.angles[s.hipL] = Vec3(p.spreadL, 0, p.hipL);
-    pose.angles[s.hipR] = Vec3(-p.spreadR, 0, p.hipR);
-    pose.angles[s.kneeL] = Vec3(0, 0, p.kneeL);
-    pose.angles[s.kneeR] = Vec3(0, 0, p.kneeR);
+    pose.angles[s.hips[kLeft]] = Vec3(p.spreadL, 0, p.hipL);
+    pose.angles[s.hips[kRight]] = Vec3(-p.spreadR, 0, p.hipR);
+    pose.angles[s.knees[kLeft]] = Vec3(0, 0, p.kneeL);
+    pose.angles[s.knees[kRight]] = Vec3(0, 0, p.kneeR);
     pose.angles[s.mount] = Vec3(0, 0, p.mount);
     pose.angles[s.gun] = Vec3(0, 0, p.gun - p.mount);
     std::vector<Xform> world = s.rig.Solve(pose);
@@ -160,9 +157,9 @@ std::vector<Xform> Solve(const SoldierRig& s, const SoldierPose& p)
     const Xform& gun = world[s.gun];
     const Vec3 down = chest.Rotate(Vec3(-0.3f, -1, 0));
     ReachWithLimb(chest.Apply(s.shoulderR), gun.Apply(s.gripRear), kUpperArm, kForeArm,
-                  down + chest.Rotate(Vec3(-0.5f, 0, 1)), world[s.upperArmR], world[s.foreArmR]);
+                  down + chest.Rotate(Vec3(-0.5f, 0, 1)), world[s.upperArms[kRight]], world[s.foreArms[kRight]]);
     ReachWithLimb(chest.Apply(s.shoulderL), gun.Apply(s.gripFront), kUpperArm, kForeArm,
-                  down + chest.Rotate(Vec3(0, 0, -1)), world[s.upperArmL], world[s.foreArmL]);
+                  down + chest.Rotate(Vec3(0, 0, -1)), world[s.upperArms[kLeft]], world[s.foreArms[kLeft]]);
     return world;
 }
 
@@ -170,6 +167,7 @@ std::vector<SoldierPose> KeyPoses()
 {
     std::vector<SoldierPose> poses;
     SoldierPose stand;
+    stand.name = "stand";
     stand.mount = 15;
     stand.gun = -4;
     stand.spreadL = stand.spreadR = 3;
@@ -178,6 +176,7 @@ std::vector<SoldierPose> KeyPoses()
     for (int k = 0; k < 7; k++) { // 1..7 running, one stride cycle
         const float phase = 2 * kPi * k / 7;
         SoldierPose run = stand;
+        run.name = "run" + std::to_string(k + 1);
         run.spine = Vec3(0, 6 * std::sin(phase), -12);
         run.head = Vec3(0, 0, 8);
         run.hipL = 38 * std::sin(phase);
@@ -198,10 +197,12 @@ std::vector<SoldierPose> KeyPoses()
     aim.hipR = -8;
     for (int k = 0; k < 4; k++) {
         SoldierPose p = aim;
+        p.name = "aim" + std::to_string(k + 1);
         p.gun = 0.5f * k;
         poses.push_back(p);
     }
     SoldierPose recoil = aim;
+    recoil.name = "fire";
     recoil.mount = 70;
     recoil.gun = 16;
     recoil.spine = Vec3(0, 0, 8);
@@ -210,6 +211,7 @@ std::vector<SoldierPose> KeyPoses()
 
     for (float t : {1.0f, 0.6f, 0.25f}) { // 13..15 pain, easing back toward standing
         SoldierPose pain = stand;
+        pain.name = "pain" + std::to_string(poses.size() - 12);
         pain.spine = Vec3(8 * t, 0, 18 * t);
         pain.head = Vec3(12 * t, 0, 25 * t);
         pain.mount = 15 - 25 * t;
@@ -225,6 +227,7 @@ std::vector<SoldierPose> KeyPoses()
     const float hipBend[5] = {8, 55, 50, 25, 8};
     for (int k = 0; k < 5; k++) {
         SoldierPose die = stand;
+        die.name = "death" + std::to_string(k + 1);
         die.body = Vec3(0, 0, bodyTilt[k]);
         die.spine = Vec3(0, 0, k == 0 ? 14 : 5);
         die.head = Vec3(8, 0, k < 4 ? 20 : -10);
@@ -241,10 +244,6 @@ std::vector<SoldierPose> KeyPoses()
     return poses;
 }
 
-const char* kFrameNames[21] = {"stand",  "run1",  "run2",  "run3",  "run4",  "run5",  "run6",
-                               "run7",   "aim1",  "aim2",  "aim3",  "aim4",  "fire",  "pain1",
-                               "pain2",  "pain3", "death1", "death2", "death3", "death4", "death5"};
-
 } // namespace
 
 void BuildSoldier(SkinnedFigure& body, SkinnedFigure& weapon)
@@ -254,9 +253,7 @@ void BuildSoldier(SkinnedFigure& body, SkinnedFigure& weapon)
     SoldierRig s;
     BuildBody(s, bodySkin);
     BuildGun(s, gunSkin);
-    const std::vector<SoldierPose> poses = KeyPoses();
-    for (size_t f = 0; f < poses.size(); f++)
-        AddFrame(s.rig, kFrameNames[f], Solve(s, poses[f]), {&body.figure, &weapon.figure}, true);
+    for (const SoldierPose& pose : KeyPoses()) AddFrame(s.rig, pose.name, Solve(s, pose), {&body.figure, &weapon.figure}, true);
     body.skin = bodySkin.image;
     weapon.skin = gunSkin.image;
 }

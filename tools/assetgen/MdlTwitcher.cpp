@@ -11,7 +11,8 @@ const Rgb kFlesh{168, 150, 124}, kRag{78, 70, 62}, kBlood{120, 8, 6}, kWood{104,
 struct TwitcherRig
 {
     Rig rig;
-    int stake, torso, head, shoulderL, shoulderR, elbowL, elbowR, hipL, hipR, kneeL, kneeR;
+    int stake, torso, head;
+    JointPair shoulders, elbows, hips, knees;
 };
 
 SkinRect Flesh(SkinAtlas& atlas, int w, int h, const Rgb& colour, uint32_t seed)
@@ -40,14 +41,10 @@ void Build(TwitcherRig& s, SkinAtlas& atlas)
     s.stake = rig.AddJoint(-1, Vec3());
     s.torso = rig.AddJoint(s.stake, Vec3(0, 40, 0));
     s.head = rig.AddJoint(s.torso, Vec3(0.5f, 17, 0));
-    s.shoulderL = rig.AddJoint(s.torso, Vec3(0, 15, -6));
-    s.shoulderR = rig.AddJoint(s.torso, Vec3(0, 15, 6));
-    s.elbowL = rig.AddJoint(s.shoulderL, Vec3(0, -9, 0));
-    s.elbowR = rig.AddJoint(s.shoulderR, Vec3(0, -9, 0));
-    s.hipL = rig.AddJoint(s.torso, Vec3(0, 0, -3));
-    s.hipR = rig.AddJoint(s.torso, Vec3(0, 0, 3));
-    s.kneeL = rig.AddJoint(s.hipL, Vec3(0, -11, 0));
-    s.kneeR = rig.AddJoint(s.hipR, Vec3(0, -11, 0));
+    s.shoulders = rig.AddPair(s.torso, Vec3(0, 15, 6));
+    s.elbows = rig.AddPair(s.shoulders, Vec3(0, -9, 0));
+    s.hips = rig.AddPair(s.torso, Vec3(0, 0, 3));
+    s.knees = rig.AddPair(s.hips, Vec3(0, -11, 0));
 
     const SkinRect wood = atlas.Take(32, 128);
     Fill(atlas.image, wood, kWood, 0.15f, 1);
@@ -66,13 +63,13 @@ void Build(TwitcherRig& s, SkinAtlas& atlas)
     rig.Attach(s.torso, MakeBox(Vec3(5.5f, 9, 11), BoxSkin(skin)), Xform::Translation(Vec3(0, 11, 0)));
     rig.Attach(s.head, MakeEllipsoid(Vec3(3.4f, 4, 3.2f), 10, 6, face), Xform::Translation(Vec3(0.4f, 3.5f, 0)));
     rig.Attach(s.head, MakeEllipsoid(Vec3(3.4f, 2.2f, 3.3f), 10, 4, hair), Xform::Translation(Vec3(-0.4f, 5.8f, 0)));
-    for (int shoulder : {s.shoulderL, s.shoulderR}) rig.Attach(shoulder, MakeCylinder(9, 1.6f, 1.3f, 6, skin));
-    for (int elbow : {s.elbowL, s.elbowR}) {
+    for (int shoulder : s.shoulders) rig.Attach(shoulder, MakeCylinder(9, 1.6f, 1.3f, 6, skin));
+    for (int elbow : s.elbows) {
         rig.Attach(elbow, MakeCylinder(8, 1.3f, 1.0f, 6, skin));
         rig.Attach(elbow, MakeEllipsoid(Vec3(1.2f, 1.6f, 1), 6, 4, skin), Xform::Translation(Vec3(0, -8.5f, 0)));
     }
-    for (int hip : {s.hipL, s.hipR}) rig.Attach(hip, MakeCylinder(11, 2.2f, 1.7f, 6, rag));
-    for (int knee : {s.kneeL, s.kneeR}) {
+    for (int hip : s.hips) rig.Attach(hip, MakeCylinder(11, 2.2f, 1.7f, 6, rag));
+    for (int knee : s.knees) {
         rig.Attach(knee, MakeCylinder(10, 1.7f, 1.3f, 6, rag));
         rig.Attach(knee, MakeBox(Vec3(4, 1.6f, 2.4f), BoxSkin(skin)), Xform::Translation(Vec3(1, -10.5f, 0)));
     }
@@ -86,14 +83,14 @@ Pose PoseFor(const TwitcherRig& s, int frame)
     const float* j = jerk[frame];
     pose.angles[s.torso] = Vec3(6 + j[5] * 0.3f, 0, -8);
     pose.angles[s.head] = Vec3(30 + j[4], 0, -12 + j[2] * 0.5f);
-    pose.angles[s.shoulderL] = Vec3(25, 0, 15 + j[0]);
-    pose.angles[s.shoulderR] = Vec3(-35 - j[1], 0, 5 + j[1] * 0.5f);
-    pose.angles[s.elbowL] = Vec3(0, 0, 25 + j[0]);
-    pose.angles[s.elbowR] = Vec3(0, 0, 15 + j[1]);
-    pose.angles[s.hipL] = Vec3(8, 0, 10 + j[2]);
-    pose.angles[s.hipR] = Vec3(-6, 0, 25 + j[3]);
-    pose.angles[s.kneeL] = Vec3(0, 0, -20 - j[3]);
-    pose.angles[s.kneeR] = Vec3(0, 0, -45 + j[2]);
+    pose.angles[s.shoulders[kLeft]] = Vec3(25, 0, 15 + j[0]);
+    pose.angles[s.shoulders[kRight]] = Vec3(-35 - j[1], 0, 5 + j[1] * 0.5f);
+    pose.angles[s.elbows[kLeft]] = Vec3(0, 0, 25 + j[0]);
+    pose.angles[s.elbows[kRight]] = Vec3(0, 0, 15 + j[1]);
+    pose.angles[s.hips[kLeft]] = Vec3(8, 0, 10 + j[2]);
+    pose.angles[s.hips[kRight]] = Vec3(-6, 0, 25 + j[3]);
+    pose.angles[s.knees[kLeft]] = Vec3(0, 0, -20 - j[3]);
+    pose.angles[s.knees[kRight]] = Vec3(0, 0, -45 + j[2]);
     return pose;
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 // OBJ text with "v", "vt" (v counted from the bottom of the skin, as the engine uses it
-// unflipped), optionally "vn", and triangles "f p/t/n" (or "f p/t" without normals).
-std::string EncodeObj(const Mesh& mesh, int skinWidth, int skinHeight, bool withNormals);
+// unflipped), "vn" and triangles "f p/t/n"; repeated entries are written once.
+std::string EncodeObj(const Mesh& mesh, int skinWidth, int skinHeight);
 
 // MD2 bytes: version 8 header, one skin name, skin coordinates in texels, the triangles,
 // the frames (packed to bytes with a per-frame scale and translation) and GL commands

@@ -1,13 +1,10 @@
 // The instruments of the sequencer: drums from noise and pitched sines, synthesised bass,
 // distorted guitar, pads, leads, bells and plucks.
 #include "SndMusic.h"
+#include <algorithm>
 #include <cmath>
 
 namespace {
-
-double Time(size_t i) { return double(i) / kSampleRate; }
-
-std::vector<float> Buffer(double seconds) { return std::vector<float>(size_t(seconds * kSampleRate), 0.0f); }
 
 // Attack, hold for the note's length, then release; zero at both ends.
 float Gate(double t, double length, double attack, double release)
@@ -19,128 +16,101 @@ float Gate(double t, double length, double attack, double release)
 
 std::vector<float> Kick(float velocity)
 {
-    std::vector<float> out = Buffer(0.4);
     double phase = 0;
-    for (size_t i = 0; i < out.size(); i++) {
-        const double t = Time(i);
+    return Synthesize(0.4, [&](double t) {
         phase += (45 + 110 * std::exp(-t / 0.03)) / kSampleRate;
-        out[i] = float(std::sin(kTwoPi * phase)) * Decay(t, 0.001, 0.14) * float(Ramp(t, 0.3, 0.4, 1, 0)) * velocity;
-    }
-    return out;
+        return float(std::sin(kTwoPi * phase)) * Decay(t, 0.001, 0.14) * float(Ramp(t, 0.3, 0.4, 1, 0)) * velocity;
+    }).samples;
 }
 
 std::vector<float> Snare(float velocity, uint32_t seed)
 {
-    std::vector<float> out = Buffer(0.3);
     Noise noise(seed);
     HighPass high;
-    for (size_t i = 0; i < out.size(); i++) {
-        const double t = Time(i);
+    return Synthesize(0.3, [&](double t) {
         const float rattle = high.Run(noise.White(), 1200) * Decay(t, 0.001, 0.07);
         const float tone = float(std::sin(kTwoPi * 185 * t)) * Decay(t, 0.001, 0.04);
-        out[i] = (rattle * 0.8f + tone * 0.6f) * float(Ramp(t, 0.25, 0.3, 1, 0)) * velocity;
-    }
-    return out;
+        return (rattle * 0.8f + tone * 0.6f) * float(Ramp(t, 0.25, 0.3, 1, 0)) * velocity;
+    }).samples;
 }
 
 std::vector<float> Hat(float velocity, uint32_t seed, double decay)
 {
-    std::vector<float> out = Buffer(decay * 5);
     Noise noise(seed);
     HighPass high;
-    for (size_t i = 0; i < out.size(); i++) {
-        const double t = Time(i);
-        out[i] = high.Run(noise.White(), 7000) * Decay(t, 0.0005, decay) * float(Ramp(t, decay * 4, decay * 5, 1, 0)) * velocity * 0.5f;
-    }
-    return out;
+    return Synthesize(decay * 5, [&](double t) {
+        return high.Run(noise.White(), 7000) * Decay(t, 0.0005, decay) * float(Ramp(t, decay * 4, decay * 5, 1, 0)) * velocity * 0.5f;
+    }).samples;
 }
 
 std::vector<float> Bass(int note, double length, float velocity)
 {
-    std::vector<float> out = Buffer(length + 0.06);
     Oscillator saw, sub;
     LowPass filter;
     const double hz = NoteHz(note);
-    for (size_t i = 0; i < out.size(); i++) {
-        const double t = Time(i);
+    return Synthesize(length + 0.06, [&](double t) {
         const float raw = saw.Saw(hz) * 0.6f + sub.Square(hz / 2) * 0.4f;
         const float cut = filter.Run(raw, 250 + 1400 * std::exp(-t / 0.08));
-        out[i] = Drive(cut * 1.5f, 1.5f) * Gate(t, length, 0.004, 0.05) * velocity * 0.8f;
-    }
-    return out;
+        return Drive(cut * 1.5f, 1.5f) * Gate(t, length, 0.004, 0.05) * velocity * 0.8f;
+    }).samples;
 }
 
 std::vector<float> Guitar(int note, double length, float velocity)
 {
-    std::vector<float> out = Buffer(length + 0.08);
     Oscillator a, b, c, d;
     LowPass tone;
     const double hz = NoteHz(note);
-    for (size_t i = 0; i < out.size(); i++) {
-        const double t = Time(i);
+    return Synthesize(length + 0.08, [&](double t) {
         // A power chord: root, fifth and octave, slightly detuned, driven hard.
         const float raw = a.Saw(hz * 1.003) + b.Saw(hz * 0.997) + 0.8f * c.Saw(hz * 1.4983) + 0.5f * d.Saw(hz * 2.002);
         const float driven = Drive(raw * 2.0f, 4.0f);
-        out[i] = tone.Run(driven, 2600) * Decay(t, 0.003, 0.5) * Gate(t, length, 0.003, 0.07) * velocity * 0.5f;
-    }
-    return out;
+        return tone.Run(driven, 2600) * Decay(t, 0.003, 0.5) * Gate(t, length, 0.003, 0.07) * velocity * 0.5f;
+    }).samples;
 }
 
 std::vector<float> Pad(int note, double length, float velocity)
 {
-    std::vector<float> out = Buffer(length + 0.8);
     Oscillator a, b, c;
     LowPass filter;
     const double hz = NoteHz(note);
-    for (size_t i = 0; i < out.size(); i++) {
-        const double t = Time(i);
+    return Synthesize(length + 0.8, [&](double t) {
         const float raw = a.Saw(hz * 0.995) + b.Saw(hz * 1.005) + 0.5f * c.Triangle(hz * 0.5);
-        out[i] = filter.Run(raw, 700 + 250 * std::sin(kTwoPi * 0.2 * t)) * Gate(t, length, 0.4, 0.8) * velocity * 0.3f;
-    }
-    return out;
+        return filter.Run(raw, 700 + 250 * std::sin(kTwoPi * 0.2 * t)) * Gate(t, length, 0.4, 0.8) * velocity * 0.3f;
+    }).samples;
 }
 
 std::vector<float> Lead(int note, double length, float velocity)
 {
-    std::vector<float> out = Buffer(length + 0.12);
     Oscillator osc, osc2;
     LowPass filter;
     const double hz = NoteHz(note);
-    for (size_t i = 0; i < out.size(); i++) {
-        const double t = Time(i);
+    return Synthesize(length + 0.12, [&](double t) {
         const double vibrato = 1 + 0.006 * std::sin(kTwoPi * 5.5 * t) * std::min(1.0, t / 0.2);
         const float raw = osc.Square(hz * vibrato, 0.35) * 0.6f + osc2.Saw(hz * vibrato * 1.004) * 0.4f;
-        out[i] = filter.Run(raw, 3200) * Gate(t, length, 0.01, 0.1) * velocity * 0.45f;
-    }
-    return out;
+        return filter.Run(raw, 3200) * Gate(t, length, 0.01, 0.1) * velocity * 0.45f;
+    }).samples;
 }
 
 std::vector<float> Bell(int note, double length, float velocity)
 {
-    std::vector<float> out = Buffer(std::max(length, 0.3) + 1.6);
-    const double hz = NoteHz(note), end = double(out.size()) / kSampleRate;
-    for (size_t i = 0; i < out.size(); i++) {
-        const double t = Time(i);
+    const double hz = NoteHz(note), end = std::max(length, 0.3) + 1.6;
+    return Synthesize(end, [&](double t) {
         const double partials = std::sin(kTwoPi * hz * t) + 0.4 * std::sin(kTwoPi * hz * 2.76 * t) * std::exp(-t / 0.25) +
                                 0.2 * std::sin(kTwoPi * hz * 5.4 * t) * std::exp(-t / 0.08);
-        out[i] = float(partials) * Decay(t, 0.002, 0.6) * float(Ramp(t, end - 0.1, end, 1, 0)) * velocity * 0.5f;
-    }
-    return out;
+        return float(partials) * Decay(t, 0.002, 0.6) * float(Ramp(t, end - 0.1, end, 1, 0)) * velocity * 0.5f;
+    }).samples;
 }
 
 std::vector<float> Pluck(int note, double length, float velocity)
 {
-    std::vector<float> out = Buffer(length + 0.25);
     Oscillator a, b;
     LowPass filter;
     const double hz = NoteHz(note);
-    for (size_t i = 0; i < out.size(); i++) {
-        const double t = Time(i);
+    return Synthesize(length + 0.25, [&](double t) {
         const float raw = a.Saw(hz) + 0.5f * b.Square(hz * 1.002, 0.25);
-        out[i] = filter.Run(raw, 300 + 3500 * std::exp(-t / 0.06)) * Decay(t, 0.002, 0.2) * Gate(t, length, 0.002, 0.2) *
+        return filter.Run(raw, 300 + 3500 * std::exp(-t / 0.06)) * Decay(t, 0.002, 0.2) * Gate(t, length, 0.002, 0.2) *
                  velocity * 0.5f;
-    }
-    return out;
+    }).samples;
 }
 
 }  // namespace

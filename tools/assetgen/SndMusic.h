@@ -19,11 +19,14 @@ struct NoteEvent
 
 struct Song
 {
-    double bpm = 120;
-    int beats = 0;      // loop length
-    double echoBeats = 0.75;  // delay of the echo on the lead, bell and pluck
-    float echoFeedback = 0.35f;
+    double bpm;
+    int beats;               // loop length
+    double echoBeats;        // delay of the echo on the lead, bell, pluck and snare
+    float echoFeedback;      // loudness of each repeat relative to the one before
     std::vector<NoteEvent> notes;
+
+    Song(double bpm, int beats, double echoBeats, float echoFeedback)
+        : bpm(bpm), beats(beats), echoBeats(echoBeats), echoFeedback(echoFeedback) {}
 
     double BeatSeconds() const { return 60.0 / bpm; }
     // Adds a line written as space-separated tokens, each `stepBeats` long unless followed by

@@ -30,11 +30,7 @@ void Arpeggio(Song& song, int bar, const std::vector<int>& chord)
 
 Sound TitleMusic()
 {
-    Song song;
-    song.bpm = 80;
-    song.beats = 32;
-    song.echoBeats = 0.75;
-    song.echoFeedback = 0.45f;
+    Song song(80, 32, 0.75, 0.45f);  // beats per minute, loop length in beats, echo delay and feedback
     const std::vector<std::vector<int>> chords = {{57, 60, 64}, {53, 57, 60}, {50, 53, 57}, {52, 56, 59}};  // Am F Dm E
     for (int bar = 0; bar < 8; bar++) song.Chord(Instrument::Pad, bar * 4.0, 4.0, chords[bar % 4], 0.8f);
     song.Line(Instrument::Bass, 0, kEighth,
@@ -49,11 +45,7 @@ Sound TitleMusic()
 
 Sound Level1Music()
 {
-    Song song;
-    song.bpm = 140;
-    song.beats = 64;
-    song.echoBeats = 0.75;
-    song.echoFeedback = 0.3f;
+    Song song(140, 64, 0.75, 0.3f);
     const std::string riffA = "E2 E2 . E2 G2 E2 A2:2 ", riffB = "E2 E2 . E2 Bb2 A2 G2 F#2 ", riffC = "C3:2 C3 . D3:2 D3 B2 ";
     const std::string verse = riffA + riffB + riffA + riffC;
     const std::string chorus = "E2:2 E2 E2 E2:2 E2 E2 C3:2 C3 C3 C3:2 C3 C3 D3:2 D3 D3 D3:2 D3 D3 B2:2 B2 B2 B2:2 B2 B2 ";
@@ -70,11 +62,7 @@ Sound Level1Music()
 
 Sound Level2Music()
 {
-    Song song;
-    song.bpm = 120;
-    song.beats = 48;
-    song.echoBeats = 0.75;
-    song.echoFeedback = 0.4f;
+    Song song(120, 48, 0.75, 0.4f);
     const std::vector<std::vector<int>> chords = {{62, 65, 69, 74}, {58, 62, 65, 70}, {55, 58, 62, 67}, {57, 61, 64, 69}};
     const char* roots[] = {"D2", "Bb1", "G1", "A1"};
     for (int bar = 0; bar < 12; bar++) {

@@ -113,12 +113,6 @@ float Resonant::BandPass(float in, double hz, double q)
     return band;
 }
 
-float Resonant::LowPassOut(float in, double hz, double q)
-{
-    Step(in, hz, q);
-    return low;
-}
-
 float Decay(double t, double attack, double seconds)
 {
     if (t < 0) return 0;

@@ -19,6 +19,14 @@ struct Sound
 };
 
 Sound MakeMono(double seconds);
+// A mono sound of `seconds` whose samples are `sample(t)`, t in seconds from the start, in order.
+template <class SampleAt>
+Sound Synthesize(double seconds, SampleAt sample)
+{
+    Sound sound = MakeMono(seconds);
+    for (size_t i = 0; i < sound.samples.size(); i++) sound.samples[i] = float(sample(double(i) / kSampleRate));
+    return sound;
+}
 // Scales the sound so that its largest magnitude is `peak`.
 void Normalize(Sound& sound, float peak);
 // Fades the last `seconds` to silence (no click at the end).
@@ -64,12 +72,11 @@ private:
     LowPass low;
 };
 
-// State-variable filter: band-pass and low-pass outputs with resonance `q` (0.5 = gentle).
+// State-variable band-pass filter with resonance `q` (0.5 = gentle).
 class Resonant
 {
 public:
     float BandPass(float in, double hz, double q);
-    float LowPassOut(float in, double hz, double q);
 private:
     void Step(float in, double hz, double q);
     float low = 0, band = 0;

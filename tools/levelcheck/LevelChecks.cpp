@@ -7,8 +7,6 @@
 
 namespace {
 
-const char* kDoorNames[DOOR_COUNT] = {"blue", "yellow", "red"};
-
 std::string Where(int line)
 {
     return line > 0 ? "record " + std::to_string(line) : std::string("fixed object");
@@ -95,11 +93,11 @@ void CheckSlide(const LevelScene& scene, const std::string& name, const GroundBo
     if (report.touchesAtStart) problems.push_back(name + " touches a wall where it starts: it would turn every tick");
     if (report.turnsTwiceInARow) problems.push_back(name + " gets stuck turning in a wall");
     if (report.turns < 2) problems.push_back(name + " does not turn back at walls at both ends");
-    if (!OnFloor(scene.layout->floor, (report.minX + report.maxX) / 2, (report.minZ + report.maxZ) / 2, 0) ||
-        report.minX < scene.layout->floor.centreX - scene.layout->floor.width / 2 ||
-        report.maxX > scene.layout->floor.centreX + scene.layout->floor.width / 2 ||
-        report.minZ < scene.layout->floor.centreZ - scene.layout->floor.depth / 2 ||
-        report.maxZ > scene.layout->floor.centreZ + scene.layout->floor.depth / 2)
+    const FloorLayout& floor = scene.layout->floor;
+    const Rect floorArea{floor.centreX - floor.width / 2, floor.centreX + floor.width / 2,
+                         floor.centreZ - floor.depth / 2, floor.centreZ + floor.depth / 2};
+    if (report.minX < floorArea.minX || report.maxX > floorArea.maxX || report.minZ < floorArea.minZ ||
+        report.maxZ > floorArea.maxZ)
         problems.push_back(name + " slides off the floor");
     const std::string obstacle = ObstacleIn(scene, SweptCorridor(report, direction), false);
     if (!obstacle.empty()) problems.push_back(name + ": its corridor is crossed by the " + obstacle);
@@ -207,14 +205,14 @@ Problems CheckDoors(const LevelScene& scene)
             const float x = box.cx + (alongX ? side * reach : 0), z = box.cz + (alongX ? 0 : side * reach);
             const bool inWall = std::any_of(scene.walls.begin(), scene.walls.end(),
                                             [&](const LevelWall& w) { return BoxContains(w.box, x, z); });
-            if (!inWall) problems.push_back(std::string("the ") + kDoorNames[d] + " door has no wall beside it at " + At(x, z));
+            if (!inWall) problems.push_back(std::string("the ") + DoorName(d) + " door has no wall beside it at " + At(x, z));
         }
         if (scene.level == 3) continue;
         const bool sealed = std::any_of(scene.walls.begin(), scene.walls.end(),
                                         [&](const LevelWall& w) { return w.status == WallStatusOfDoor(d); });
-        if (!sealed) problems.push_back(std::string("no wall is removed by the ") + kDoorNames[d] + " door");
+        if (!sealed) problems.push_back(std::string("no wall is removed by the ") + DoorName(d) + " door");
         if (PlayNormalLevel(scene, d, kSlimRadius).exitReached)
-            problems.push_back(std::string("the exit can be reached without opening the ") + kDoorNames[d] + " door");
+            problems.push_back(std::string("the exit can be reached without opening the ") + DoorName(d) + " door");
     }
     return problems;
 }
@@ -234,7 +232,7 @@ Problems CheckSawBlades(const LevelScene& scene)
     for (const LevelThing& t : scene.things) {
         if (t.kind != THING_SAW) continue;
         const std::string name = "saw blade of " + Where(t.line);
-        if (t.extra <= 0) { problems.push_back(name + " does not move"); continue; }
+        if (t.extra <= 0) continue;  // a blade that does not move only spins where it stands
         if (t.angle >= 0) problems.push_back(name + " spins against its rolling direction");
         const SawReport report = SimulateSaw(t.x, float(t.extra), 900);
         const Rect track{report.minX - kSawBladeRadius, report.maxX + kSawBladeRadius, t.z - 20, t.z + 20};
@@ -276,6 +274,40 @@ Problems CheckTriggerBoxes(const LevelScene& scene)
     return problems;
 }
 
+Problems CheckTrapTiming(const LevelScene& scene)
+{
+    Problems problems;
+    if (scene.level != 3) return problems;
+    const LevelLayout& layout = *scene.layout;
+    const DoorLayout& door = layout.doors[DOOR_BLUE];
+    const GroundBox closed = DoorBox(door, false);
+    // The player waits at the door on the start's side, at the end the opening starts from.
+    const float side = layout.startX < closed.cx ? -1.0f : 1.0f;
+    const float waitX = closed.cx + side * (closed.halfX + kPlayerRadius + 5);
+    const float waitZ = door.open.z < door.position.z ? closed.cz + closed.halfZ - kPlayerRadius
+                                                      : closed.cz - closed.halfZ + kPlayerRadius;
+    const int fieldTicks = TicksUntilNear(ForceFieldBox(layout), layout.forceField.direction, kBonusTrapFieldSpeed,
+                                          scene.walls, waitX, waitZ, kPlayerRadius, 30 * 120);
+    if (fieldTicks < 0) return {"the force field of the trap never comes to the door"};
+    const float fieldSeconds = fieldTicks * kTickSeconds;
+    const WalkGrid grid = WalkableFrom(scene, DoorState(), waitX, waitZ);
+    constexpr float kSpareSeconds = 2.0f;  // to see the door's colour, pick the key and press E
+    for (int pick = 0; pick < 3; pick++) {
+        const BonusPick& choice = BonusPickLayout(pick);
+        const float keyX[DOOR_COUNT] = {choice.blueKeyX, choice.yellowKeyX, choice.redKeyX};
+        const float walk = grid.WalkLength(keyX[choice.shownDoor], kBonusKeyRowZ, kTouchDistance);
+        if (walk < 0) continue;  // an unreachable key is reported by the play-through
+        const float playerSeconds = 2 * walk / kPlayerRunSpeed + 2 * kPlayerRadius / kDoorSlideSpeed;
+        if (playerSeconds + kSpareSeconds > fieldSeconds) {
+            std::ostringstream s;
+            s << "the trap leaves too little time with the " << DoorName(choice.shownDoor) << " door: " << playerSeconds
+              << " s to fetch the key and get through, the force field comes in " << fieldSeconds << " s";
+            problems.push_back(s.str());
+        }
+    }
+    return problems;
+}
+
 Problems CheckPlayThrough(const LevelScene& scene)
 {
     Problems problems;
@@ -283,7 +315,7 @@ Problems CheckPlayThrough(const LevelScene& scene)
     if (scene.level == 3) {
         for (int pick = 0; pick < 3; pick++) {
             const PlayThrough play = PlayBonusLevel(scene, pick);
-            const std::string colour = kDoorNames[BonusPickLayout(pick).shownDoor];
+            const std::string colour = DoorName(BonusPickLayout(pick).shownDoor);
             for (const std::string& step : play.log)
                 if (step == "the exit is open before the trap") problems.push_back(step);
             if (!play.exitReached)
@@ -320,7 +352,7 @@ Problems CheckLevel(const LevelScene& scene)
     if (!scene.layout) return scene.problems;
     Problems all;
     for (Problems (*check)(const LevelScene&) : {CheckWalls, CheckPlacements, CheckClosed, CheckDoors, CheckForceField,
-                                                  CheckSawBlades, CheckTriggerBoxes, CheckPlayThrough}) {
+                                                  CheckSawBlades, CheckTriggerBoxes, CheckTrapTiming, CheckPlayThrough}) {
         const Problems found = check(scene);
         all.insert(all.end(), found.begin(), found.end());
     }

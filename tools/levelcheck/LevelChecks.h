@@ -26,6 +26,9 @@ Problems CheckSawBlades(const LevelScene& scene);
 // Bonus level: trigger boxes slide between walls, the teleport target and the released imp's place
 // are open floor away from every trigger box.
 Problems CheckTriggerBoxes(const LevelScene& scene);
+// Bonus level: running from the white door to the trap's key and back, then through the opening
+// door, the player beats the force field to the door with time to spare, whichever key it is.
+Problems CheckTrapTiming(const LevelScene& scene);
 // Keys before doors, the exit at the end (for level 3 with each of the three door colours), and
 // every key, pickup and imp on floor the player can walk to.
 Problems CheckPlayThrough(const LevelScene& scene);

@@ -178,6 +178,12 @@ LevelScene BuildLevelScene(int level, const std::vector<LevelRecord>& records)
     return scene;
 }
 
+const char* DoorName(int door)
+{
+    const char* names[DOOR_COUNT] = {"blue", "yellow", "red"};
+    return door >= 0 && door < DOOR_COUNT ? names[door] : "unknown";
+}
+
 float ThingRadius(ThingKind kind)
 {
     switch (kind) {

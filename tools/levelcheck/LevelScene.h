@@ -101,6 +101,9 @@ GroundBox DoorBox(const DoorLayout& door, bool open);
 GroundBox ForceFieldBox(const LevelLayout& layout);
 GroundBox ExitBox(const LevelLayout& layout);
 
+// "blue", "yellow" or "red" for a DoorIndex.
+const char* DoorName(int door);
+
 // Ground footprint radius of a placed thing (how far it reaches from its centre).
 float ThingRadius(ThingKind kind);
 const char* ThingName(ThingKind kind);

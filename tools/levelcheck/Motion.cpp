@@ -37,23 +37,50 @@ void Widen(SlideReport& report, const GroundBox& box)
 
 } // namespace
 
+Slider::Slider(const GroundBox& b, float dir, float speed, const std::vector<LevelWall>& w)
+    : box(b), direction(dir), step(speed * kTickSeconds), walls(w)
+{
+}
+
+bool Slider::FaceInWall() const
+{
+    return FrontOrBackInWall(box, walls);
+}
+
+bool Slider::Step()
+{
+    const double a = direction * kPi / 180.0;
+    box.cx += static_cast<float>(std::cos(a) * step);
+    box.cz -= static_cast<float>(std::sin(a) * step);
+    if (!FaceInWall()) return false;
+    direction += 180;
+    return true;
+}
+
+int TicksUntilNear(const GroundBox& box, float direction, float speed, const std::vector<LevelWall>& walls, float x,
+                   float z, float distance, int maxTicks)
+{
+    Slider slider(box, direction, speed, walls);
+    for (int t = 0; t <= maxTicks; t++) {
+        if (BoxDistance(slider.Box(), x, z) <= distance) return t;
+        slider.Step();
+    }
+    return -1;
+}
+
 SlideReport SimulateSlide(const GroundBox& start, float direction, float speed, const std::vector<LevelWall>& walls,
                           int ticks)
 {
     SlideReport report;
-    GroundBox box = start;
-    BoxBounds(box, report.minX, report.maxX, report.minZ, report.maxZ);
-    report.touchesAtStart = FrontOrBackInWall(box, walls);
-    report.step = speed * kTickSeconds;
+    Slider slider(start, direction, speed, walls);
+    BoxBounds(start, report.minX, report.maxX, report.minZ, report.maxZ);
+    report.touchesAtStart = slider.FaceInWall();
+    report.step = slider.StepLength();
     bool turnedLastTick = false;
     for (int t = 0; t < ticks; t++) {
-        const double a = direction * kPi / 180.0;
-        box.cx += static_cast<float>(std::cos(a) * report.step);
-        box.cz -= static_cast<float>(std::sin(a) * report.step);
-        Widen(report, box);
-        const bool turn = FrontOrBackInWall(box, walls);
+        const bool turn = slider.Step();
+        Widen(report, slider.Box());
         if (turn) {
-            direction += 180;
             report.turns++;
             if (turnedLastTick) report.turnsTwiceInARow = true;
         }

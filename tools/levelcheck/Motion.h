@@ -16,6 +16,29 @@ struct SlideReport
     float step = 0;                // distance moved per tick
 };
 
+// One sliding box moved tick by tick: it moves, then turns back when a point of its front or back
+// face is inside a wall.
+class Slider
+{
+public:
+    Slider(const GroundBox& box, float direction, float speed, const std::vector<LevelWall>& walls);
+    bool FaceInWall() const;
+    // Moves one tick; tells whether it turned back.
+    bool Step();
+    const GroundBox& Box() const { return box; }
+    float StepLength() const { return step; }
+
+private:
+    GroundBox box;
+    float direction, step;
+    const std::vector<LevelWall>& walls;
+};
+
+// Ticks until a sliding box first comes within `distance` of the ground point; -1 when it does
+// not within `maxTicks`.
+int TicksUntilNear(const GroundBox& box, float direction, float speed, const std::vector<LevelWall>& walls, float x,
+                   float z, float distance, int maxTicks);
+
 // Replays `ticks` ticks of a box sliding along `direction` degrees at `speed` among `walls`.
 SlideReport SimulateSlide(const GroundBox& box, float direction, float speed, const std::vector<LevelWall>& walls,
                           int ticks);

@@ -13,6 +13,7 @@ WalkGrid::WalkGrid(const FloorLayout& floorLayout, float cellSize, float margin)
     nz = static_cast<int>(std::ceil((floor.depth + 2 * margin) / cell));
     blocked.assign(size_t(nx) * size_t(nz), 0);
     reached.assign(size_t(nx) * size_t(nz), 0);
+    steps.assign(size_t(nx) * size_t(nz), 0);
 }
 
 bool WalkGrid::CellOf(float x, float z, int& i, int& j) const
@@ -53,20 +54,22 @@ void WalkGrid::Block(const GroundBox& box, float radius)
 void WalkGrid::Flood(float startX, float startZ)
 {
     std::fill(reached.begin(), reached.end(), 0);
+    std::fill(steps.begin(), steps.end(), 0);
     int i, j;
     if (!CellOf(startX, startZ, i, j) || blocked[Index(i, j)]) return;
     std::deque<std::pair<int, int>> open{{i, j}};
     reached[Index(i, j)] = 1;
-    const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    const int moves[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     while (!open.empty()) {
         const auto [ci, cj] = open.front();
         open.pop_front();
-        for (const auto& s : steps) {
+        for (const auto& s : moves) {
             const int ni = ci + s[0], nj = cj + s[1];
             if (ni < 0 || nj < 0 || ni >= nx || nj >= nz) continue;
             const size_t n = Index(ni, nj);
             if (blocked[n] || reached[n]) continue;
             reached[n] = 1;
+            steps[n] = steps[Index(ci, cj)] + 1;
             open.push_back({ni, nj});
         }
     }
@@ -76,6 +79,16 @@ bool WalkGrid::Reached(float x, float z) const
 {
     int i, j;
     return CellOf(x, z, i, j) && reached[Index(i, j)];
+}
+
+float WalkGrid::WalkLength(float x, float z, float within) const
+{
+    int best = -1;
+    AnyCellNear(GroundBox{x, z, 0, 0, 0, 0, 0}, within, [&](size_t cell, float d) {
+        if (reached[cell] && d <= within && (best < 0 || steps[cell] < best)) best = steps[cell];
+        return false;
+    });
+    return best < 0 ? -1.0f : best * cell;
 }
 
 bool WalkGrid::Blocked(float x, float z) const
@@ -110,8 +123,6 @@ bool BlocksPlayer(const GroundBox& box)
     return box.maxY >= 0 && box.minY <= kPlayerHeight;
 }
 
-const char* kDoorNames[DOOR_COUNT] = {"blue", "yellow", "red"};
-
 bool TouchesDoor(const WalkGrid& grid, const GroundBox& door)
 {
     // Walking up to the door until the front face meets it: the centre gets within the footprint.
@@ -121,6 +132,11 @@ bool TouchesDoor(const WalkGrid& grid, const GroundBox& door)
 } // namespace
 
 WalkGrid WalkableArea(const LevelScene& scene, const DoorState& doors, float radius, float cell)
+{
+    return WalkableFrom(scene, doors, scene.layout->startX, 0, radius, cell);
+}
+
+WalkGrid WalkableFrom(const LevelScene& scene, const DoorState& doors, float x, float z, float radius, float cell)
 {
     const LevelLayout& layout = *scene.layout;
     WalkGrid grid(layout.floor, cell, 4 * cell);
@@ -132,7 +148,7 @@ WalkGrid WalkableArea(const LevelScene& scene, const DoorState& doors, float rad
         const GroundBox box = DoorBox(layout.doors[d], doors.open[d]);
         if (BlocksPlayer(box)) grid.Block(box, radius);
     }
-    grid.Flood(layout.startX, 0);
+    grid.Flood(x, z);
     return grid;
 }
 
@@ -149,14 +165,14 @@ PlayThrough PlayNormalLevel(const LevelScene& scene, int neverOpen, float radius
             if (held[k] || !grid.ReachedWithin(p.x, p.z, kTouchDistance)) continue;
             held[k] = true;
             play.keysTaken.push_back(k);
-            play.log.push_back(std::string("take the ") + kDoorNames[k] + " key");
+            play.log.push_back(std::string("take the ") + DoorName(k) + " key");
         }
         for (int d = 0; d < DOOR_COUNT && !changed; d++) {
             if (d == neverOpen || play.finalDoors.open[d] || !held[d]) continue;
             if (!TouchesDoor(grid, DoorBox(layout.doors[d], false))) continue;
             play.finalDoors.open[d] = true;
             play.doorsOpened.push_back(d);
-            play.log.push_back(std::string("open the ") + kDoorNames[d] + " door");
+            play.log.push_back(std::string("open the ") + DoorName(d) + " door");
             changed = true;
         }
         play.exitReached = grid.ReachedWithin(ExitBox(layout), kTouchDistance);
@@ -185,7 +201,7 @@ PlayThrough PlayBonusLevel(const LevelScene& scene, int pick)
     }
     const float keyX[DOOR_COUNT] = {choice.blueKeyX, choice.yellowKeyX, choice.redKeyX};
     if (!before.ReachedWithin(keyX[choice.shownDoor], kBonusKeyRowZ, kTouchDistance)) {
-        play.log.push_back(std::string("the ") + kDoorNames[choice.shownDoor] + " key of the trap cannot be reached");
+        play.log.push_back(std::string("the ") + DoorName(choice.shownDoor) + " key of the trap cannot be reached");
         return play;
     }
     play.keysTaken.push_back(choice.shownDoor);

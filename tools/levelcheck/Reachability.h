@@ -15,6 +15,9 @@ constexpr float kPlayerHeight = 150.0f;
 // Only the soldier's front face is tested against walls, so it may squeeze through gaps narrower
 // than its body: a way is proven shut only when even this slim footprint cannot pass.
 constexpr float kSlimRadius = 10.0f;
+// The soldier runs at 500 units per second; an opened door slides at 300.
+constexpr float kPlayerRunSpeed = 500.0f;
+constexpr float kDoorSlideSpeed = 300.0f;
 // How close the player's centre must come to a thing to touch it.
 constexpr float kTouchDistance = kPlayerRadius + 20.0f;
 
@@ -31,6 +34,9 @@ public:
     void Flood(float startX, float startZ);
 
     bool Reached(float x, float z) const;
+    // Length of the shortest four-neighbour walk from the flood's start to a reached cell within
+    // `within` of the point (an upper bound of the real walk); -1 when none is reached.
+    float WalkLength(float x, float z, float within) const;
     // Some reached cell centre lies within `distance` of the box.
     bool ReachedWithin(const GroundBox& box, float distance) const;
     bool ReachedWithin(float x, float z, float distance) const;
@@ -58,6 +64,7 @@ private:
     float cell, originX, originZ;
     int nx, nz;
     std::vector<uint8_t> blocked, reached;
+    std::vector<int> steps;
 };
 
 // Door states of one moment of play: where each door stands (open or closed), and which walls
@@ -70,6 +77,9 @@ struct DoorState
 // The grid the player walks in with the doors in `doors` (walls of opened doors removed), flooded
 // from the start with the given footprint radius.
 WalkGrid WalkableArea(const LevelScene& scene, const DoorState& doors, float radius = kPlayerRadius,
+                      float cell = 25.0f);
+// The same grid flooded from the ground point (x, z) instead of the start.
+WalkGrid WalkableFrom(const LevelScene& scene, const DoorState& doors, float x, float z, float radius = kPlayerRadius,
                       float cell = 25.0f);
 
 struct PlayThrough

@@ -1,7 +1,9 @@
 #include "LevelMap.h"
 #include "Motion.h"
+#include "Reachability.h"
 #include "PixelFont.h"
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@ constexpr int kLegendWidth = 250;
 
 const Rgb kBackground = {34, 34, 38};
 const Rgb kFloor = {196, 186, 160};
+const Rgb kUnreached = {120, 114, 100};
 const Rgb kWallFill = {24, 24, 24};
 const Rgb kWallOutline = {220, 40, 40};
 const Rgb kText = {235, 235, 235};
@@ -23,8 +26,17 @@ const Rgb kBlack = {0, 0, 0};
 enum Symbol
 {
     SYM_IMP, SYM_BULLETS, SYM_SHELLS, SYM_MEDIKIT, SYM_SHOTGUN, SYM_HEADPOLE, SYM_TWITCHER, SYM_SAW,
-    SYM_EXIT, SYM_START, SYM_TELEPORT_TARGET, SYM_SPAWNED_IMP, SYM_KEY_BLUE, SYM_KEY_YELLOW, SYM_KEY_RED,
+    SYM_EXIT, SYM_START, SYM_TELEPORT_TARGET, SYM_SPAWNED_IMP, SYM_KEY_ROW, SYM_KEY_BLUE, SYM_KEY_YELLOW, SYM_KEY_RED,
 };
+
+const Rgb kKeyRow = {150, 150, 150};
+
+void Diamond(Canvas& c, float x, float y, Rgb color)
+{
+    c.FillPolygon({x, x + 6, x, x - 6}, {y - 7, y, y + 7, y}, color);
+    c.Line(x, y - 7, x + 6, y, kBlack); c.Line(x + 6, y, x, y + 7, kBlack);
+    c.Line(x, y + 7, x - 6, y, kBlack); c.Line(x - 6, y, x, y - 7, kBlack);
+}
 
 using MapView = MapProjection;
 
@@ -126,15 +138,14 @@ void DrawSymbol(Canvas& c, Symbol s, float x, float y)
         c.Line(x + 6, y - 6, x - 6, y + 6, {0, 220, 255}, 2);
         c.Circle(x, y, 7, {0, 220, 255});
         break;
+    case SYM_KEY_ROW:
+        Diamond(c, x, y, kKeyRow);
+        break;
     case SYM_KEY_BLUE:
     case SYM_KEY_YELLOW:
-    case SYM_KEY_RED: {
-        const Rgb color = kDoorColors[s - SYM_KEY_BLUE];
-        c.FillPolygon({x, x + 6, x, x - 6}, {y - 7, y, y + 7, y}, color);
-        c.Line(x, y - 7, x + 6, y, kBlack); c.Line(x + 6, y, x, y + 7, kBlack);
-        c.Line(x, y + 7, x - 6, y, kBlack); c.Line(x - 6, y, x, y - 7, kBlack);
+    case SYM_KEY_RED:
+        Diamond(c, x, y, kDoorColors[s - SYM_KEY_BLUE]);
         break;
-    }
     }
 }
 
@@ -183,6 +194,45 @@ void DrawMovers(Canvas& c, const MapView& v, const LevelScene& scene)
     }
 }
 
+// The doors as they stand once the level is done: every one the keys allow open.
+DoorState FinalDoors(const LevelScene& scene)
+{
+    if (scene.level != 3) return PlayNormalLevel(scene).finalDoors;
+    DoorState doors;
+    doors.open[DOOR_BLUE] = true;
+    return doors;
+}
+
+// Floor the player can never set foot on (not even the edge of the footprint) is drawn darker.
+void ShadeUnreached(Canvas& c, const MapView& v, const LevelScene& scene)
+{
+    const WalkGrid grid = WalkableArea(scene, FinalDoors(scene));
+    const float half = grid.CellSize() / 2;
+    const FloorLayout& f = scene.layout->floor;
+    for (int j = 0; j < grid.Rows(); j++)
+        for (int i = 0; i < grid.Columns(); i++) {
+            const float x = grid.CellX(i), z = grid.CellZ(j);
+            const bool onFloor = std::fabs(x - f.centreX) < f.width / 2 && std::fabs(z - f.centreZ) < f.depth / 2;
+            if (!onFloor || grid.CellReached(i, j) || grid.ReachedWithin(x, z, kPlayerRadius + half)) continue;
+            c.FillRect(int(v.X(x - half)), int(v.Y(z - half)), int(std::ceil(v.X(x + half))) - 1,
+                       int(std::ceil(v.Y(z + half))) - 1, kUnreached);
+        }
+}
+
+// The steps of the way through that the reachability check found.
+std::vector<std::string> WayThrough(const LevelScene& scene)
+{
+    if (scene.level == 3)
+        return {"TOUCH THE WHITE DOOR", "TAKE THE KEY OF ITS COLOUR", "OPEN IT BEFORE THE FIELD COMES",
+                PlayBonusLevel(scene, 1).exitReached ? "REACH THE EXIT" : "NO WAY TO THE EXIT"};
+    std::vector<std::string> steps;
+    for (std::string step : PlayNormalLevel(scene).log) {
+        for (char& ch : step) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        steps.push_back(step);
+    }
+    return steps;
+}
+
 void DrawWallsAndDoors(Canvas& c, const MapView& v, const LevelScene& scene)
 {
     for (const LevelWall& w : scene.walls) {
@@ -217,9 +267,8 @@ void DrawMarks(Canvas& c, const MapView& v, const LevelScene& scene)
     }
     if (scene.level == 3) {
         // The trap's key row, whichever key lands where, and the targets of the trigger boxes.
-        for (float x : {-1420.0f, -1155.0f, -845.0f}) c.FillPolygon({v.X(x), v.X(x) + 5, v.X(x), v.X(x) - 5},
-                                                                     {v.Y(kBonusKeyRowZ) - 6, v.Y(kBonusKeyRowZ), v.Y(kBonusKeyRowZ) + 6, v.Y(kBonusKeyRowZ)},
-                                                                     {150, 150, 150});
+        const BonusPick& row = BonusPickLayout(0);
+        for (float x : {row.blueKeyX, row.redKeyX, row.yellowKeyX}) DrawSymbol(c, SYM_KEY_ROW, v.X(x), v.Y(kBonusKeyRowZ));
         DrawSymbol(c, SYM_TELEPORT_TARGET, v.X(kBonusTeleportX), v.Y(kBonusTeleportZ));
         DrawSymbol(c, SYM_SPAWNED_IMP, v.X(kBonusSpawnedImp.x), v.Y(kBonusSpawnedImp.z));
     }
@@ -266,6 +315,7 @@ void DrawLegend(Canvas& c, const LevelScene& scene, int left)
     LegendRow row{kMargin + 26, c, left};
     const auto count = [&](ThingKind k) { return " (" + std::to_string(CountOf(scene, k)) + ")"; };
     row.Swatch(kFloor, kFloor, "FLOOR");
+    row.Swatch(kUnreached, kUnreached, "FLOOR OUT OF REACH");
     row.Swatch(kWallFill, kWallOutline, "WALL");
     if (scene.level != 3) {
         for (int d = 0; d < DOOR_COUNT; d++) {
@@ -281,7 +331,7 @@ void DrawLegend(Canvas& c, const LevelScene& scene, int left)
     } else {
         row.Swatch(kWhite, kBlack, "TRAP DOOR, CLOSED");
         row.Swatch(kFloor, kWhite, "TRAP DOOR, OPEN");
-        row.Swatch({150, 150, 150}, {150, 150, 150}, "KEY ROW OF THE TRAP");
+        row.Mark(SYM_KEY_ROW, "KEY ROW OF THE TRAP");
         row.Swatch({40, 80, 255}, kBlack, "TELEPORT BOX");
         row.Swatch({0, 200, 0}, kBlack, "IMP-SPAWN BOX");
         row.Swatch({40, 80, 255}, {40, 80, 255}, "TELEPORT BOX TRACK", 0.3f);
@@ -307,6 +357,9 @@ void DrawLegend(Canvas& c, const LevelScene& scene, int left)
     const LevelLayout& layout = *scene.layout;
     DrawText(c, left, row.y + 14,
              "FLOOR " + std::to_string(int(layout.floor.width)) + " BY " + std::to_string(int(layout.floor.depth)), kText);
+    int y = row.y + 36;
+    DrawText(c, left, y, "WAY THROUGH:", kText);
+    for (const std::string& step : WayThrough(scene)) DrawText(c, left + 8, y += 12, step, kText);
 }
 
 } // namespace
@@ -335,6 +388,7 @@ Canvas DrawLevelMap(const LevelScene& scene, int mapPixels)
     const int mapW = int(std::ceil(floor.width * view.scale)), mapH = int(std::ceil(floor.depth * view.scale));
     Canvas canvas(mapW + 3 * kMargin + kLegendWidth, std::max(mapH, 560) + 2 * kMargin, kBackground);
     canvas.FillRect(kMargin, kMargin, kMargin + mapW - 1, kMargin + mapH - 1, kFloor);
+    ShadeUnreached(canvas, view, scene);
     DrawMovers(canvas, view, scene);
     DrawWallsAndDoors(canvas, view, scene);
     DrawMarks(canvas, view, scene);
