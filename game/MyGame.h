@@ -17,6 +17,7 @@
 
 struct LevelLayout;
 struct ForceFieldLayout;
+struct BonusPick;
 
 class CMyGame : public CGame
 {
@@ -199,7 +200,7 @@ public:
     void ForceFieldAndTriggerRule();
     void BonusTrapRule();
     void BounceOffWalls(CModel& m);
-    void ShowTrapDoor(int pick);
+    void ShowTrapDoor(const BonusPick& pick);
 
     // Hud.cpp
     void DrawMenu(CRenderer* renderer);

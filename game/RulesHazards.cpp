@@ -1,45 +1,29 @@
 // Rules 9 to 11 of the tick: saw blades, the force field and trigger boxes, and the bonus
 // level's key trap.
+#include "LevelLayout.h"
 #include "MyGame.h"
 #include <cstdlib>
 
 namespace
 {
-const float BLADE_TRACK_LEFT = 4350;
-const float BLADE_TRACK_RIGHT = 4850;
 const float BLADE_SPIN = 250;
 const int BLADE_DAMAGE = 1;
 const int FIELD_DAMAGE = 2;
 const int BONUS_LEVEL = 3;
 enum TriggerKind { TELEPORT_BOX = 1, SPAWN_BOX = 2 };
-const float TELEPORT_X = -400;
-const float TELEPORT_Z = 680;
-const CVector SPAWN_POINT(-1400, 0, -1450);
 const float SPAWNED_IMP_SPEED = 150;
-
-const float TRAP_KEY_Z = 1720;
 const float TRAP_KEY_SPIN = 100;
-const float TRAP_FIELD_SPEED = 200;
 const int TRAP_FIELD_ALPHA = 50;
-const float HIDDEN_DOOR_Y = -1000;
-const float SHOWN_DOOR_Y = 140;
-enum TrapPick { RED_DOOR = 0, BLUE_DOOR = 1, YELLOW_DOOR = 2 };
-// The key row's x by pick (row) and key colour (blue, red, yellow column).
-const float TRAP_KEY_X[3][3] = {
-    {-845, -1420, -1155},  // red door
-    {-1155, -1420, -845},  // blue door
-    {-845, -1155, -1420},  // yellow door
-};
 
 void TurnBack(CModel& m)
 {
     m.SetDirection(m.GetDirection() + 180);
 }
 
-// Key status 1 blue, 2 red, anything else yellow: the column of TRAP_KEY_X.
-int KeyColumn(int status)
+// Key status 1 blue, 2 red, anything else yellow.
+float TrapKeyX(const BonusPick& pick, int status)
 {
-    return status == 1 ? 0 : status == 2 ? 1 : 2;
+    return status == 1 ? pick.blueKeyX : status == 2 ? pick.redKeyX : pick.yellowKeyX;
 }
 } // namespace
 
@@ -48,11 +32,11 @@ void CMyGame::SawBladeRule()
     for (CModel* blade : sawBlades) {
         if (blade->HitTest(&soldier)) healthBar.SetHealth(healthBar.GetHealth() - BLADE_DAMAGE);
         // Two separate tests on the x read each time: a blade beyond an end turns every tick.
-        if (blade->GetX() >= BLADE_TRACK_RIGHT) {
+        if (blade->GetX() >= kSawTrackMaxX) {
             TurnBack(*blade);
             blade->SetOmega(0, 0, BLADE_SPIN);
         }
-        if (blade->GetX() <= BLADE_TRACK_LEFT) {
+        if (blade->GetX() <= kSawTrackMinX) {
             TurnBack(*blade);
             blade->SetOmega(0, 0, -BLADE_SPIN);
         }
@@ -80,10 +64,10 @@ void CMyGame::ForceFieldAndTriggerRule()
     for (CModel* box : triggerBoxes) {
         BounceOffWalls(*box);
         if (!soldier.HitTest(box)) continue;
-        if (box->GetStatus() == TELEPORT_BOX) soldier.SetPosition(TELEPORT_X, TELEPORT_Z);
+        if (box->GetStatus() == TELEPORT_BOX) soldier.SetPosition(kBonusTeleportX, kBonusTeleportZ);
         if (box->GetStatus() == SPAWN_BOX) {
             CModel* spawned = imp.Clone();
-            spawned->SetPosition(SPAWN_POINT);
+            spawned->SetPosition(kBonusSpawnedImp.x, kBonusSpawnedImp.y, kBonusSpawnedImp.z);
             spawned->SetSpeed(SPAWNED_IMP_SPEED);
             imps.push_back(spawned);
             box->Delete();
@@ -109,21 +93,21 @@ void CMyGame::BonusTrapRule()
         keys.push_back(key);
     }
     forceField.SetAlpha(TRAP_FIELD_ALPHA);
-    forceField.SetSpeed(TRAP_FIELD_SPEED);
-    const int pick = std::rand() % 3;
+    forceField.SetSpeed(kBonusTrapFieldSpeed);
+    const BonusPick& pick = BonusPickLayout(std::rand() % 3);
     ShowTrapDoor(pick);
-    for (CModel* key : keys) key->SetPosition(TRAP_KEY_X[pick][KeyColumn(key->GetStatus())], TRAP_KEY_Z);
+    for (CModel* key : keys) key->SetPosition(TrapKeyX(pick, key->GetStatus()), kBonusKeyRowZ);
 }
 
 // All three doors stand in one place: the blue one shown, the others hidden below the floor.
-void CMyGame::ShowTrapDoor(int pick)
+void CMyGame::ShowTrapDoor(const BonusPick& pick)
 {
-    if (pick == BLUE_DOOR) {
-        blueDoor.SetColor(CColor::Blue());
-        return;
+    CDoor* const doors[DOOR_COUNT] = {&blueDoor, &yellowDoor, &redDoor};
+    CDoor& shown = *doors[pick.shownDoor];
+    if (pick.shownDoor != DOOR_BLUE) {
+        blueDoor.SetY(kBonusHiddenDoorY);
+        shown.SetY(kBonusShownDoorY);
     }
-    CDoor& shown = pick == YELLOW_DOOR ? yellowDoor : redDoor;
-    blueDoor.SetY(HIDDEN_DOOR_Y);
-    shown.SetY(SHOWN_DOOR_Y);
-    shown.SetColor(pick == YELLOW_DOOR ? CColor::Yellow() : CColor::Red());
+    const LayoutColor& c = pick.color;
+    shown.SetColor(CColor(static_cast<uint8_t>(c.red), static_cast<uint8_t>(c.green), static_cast<uint8_t>(c.blue)));
 }
