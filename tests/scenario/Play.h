@@ -1,0 +1,46 @@
+// A running level built from a crafted level file, with helpers to put the avatar and things
+// where a case needs them. Everything then happens through the real loop passes.
+#pragma once
+#include "Scenario.h"
+#include <string>
+
+class PlayTest : public ScenarioTest
+{
+protected:
+    void SetUp() override
+    {
+        ScenarioTest::SetUp();
+        Start();
+    }
+
+    // Starts `level` from `records` and stands the avatar at (x, 0, z) facing `rotation`.
+    void Play(int level, const std::string& records, float x = 0, float z = 0, float rotation = 0)
+    {
+        StartLevelWith(level, records);
+        PlaceSoldier(x, z, rotation);
+    }
+
+    void PlaceSoldier(float x, float z, float rotation = 0)
+    {
+        game->soldier.SetPosition(x, 0, z);
+        game->soldier.SetRotation(rotation);
+        game->soldier.SetDirection(rotation);
+    }
+
+    int Health() const { return game->healthBar.GetHealth(); }
+    void SetHealth(int h) { game->healthBar.SetHealth(h); }
+
+    // Level file records: "code x y z sizeX sizeY sizeZ angle extra".
+    static std::string Record(int code, float x, float y, float z, float sx = 0, float sy = 0, float sz = 0,
+                              float angle = 0, int extra = 0)
+    {
+        auto n = [](float v) { return std::to_string(static_cast<long>(v)); };
+        return std::to_string(code) + " " + n(x) + " " + n(y) + " " + n(z) + " " + n(sx) + " " + n(sy) + " " + n(sz) +
+               " " + n(angle) + " " + std::to_string(extra) + "\n";
+    }
+    static std::string Wall(float x, float z, float sx, float sz, float angle = 0, int status = 0)
+    {
+        return Record(1, x, 150, z, sx, 300, sz, angle, status);
+    }
+    static std::string Imp(float x, float z, float y = 0) { return Record(2, x, y, z); }
+};
