@@ -4,6 +4,25 @@
 #include "Scenario.h"
 #include <string>
 
+// Level file records: "code x y z sizeX sizeY sizeZ angle extra".
+inline std::string Record(int code, float x, float y, float z, float sx = 0, float sy = 0, float sz = 0,
+                          float angle = 0, int extra = 0)
+{
+    std::string line = std::to_string(code);
+    for (float v : {x, y, z, sx, sy, sz, angle}) line += " " + std::to_string(static_cast<long>(v));
+    return line + " " + std::to_string(extra) + "\n";
+}
+
+inline std::string Wall(float x, float z, float sx, float sz, float angle = 0, int status = 0)
+{
+    return Record(1, x, 150, z, sx, 300, sz, angle, status);
+}
+
+inline std::string Imp(float x, float z, float y = 0)
+{
+    return Record(2, x, y, z);
+}
+
 class PlayTest : public ScenarioTest
 {
 protected:
@@ -29,18 +48,4 @@ protected:
 
     int Health() const { return game->healthBar.GetHealth(); }
     void SetHealth(int h) { game->healthBar.SetHealth(h); }
-
-    // Level file records: "code x y z sizeX sizeY sizeZ angle extra".
-    static std::string Record(int code, float x, float y, float z, float sx = 0, float sy = 0, float sz = 0,
-                              float angle = 0, int extra = 0)
-    {
-        auto n = [](float v) { return std::to_string(static_cast<long>(v)); };
-        return std::to_string(code) + " " + n(x) + " " + n(y) + " " + n(z) + " " + n(sx) + " " + n(sy) + " " + n(sz) +
-               " " + n(angle) + " " + std::to_string(extra) + "\n";
-    }
-    static std::string Wall(float x, float z, float sx, float sz, float angle = 0, int status = 0)
-    {
-        return Record(1, x, 150, z, sx, 300, sz, angle, status);
-    }
-    static std::string Imp(float x, float z, float y = 0) { return Record(2, x, y, z); }
 };
