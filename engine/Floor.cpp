@@ -1,5 +1,6 @@
 #include "Floor.h"
 #include <GL/gl.h>
+#include <cmath>
 
 CFloor::CFloor() : width(0), depth(0), x(0), y(0), z(0), texture(), color(), tiled(false)
 {
@@ -76,6 +77,7 @@ void CFloor::DrawQuad(float height, float su, float sv, bool textured) const
 int GridLineCount(float extent)
 {
     int count = 0;
+    if (!std::isfinite(extent)) return 0;
     while (count < MAX_GRID_LINES && -extent / 2 + count * GRID_STEP <= extent / 2) ++count;
     return count;
 }

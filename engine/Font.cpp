@@ -25,7 +25,7 @@ bool CFont::Load(const std::string& filename)
     LogText("loading " + path);
     std::vector<uint8_t> bytes;
     std::optional<RgbaImage> image;
-    if (ReadWholeFile(path, bytes)) image = ReadFontBMP(ByteSpan{bytes.data(), bytes.size()});
+    if (ReadWholeFile(path, bytes) == FileRead::Ok) image = ReadFontBMP(ByteSpan{bytes.data(), bytes.size()});
     if (!image) {
         LogLine(" ..failed");
         LogLine("Font must be a 24-bit or 32-bit bitmap file");
@@ -40,7 +40,6 @@ bool CFont::Load(const std::string& filename)
     }
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

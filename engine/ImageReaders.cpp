@@ -1,11 +1,13 @@
 #include "ImageReaders.h"
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
 const char* const NOT_24_OR_32_BMP = " ..ERROR:\nTexture must be a 24-bit or 32-bit bitmap file\n";
 const char* const NOT_UNCOMPRESSED = " ..ERROR:\nTexture must be a 24-bit or 32-bit uncompressed bitmap file\n";
+const char* const NOT_TYPE_2 = "ERROR: Only type 2 uncompressed RGB(A) supported\n";
 const char* const BAD_SIZE = " ..ERROR: Image width and height must be 1 to 16384 pixels\n";
 const char* const TRUNCATED = " ..ERROR: Image file ends before its pixel rows\n";
 
@@ -84,6 +86,13 @@ BmpParse ParseBmpHeader(const ByteSpan& file, BmpHeader& h)
     return BmpParse::Ok;
 }
 
+ImageReadResult Rejected(const std::string& message)
+{
+    ImageReadResult result;
+    result.message = message;
+    return result;
+}
+
 bool SizeAccepted(int64_t width, int64_t height)
 {
     return width >= 1 && width <= MAX_IMAGE_SIDE && height >= 1 && height <= MAX_IMAGE_SIDE;
@@ -149,14 +158,10 @@ void CopyBgra(const uint8_t* s, uint8_t* t)
 ImageReadResult ReadTextureRows(const ByteSpan& file, const RowLayout& layout, const ColorKey& key)
 {
     ImageReadResult result;
-    if (!SizeAccepted(layout.width, layout.height)) {
-        result.message = BAD_SIZE;
-        return result;
-    }
-    if (!layout.FitsIn(file.size)) {
-        result.message = TRUNCATED;
-        return result;
-    }
+    if (!SizeAccepted(layout.width, layout.height))
+        return Rejected(BAD_SIZE);
+    if (!layout.FitsIn(file.size))
+        return Rejected(TRUNCATED);
     if (layout.bytesPerPixel == 4) {
         result.image = ConvertRows(file, layout, CopyBgra);
     } else {
@@ -200,41 +205,30 @@ ColorKey ColorKey::From(const CColor& color)
 
 ImageReadResult ReadTextureBMP(const ByteSpan& file, const ColorKey& key)
 {
-    ImageReadResult result;
     BmpHeader h;
     switch (ParseBmpHeader(file, h)) {
-    case BmpParse::NotBmp: return result;
-    case BmpParse::Truncated: result.message = TRUNCATED; return result;
+    case BmpParse::NotBmp: return Rejected("");
+    case BmpParse::Truncated: return Rejected(TRUNCATED);
     case BmpParse::Ok: break;
     }
-    if (h.shortHeader && h.bits < 24) {
-        result.message = NOT_24_OR_32_BMP;
-        return result;
-    }
-    if (!h.shortHeader && (h.bits < 24 || h.compression != 0)) {
-        result.message = NOT_UNCOMPRESSED;
-        return result;
-    }
-    if (h.bits != 24 && h.bits != 32) return result;
+    if (h.shortHeader && h.bits < 24)
+        return Rejected(NOT_24_OR_32_BMP);
+    if (!h.shortHeader && (h.bits < 24 || h.compression != 0))
+        return Rejected(NOT_UNCOMPRESSED);
+    if (h.bits != 24 && h.bits != 32) return Rejected("");
     return ReadTextureRows(file, BmpLayout(h, h.bits == 24 ? 3 : 4), key);
 }
 
 ImageReadResult ReadTextureTGA(const ByteSpan& file, const ColorKey& key)
 {
-    ImageReadResult result;
     ByteReader in(file);
     const uint32_t idLength = in.ReadInt(1);
     const uint32_t colorMapType = in.ReadInt(1);
     const uint32_t imageType = in.ReadInt(1);
-    if (in.Overrun()) {
-        result.message = TRUNCATED;
-        return result;
-    }
-    if (imageType != 2) {
-        if (imageType > 2) result.message = "RLE encoding not supported";
-        result.message += "ERROR: Only type 2 uncompressed RGB(A) supported\n";
-        return result;
-    }
+    if (in.Overrun())
+        return Rejected(TRUNCATED);
+    if (imageType != 2)
+        return Rejected(std::string(imageType > 2 ? "RLE encoding not supported" : "") + NOT_TYPE_2);
     in.ReadInt(2);
     const uint32_t colorMapLength = in.ReadInt(2);
     const uint32_t colorMapEntryBits = in.ReadInt(1);
@@ -243,14 +237,10 @@ ImageReadResult ReadTextureTGA(const ByteSpan& file, const ColorKey& key)
     const uint32_t height = in.ReadInt(2);
     const uint32_t depth = in.ReadInt(1);
     const uint32_t descriptor = in.ReadInt(1);
-    if (in.Overrun()) {
-        result.message = TRUNCATED;
-        return result;
-    }
-    if (depth != 24 && depth != 32) {
-        result.message = NOT_UNCOMPRESSED;
-        return result;
-    }
+    if (in.Overrun())
+        return Rejected(TRUNCATED);
+    if (depth != 24 && depth != 32)
+        return Rejected(NOT_UNCOMPRESSED);
     RowLayout layout;
     layout.width = int(width);
     layout.height = int(height);
@@ -281,15 +271,21 @@ std::optional<RgbaImage> ReadFontBMP(const ByteSpan& file)
     });
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
+FileRead ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes)
 {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return FileRead::CannotOpen;
+    if (uint64_t(info.st_size) > maxBytes) return FileRead::TooLarge;
     FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    if (!f) return FileRead::CannotOpen;
     bytes.clear();
+    bytes.reserve(size_t(info.st_size));
     uint8_t chunk[65536];
     size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+    while (bytes.size() <= maxBytes && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + n);
     const bool ok = !std::ferror(f);
     std::fclose(f);
-    return ok;
+    if (!ok) return FileRead::CannotOpen;
+    return bytes.size() > maxBytes ? FileRead::TooLarge : FileRead::Ok;
 }

@@ -52,5 +52,12 @@ ImageReadResult ReadTextureTGA(const ByteSpan& file, const ColorKey& key);
 // The font picture: a BMP whose pure black 24-bit pixels are transparent.
 std::optional<RgbaImage> ReadFontBMP(const ByteSpan& file);
 
-// Reads a whole file into memory; false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+// The largest picture file read: the biggest accepted 32-bit picture plus room for headers.
+constexpr uint64_t MAX_IMAGE_FILE_BYTES = uint64_t(MAX_IMAGE_SIDE) * MAX_IMAGE_SIDE * 4 + (1u << 20);
+
+enum class FileRead { Ok, CannotOpen, TooLarge };
+
+// Reads a whole regular file into memory. Anything else (a folder, a device, a pipe) cannot be
+// opened; a file above `maxBytes` is refused before reading.
+FileRead ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes,
+                       uint64_t maxBytes = MAX_IMAGE_FILE_BYTES);

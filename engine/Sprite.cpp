@@ -1,6 +1,7 @@
 #include "Sprite.h"
 #include <GL/gl.h>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -170,19 +171,14 @@ void CSprite::Corners(float out[4][2]) const
     ToScreen(local, out, 4);
 }
 
-// Broad phase on the bounding circles, then each centre against the other's point test.
-static bool CentresDecide(CSprite* a, CSprite* b, bool& result)
+// Broad phase on the bounding circles, then each centre against the other's point test;
+// nothing when the corners have to decide.
+static std::optional<bool> CentresDecide(CSprite* a, CSprite* b)
 {
     const double dx = double(a->x) - b->x, dy = double(a->y) - b->y;
-    if (std::sqrt(dx * dx + dy * dy) > a->GetRadius() * a->hitScale + b->GetRadius() * b->hitScale) {
-        result = false;
-        return true;
-    }
-    if (a->HitTest(b->x, b->y) || b->HitTest(a->x, a->y)) {
-        result = true;
-        return true;
-    }
-    return false;
+    if (std::sqrt(dx * dx + dy * dy) > a->GetRadius() * a->hitScale + b->GetRadius() * b->hitScale) return false;
+    if (a->HitTest(b->x, b->y) || b->HitTest(a->x, a->y)) return true;
+    return std::nullopt;
 }
 
 bool CSprite::OtherContainsACorner(CSprite* other, const float corners[][2], int count)
@@ -194,8 +190,7 @@ bool CSprite::OtherContainsACorner(CSprite* other, const float corners[][2], int
 
 bool CSprite::HitTest(CSprite* other)
 {
-    bool decided = false;
-    if (CentresDecide(this, other, decided)) return decided;
+    if (const std::optional<bool> decided = CentresDecide(this, other)) return *decided;
     float mine[4][2], theirs[4][2];
     Corners(mine);
     if (OtherContainsACorner(other, mine, 4)) return true;
@@ -205,8 +200,7 @@ bool CSprite::HitTest(CSprite* other)
 
 bool CSprite::HitTestFront(CSprite* other)
 {
-    bool decided = false;
-    if (CentresDecide(this, other, decided)) return decided;
+    if (const std::optional<bool> decided = CentresDecide(this, other)) return *decided;
     const float w = hitScale * width / 2, h = hitScale * height / 2;
     const float local[3][2] = {{w, h}, {w, -h}, {w, 0}};
     float front[3][2];
@@ -228,7 +222,9 @@ void CSprite::Update(int time)
     y += float(std::sin(d) * speed * dt / 1000);
     Rotate(dt * rotationSpeed / 1000);
     if (animationSpeed > 0) {
-        frame += dt * animationSpeed / 1000;
+        // Seconds first, then frames: 12 ticks of 33, 33, 34 ms at 10 frames per second then add
+        // up to exactly 4 frames in single precision.
+        frame += dt / 1000.0f * animationSpeed;
         if (frame >= lastFrame + 1) {
             if (loop)
                 frame = float(firstFrame);

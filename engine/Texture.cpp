@@ -81,9 +81,10 @@ std::optional<RgbaImage> CTexture::ReadTGA(const std::string& path)
 std::optional<RgbaImage> CTexture::ReadFile(const std::string& path, Reader reader)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        LogLine(" ..ERROR: Can't open image file");
-        return std::nullopt;
+    switch (ReadWholeFile(path, bytes)) {
+    case FileRead::CannotOpen: LogLine(" ..ERROR: Can't open image file"); return std::nullopt;
+    case FileRead::TooLarge: LogLine(" ..ERROR: Image file too large"); return std::nullopt;
+    case FileRead::Ok: break;
     }
     ImageReadResult result = reader(ByteSpan{bytes.data(), bytes.size()}, ColorKey::From(colorKey));
     if (!result.message.empty()) {
@@ -102,7 +103,6 @@ void CTexture::Upload(const RgbaImage& image)
     shared = false;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (useMipmaps && IsPowerOfTwo(image.width) && IsPowerOfTwo(image.height)) {
         gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA8, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                           image.pixels.data());

@@ -78,7 +78,7 @@ int WallStatusOfDoor(int door);
 constexpr float kSawTrackMinX = 4350.0f;
 constexpr float kSawTrackMaxX = 4850.0f;
 // World radius of the saw blade model after its scale: blades are placed at this height.
-constexpr float kSawBladeRadius = 120.0f;
+constexpr float kSawBladeRadius = 122.0f;
 
 // The bonus level's trap and trigger boxes.
 constexpr float kBonusTeleportX = -400.0f;

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "Texture.h"
 #include <GL/gl.h>
+#include <filesystem>
 
 namespace {
 
@@ -57,8 +58,11 @@ TEST_F(TextureTest, FileNameRulesAndTheirLogLines)
         {"pic.png", true, false, WRONG_FORMAT + "pic.png\n"},
         {"missing.bmp", false, false, "loading.. missing.bmp ..ERROR: Can't open image file\n"},
         {"folder.bmp", false, false, "loading.. folder.bmp ..ERROR: Can't open image file\n"},
+        {"huge.bmp", false, false, "loading.. huge.bmp ..ERROR: Image file too large\n"},
     };
     dir.Write("folder.bmp/inside", "");
+    dir.Write("huge.bmp", MakeBmp(picture, 24));
+    std::filesystem::resize_file(dir.File("huge.bmp"), MAX_IMAGE_FILE_BYTES + 1);  // sparse
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string name = c.name;
@@ -110,11 +114,13 @@ TEST_F(TextureTest, UploadsTheReadersPixels)
     for (const std::string name : {"key.bmp", "own.tga"}) {
         SCOPED_TRACE(name);
         CTexture texture;
-        StdoutCapture quiet;
-        ASSERT_TRUE(texture.Load(name, magenta, 1));
+        StdoutCapture capture;
+        const bool loaded = texture.Load(name, magenta, 1);
+        capture.Take();
+        ASSERT_TRUE(loaded);
         EXPECT_EQ(texture.colorKey.b, 1.0f);
         std::vector<uint8_t> bytes;
-        ASSERT_TRUE(ReadWholeFile(name, bytes));
+        ASSERT_EQ(ReadWholeFile(name, bytes), FileRead::Ok);
         const ImageReadResult read = (name == "key.bmp" ? ReadTextureBMP : ReadTextureTGA)(
             ByteSpan{bytes.data(), bytes.size()}, ColorKey::From(magenta));
         ASSERT_TRUE(read.image.has_value());

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The real game under X, driven with xdotool like a player: the menu shows (with its music
+# playing into the disk audio driver), buttons highlight under the pointer, a difficulty click
+# swaps the pictures, the help screen opens and closes, level 1 starts, and closing the window
+# ends the program with status 0.
+# Usage: menu_test.sh GAME_BINARY DATA_DIR CLOSEWINDOW_BINARY
+set -u
+game=$1 data=$2 closewindow=$3
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*"; echo "--- game log"; cat "$out/log"; exit 1; }
+
+# Waits up to 3 s for a log line (fixed text, whole line).
+expect_line() {
+  for _ in $(seq 30); do
+    grep -qxF "$1" "$out/log" && return 0
+    sleep 0.1
+  done
+  fail "no log line: $1"
+}
+count_lines() { grep -cxF "$1" "$out/log"; }
+shot() { timeout 40 import -silent -window "$window" "$out/$1.png" 2>/dev/null || fail "no screenshot $1"; }
+differs() { [ "$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1)" != "0" ]; }
+# Window point with the origin at the top-left, as xdotool takes it; the game's (x, y) is bottom-left.
+point_at() { xdotool mousemove --window "$window" "$1" $((700 - $2)); sleep 0.4; }
+click_at() { point_at "$1" "$2"; xdotool click 1; sleep 0.4; }
+
+(cd "$data" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio.raw" SDL_DISKAUDIODELAY=5 exec "$game") \
+  >"$out/log" 2>&1 &
+pid=$!
+window=$(timeout 20 xdotool search --sync --name '^Rozizod$' | head -n 1)
+[ -n "$window" ] || fail "no window titled Rozizod"
+expect_line "loading.. sounds/titlemusic.wav..ok"
+point_at 60 650
+sleep 1
+
+shot menu
+spread=$(convert "$out/menu.png" -format '%[fx:standard_deviation]' info:)
+awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "the menu screenshot is blank (deviation $spread)"
+
+point_at 460 270
+expect_line "loading.. images/level1Press.bmp..ok"
+shot hover
+differs menu hover || fail "hovering level 1 changed nothing on screen"
+point_at 462 272
+[ "$(count_lines "loading.. images/level1Press.bmp..ok")" = 1 ] || fail "moving within the button reloaded it"
+
+click_at 345 375
+expect_line "loading.. images/level1Norm.bmp..ok"
+expect_line "loading.. images/easyPress.bmp..ok"
+expect_line "loading.. images/normalNorm.bmp..ok"
+click_at 345 375
+[ "$(count_lines "loading.. images/easyPress.bmp..ok")" = 1 ] || fail "clicking the chosen difficulty reloaded it"
+
+click_at 463 140
+expect_line "loading.. images/helpPress.bmp..ok"
+shot help
+differs hover help || fail "the help screen did not show"
+click_at 60 650
+shot closed
+differs help closed || fail "the help screen did not close"
+
+click_at 460 270
+expect_line "loading.. sounds/level1music.wav..ok"
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "the game ended in level 1"
+shot level
+differs closed level || fail "level 1 shows the menu still"
+
+[ -s "$out/audio.raw" ] || fail "no audio reached the disk driver"
+nonzero=$(tail -c 1000000 "$out/audio.raw" | tr -d '\000' | wc -c)
+[ "$nonzero" -gt 1000 ] || fail "the audio written is silence"
+
+"$closewindow" "$window" || fail "could not send the close request"
+for _ in $(seq 30); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  kill -9 "$pid"
+  fail "still running 3 s after the close request"
+fi
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "PASS: menu shown with music, buttons highlight and click, help opens and closes, level 1 starts, clean close"

@@ -1,0 +1,202 @@
+// The main loop driven pass by pass (and through Run) with a game that records what the loop calls.
+#include "GLWindow.h"
+#include <GL/gl.h>
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RecordingGame : public CGame
+{
+public:
+    std::vector<std::string> calls;
+    std::vector<int> updateTimes;
+    std::vector<bool> lightingDuringDraw;
+    std::function<void(RecordingGame&)> onUpdate;
+    std::function<void(RecordingGame&)> onKey;
+
+    void OnInitialize() override { calls.push_back("init"); }
+    void OnDisplayMenu() override { calls.push_back("menu@" + std::to_string(GetTime())); }
+    void OnTerminate() override { calls.push_back("terminate"); }
+    void OnRender3D(CRenderer*) override { calls.push_back("render3d"); }
+    void OnUpdate() override
+    {
+        calls.push_back("update");
+        updateTimes.push_back(GetTime());
+        if (onUpdate) onUpdate(*this);
+    }
+    void OnDraw(CRenderer*) override
+    {
+        calls.push_back("draw");
+        lightingDuringDraw.push_back(glIsEnabled(GL_LIGHTING));
+    }
+    void OnKeyDown(SDLKey, SDLMod, uint16_t) override
+    {
+        calls.push_back("key");
+        if (onKey) onKey(*this);
+    }
+};
+
+void PushKey(SDLKey key)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+void PushQuit()
+{
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+
+void DrainEvents()
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {}
+}
+
+class MainLoopTest : public GLTest
+{
+protected:
+    RecordingGame game;
+
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        DrainEvents();
+    }
+    void Step(int passes)
+    {
+        for (int i = 0; i < passes; i++) app().RunPass();
+    }
+    // Run ends with SDL_Quit: open the window again for the tests after this one.
+    void RunToEnd()
+    {
+        EXPECT_TRUE(app().Run(&game));
+        ASSERT_TRUE(app().OpenWindow(900, 700, "Rozizod tests"));
+    }
+};
+
+} // namespace
+
+TEST_F(MainLoopTest, FirstPassShowsTheMenuAfterEventsAndBeforeItsTick)
+{
+    app().Begin(&game);
+    PushKey(SDLK_a);
+    Step(1);
+    const std::vector<std::string> expected = {"init", "key", "menu@0", "update", "draw"};
+    EXPECT_EQ(game.calls, expected);
+    Step(2);
+    EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "menu@0"), 1);
+    EXPECT_EQ(game.updateTimes, (std::vector<int>{33, 66, 100}));
+}
+
+TEST_F(MainLoopTest, MenuModeSkipsTheSceneRunningModeRendersIt)
+{
+    app().Begin(&game);
+    Step(1);
+    EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "render3d"), 0);
+    game.StartGame();
+    game.calls.clear();
+    Step(1);
+    EXPECT_EQ(game.calls, (std::vector<std::string>{"render3d", "update", "draw"}));
+}
+
+TEST_F(MainLoopTest, PauseFreezesTimeAndTicks)
+{
+    app().Begin(&game);
+    game.StartGame();
+    Step(2);
+    game.PauseGame();
+    game.calls.clear();
+    Step(3);
+    EXPECT_EQ(game.calls, (std::vector<std::string>{"render3d", "draw", "render3d", "draw", "render3d", "draw"}));
+    EXPECT_EQ(game.GetTime(), 66);
+    game.ResumeGame();
+    Step(1);
+    EXPECT_EQ(game.updateTimes.back(), 100);
+}
+
+TEST_F(MainLoopTest, GameOverHoldsTimeAtZeroAndRestartsFrom33)
+{
+    app().Begin(&game);
+    game.StartGame();
+    Step(4);
+    game.GameOver();
+    const size_t updates = game.updateTimes.size();
+    Step(3);
+    EXPECT_EQ(game.GetTime(), 0);
+    EXPECT_EQ(game.updateTimes.size(), updates);
+    game.ResumeGame();
+    Step(2);
+    EXPECT_EQ(game.updateTimes.back(), 66);
+    EXPECT_EQ(game.updateTimes[game.updateTimes.size() - 2], 33);
+}
+
+TEST_F(MainLoopTest, LightingIsOffDuringTheOverlayAndRestoredAfter)
+{
+    app().Begin(&game);
+    glEnable(GL_LIGHTING);
+    Step(1);
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    glDisable(GL_LIGHTING);
+    Step(1);
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+    EXPECT_EQ(game.lightingDuringDraw, (std::vector<bool>{false, false}));
+}
+
+TEST_F(MainLoopTest, QuitEventEndsTheLoopAfterTheCurrentPass)
+{
+    int updatesAtQuit = -1;
+    game.onUpdate = [&](RecordingGame& g) {
+        if (g.updateTimes.size() == 3) {
+            PushQuit();
+            updatesAtQuit = 3;
+        }
+    };
+    RunToEnd();
+    // The pass that polled the quit event still ran its tick and overlay.
+    EXPECT_EQ(updatesAtQuit, 3);
+    EXPECT_EQ(game.updateTimes.size(), 4u);
+    EXPECT_EQ(game.calls.back(), "terminate");
+    EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "terminate"), 1);
+    EXPECT_EQ(game.calls[game.calls.size() - 2], "draw");
+}
+
+TEST_F(MainLoopTest, StopGameEndsTheLoopOneFullPassLater)
+{
+    game.onUpdate = [](RecordingGame& g) {
+        if (g.updateTimes.size() == 2) g.StopGame();
+    };
+    RunToEnd();
+    // The stopping pass and the next one both reach their overlay; exit mode runs no tick.
+    EXPECT_EQ(game.updateTimes.size(), 2u);
+    const std::vector<std::string> tail(game.calls.end() - 5, game.calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"update", "draw", "render3d", "draw", "terminate"}));
+}
+
+TEST_F(MainLoopTest, RunKeepsThirtyPassesPerSecond)
+{
+    game.onUpdate = [](RecordingGame& g) {
+        if (g.updateTimes.size() == 15) g.StopGame();
+    };
+    const auto start = std::chrono::steady_clock::now();
+    RunToEnd();
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    // 16 passes at 33.3 ms: the first slot is immediate, so about 500 ms. Late passes never wait,
+    // so a loaded machine only stretches the upper end.
+    EXPECT_GE(elapsed.count(), 450);
+    EXPECT_LT(elapsed.count(), 4000);
+}
+
+TEST(MainLoop, RunWithoutAGameReturnsFalse)
+{
+    CApplication app;
+    EXPECT_FALSE(app.Run(nullptr));
+}

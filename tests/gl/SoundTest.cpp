@@ -1,0 +1,206 @@
+#include "GLWindow.h"
+#include "Sound.h"
+#include "TestSupport.h"
+#include <SDL_mixer.h>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+// A mono 16-bit 44100 Hz sine tone of `ms` milliseconds as a WAV file.
+std::vector<uint8_t> ToneWav(int ms)
+{
+    const uint32_t samples = 44100u * uint32_t(ms) / 1000u, dataBytes = samples * 2;
+    std::vector<uint8_t> out;
+    const auto put = [&out](uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) out.push_back(uint8_t(v >> (8 * i)));
+    };
+    const auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+    tag("RIFF");
+    put(36 + dataBytes, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);        // PCM
+    put(1, 2);        // mono
+    put(44100, 4);
+    put(88200, 4);    // bytes per second
+    put(2, 2);        // block align
+    put(16, 2);
+    tag("data");
+    put(dataBytes, 4);
+    for (uint32_t i = 0; i < samples; ++i) put(uint32_t(int16_t(8000 * std::sin(i * 0.06))) & 0xFFFF, 2);
+    return out;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds until `channel` stops playing, or `limit` if it keeps playing.
+int MillisecondsUntilSilent(int channel, int limit)
+{
+    const Clock::time_point start = Clock::now();
+    int elapsed = 0;
+    while (Mix_Playing(channel) && elapsed < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        elapsed = int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+    }
+    return elapsed;
+}
+
+class SoundTest : public GLTest
+{
+protected:
+    TempDir dir;
+    ScopedWorkingDir inDir{dir.Path()};
+
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        dir.Write("sounds/tone.wav", ToneWav(200));
+        dir.Write("sounds/other.wav", ToneWav(100));
+        dir.Write("sounds/text.wav", "not a sound at all");
+    }
+    void TearDown() override { Mix_HaltChannel(-1); }
+
+    std::string Played(CSound& sound, const std::string& name, int times)
+    {
+        StdoutCapture capture;
+        sound.Play(name, times);
+        return capture.Take();
+    }
+};
+
+} // namespace
+
+TEST_F(SoundTest, LoadsOnFirstPlayAndReturnsTheChannel)
+{
+    CSound sound;
+    EXPECT_EQ(sound.chunk, nullptr);
+    EXPECT_EQ(sound.channel, 0);
+    EXPECT_EQ(sound.volume, 100);
+    EXPECT_EQ(Played(sound, "tone.wav", 1), "loading.. sounds/tone.wav..ok\n");
+    ASSERT_NE(sound.chunk, nullptr);
+    EXPECT_GE(sound.channel, 0);
+    EXPECT_TRUE(Mix_Playing(sound.channel));
+    // Loaded already: no second read, whatever the name says.
+    Mix_Chunk* held = sound.chunk;
+    EXPECT_EQ(Played(sound, "other.wav", 1), "");
+    EXPECT_EQ(sound.chunk, held);
+}
+
+TEST_F(SoundTest, MissingOrUnreadableFileStaysSilentAndRetries)
+{
+    for (const std::string name : {"missing.wav", "text.wav"}) {
+        SCOPED_TRACE(name);
+        CSound sound;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            EXPECT_EQ(Played(sound, name, 1), "loading.. sounds/" + name + "..ERROR\n");
+            EXPECT_EQ(sound.chunk, nullptr);
+            EXPECT_EQ(sound.channel, 0);
+        }
+        EXPECT_EQ(Mix_Playing(-1), 0);
+        sound.Play(1);
+        EXPECT_EQ(Mix_Playing(-1), 0);
+    }
+}
+
+TEST_F(SoundTest, TimesIsTheNumberOfPlaysAndZeroOrLessLoops)
+{
+    CSound sound;
+    Played(sound, "tone.wav", 1);
+    const int once = MillisecondsUntilSilent(sound.channel, 3000);
+    sound.Play(3);
+    const int thrice = MillisecondsUntilSilent(sound.channel, 3000);
+    EXPECT_LT(once, 3000);
+    // Two more plays of 200 ms each.
+    EXPECT_GT(thrice - once, 300);
+    EXPECT_LT(thrice - once, 500);
+    for (int times : {0, -5}) {
+        sound.Play(times);
+        EXPECT_GE(MillisecondsUntilSilent(sound.channel, 1000), 1000) << times;
+        sound.Stop();
+        EXPECT_FALSE(Mix_Playing(sound.channel));
+    }
+    sound.Clear();
+    Played(sound, "tone.wav", -1);  // -1 through the file form loops as well
+    EXPECT_GE(MillisecondsUntilSilent(sound.channel, 700), 700);
+}
+
+TEST_F(SoundTest, VolumeWithinZeroToHundredGoesToTheChannel)
+{
+    CSound sound;
+    Played(sound, "tone.wav", 0);
+    const std::pair<int, int> cases[] = {{50, 50}, {101, 50}, {-1, 50}, {100, 100}, {0, 0}};
+    for (const auto& [set, expected] : cases) {
+        sound.SetVolume(set);
+        EXPECT_EQ(sound.volume, expected) << set;
+        EXPECT_EQ(Mix_Volume(sound.channel, -1), expected) << set;
+    }
+}
+
+TEST_F(SoundTest, PauseResumeAndStop)
+{
+    CSound sound;
+    Played(sound, "tone.wav", 0);
+    sound.Pause();
+    EXPECT_TRUE(Mix_Paused(sound.channel));
+    sound.Resume();
+    EXPECT_FALSE(Mix_Paused(sound.channel));
+    sound.Stop();
+    EXPECT_FALSE(Mix_Playing(sound.channel));
+}
+
+TEST_F(SoundTest, ClearForgetsTheSampleAndTheNextPlayReadsTheFileAgain)
+{
+    CSound sound;
+    Played(sound, "tone.wav", 1);
+    sound.Clear();
+    EXPECT_EQ(sound.chunk, nullptr);
+    EXPECT_EQ(sound.channel, 0);
+    EXPECT_EQ(Played(sound, "other.wav", 1), "loading.. sounds/other.wav..ok\n");
+    EXPECT_NE(sound.chunk, nullptr);
+    // An explicit load replaces the sample and halts what was playing.
+    sound.Play(0);
+    const int before = sound.channel;
+    StdoutCapture capture;
+    const bool loaded = sound.Load("tone.wav");
+    EXPECT_EQ(capture.Take(), "loading.. sounds/tone.wav..ok\n");
+    EXPECT_TRUE(loaded);
+    EXPECT_FALSE(Mix_Playing(before));
+}
+
+TEST_F(SoundTest, DestroyingAPlayingSoundHaltsItsChannel)
+{
+    int channel = -1;
+    {
+        CSound sound;
+        Played(sound, "tone.wav", 0);
+        channel = sound.channel;
+        ASSERT_GE(channel, 0);
+        EXPECT_TRUE(Mix_Playing(channel));
+    }
+    EXPECT_FALSE(Mix_Playing(channel));
+}
+
+// With every channel busy the play gets channel -1; the sound must then leave the other
+// channels alone instead of addressing all of them.
+TEST_F(SoundTest, NoFreeChannelLeavesOtherSoundsAlone)
+{
+    const int channels = Mix_AllocateChannels(-1);
+    Mix_AllocateChannels(1);
+    CSound music, effect;
+    Played(music, "tone.wav", 0);
+    music.SetVolume(30);
+    Played(effect, "other.wav", 1);
+    EXPECT_EQ(effect.channel, -1);
+    effect.SetVolume(90);
+    effect.Pause();
+    effect.Stop();
+    EXPECT_EQ(effect.volume, 90);
+    EXPECT_EQ(Mix_Volume(music.channel, -1), 30);
+    EXPECT_FALSE(Mix_Paused(music.channel));
+    EXPECT_TRUE(Mix_Playing(music.channel));
+    music.Stop();
+    Mix_AllocateChannels(channels);
+}

@@ -1,0 +1,42 @@
+#include "ImageReaders.h"
+#include "TestSupport.h"
+#include <filesystem>
+#include <sys/stat.h>
+
+TEST(ReadWholeFile, ReadsRegularFilesOnly)
+{
+    TempDir dir;
+    dir.Write("five.bin", std::vector<uint8_t>{1, 2, 3, 4, 5});
+    dir.Write("empty.bin", std::vector<uint8_t>{});
+    dir.Write("folder/inside", "x");
+    ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    // Sparse: as large as claimed without taking the disk space or being read.
+    dir.Write("huge.bmp", std::vector<uint8_t>{'B', 'M'});
+    std::filesystem::resize_file(dir.File("huge.bmp"), MAX_IMAGE_FILE_BYTES + 1);
+
+    struct Case
+    {
+        const char* name;
+        uint64_t limit;
+        FileRead result;
+        size_t size;  // when read
+    };
+    const Case cases[] = {
+        {"five.bin", MAX_IMAGE_FILE_BYTES, FileRead::Ok, 5},
+        {"five.bin", 5, FileRead::Ok, 5},
+        {"five.bin", 4, FileRead::TooLarge, 0},
+        {"empty.bin", MAX_IMAGE_FILE_BYTES, FileRead::Ok, 0},
+        {"missing.bin", MAX_IMAGE_FILE_BYTES, FileRead::CannotOpen, 0},
+        {"folder", MAX_IMAGE_FILE_BYTES, FileRead::CannotOpen, 0},
+        {"pipe", MAX_IMAGE_FILE_BYTES, FileRead::CannotOpen, 0},  // would block for ever if opened
+        {"huge.bmp", MAX_IMAGE_FILE_BYTES, FileRead::TooLarge, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes;
+        EXPECT_EQ(ReadWholeFile(dir.File(c.name), bytes, c.limit), c.result);
+        if (c.result == FileRead::Ok) {
+            EXPECT_EQ(bytes.size(), c.size);
+        }
+    }
+}

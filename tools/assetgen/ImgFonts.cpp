@@ -1,0 +1,6 @@
+#include "ImgParts.h"
+
+bool Fonts::Load()
+{
+    return mono.Load(FontStyle::MonoBold) && sans.Load(FontStyle::SansBold) && condensed.Load(FontStyle::CondensedBold);
+}

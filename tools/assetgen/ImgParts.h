@@ -1,0 +1,38 @@
+// The pictures of the game, each painted by its own function from the shared theme.
+#pragma once
+#include "FontFace.h"
+#include "ImgCanvas.h"
+#include <string>
+
+struct Fonts
+{
+    FontFace mono, sans, condensed;
+    bool Load();
+};
+
+// Menu and overlay screens.
+Canvas LoadingScreen(const Fonts& fonts);
+Canvas StartScreen(const Fonts& fonts);
+Canvas HelpScreen(const Fonts& fonts);
+Canvas StatScreen(const Fonts& fonts);
+// A capsule-shaped button; `highlighted` is the selected or pointed-at look.
+Canvas MenuButton(const Fonts& fonts, const std::string& label, int width, int height, bool highlighted);
+
+// The HUD bar and what the game puts into it.
+constexpr int kHudWidth = 900;
+constexpr int kHudHeight = 100;
+Canvas HudBar(const Fonts& fonts);
+enum class FaceState { Healthy, Hurt, BadlyHurt, Dead };
+Canvas Face(FaceState state);
+constexpr int kFaceWidth = 60, kFaceHeight = 72;
+Canvas KeyIcon(const Rgba& color);
+constexpr int kKeyWidth = 16, kKeyHeight = 24;
+Canvas Crosshair();
+
+// The ground of every level: a seamless tile.
+Canvas FloorTile();
+
+// Small drawings shared by the help screen and the HUD.
+void DrawKeyShape(Canvas& canvas, float cx, float cy, float height, const Rgba& color);
+void DrawMedikit(Canvas& canvas, float cx, float cy, float size);
+void DrawBullet(Canvas& canvas, float cx, float cy, float height, const Rgba& casing);

@@ -1,0 +1,140 @@
+// The help screen (controls and pickups) and the level-complete screen.
+#include "ImgParts.h"
+#include "ImgText.h"
+#include "ImgTheme.h"
+#include <cmath>
+
+namespace {
+
+struct Line
+{
+    const char* key;
+    const char* meaning;
+};
+
+const Line kControls[] = {
+    {"MOUSE", "AIM - THE SOLDIER FACES THE POINTER"},
+    {"W", "RUN FORWARD"},
+    {"LEFT BUTTON", "FIRE"},
+    {"2  /  3", "PISTOL  /  SHOTGUN"},
+    {"E", "OPEN A DOOR WITH ITS KEY"},
+    {"SPACE", "PAUSE AND RESUME"},
+    {"F2", "BACK TO THE MENU"},
+    {"ALT + F4", "QUIT"},
+};
+
+TextStyle Shadowed(const Rgba& color, float tracking = 1)
+{
+    TextStyle style = PlainText(color);
+    style.shadowX = 1;
+    style.shadowY = 2;
+    style.tracking = tracking;
+    return style;
+}
+
+// A key cap with its label, centred at (cx, cy).
+void KeyCap(Canvas& canvas, const Fonts& fonts, const char* label, float cx, float cy)
+{
+    const float w = std::max(34.0f, TextWidth(fonts.condensed, label, 15) + 18), h = 26;
+    canvas.Paint([=](float x, float y) { return SdRoundBox(x, y, cx + 1, cy + 2, w / 2, h / 2, 5); }, Rgba{0, 0, 0, 0.7f},
+                 int(cx - w), int(cy - h), int(cx + w), int(cy + h));
+    canvas.Paint([=](float x, float y) { return SdRoundBox(x, y, cx, cy, w / 2, h / 2, 5); },
+                 [=](float, float y) { return Mix(RgbaFromBytes(190, 184, 172), RgbaFromBytes(96, 90, 84), (y - cy + h / 2) / h); },
+                 int(cx - w), int(cy - h), int(cx + w), int(cy + h));
+    DrawText(canvas, fonts.condensed, label, 15, cx, int(cy + 5.5f), Align::Centre, PlainText(RgbaFromBytes(30, 24, 20)));
+}
+
+void DrawShellBox(Canvas& canvas, float cx, float cy, float size)
+{
+    canvas.Paint([=](float x, float y) { return SdRoundBox(x, y, cx, cy, size * 0.6f, size * 0.4f, 2); },
+                 RgbaFromBytes(150, 40, 20), int(cx - size), int(cy - size), int(cx + size), int(cy + size));
+    for (int i = 0; i < 4; i++) {
+        const float sx = cx - size * 0.42f + i * size * 0.28f;
+        canvas.Paint([=](float x, float y) { return SdRoundBox(x, y, sx, cy - size * 0.1f, size * 0.1f, size * 0.3f, 2); },
+                     RgbaFromBytes(230, 200, 90), int(cx - size), int(cy - size), int(cx + size), int(cy + size));
+    }
+}
+
+void DrawShotgunShape(Canvas& canvas, float cx, float cy, float length)
+{
+    const Rgba metal = RgbaFromBytes(120, 120, 128), wood = RgbaFromBytes(120, 70, 34);
+    const float l = length / 2;
+    canvas.Paint([=](float x, float y) { return SdSegment(x, y, cx - l * 0.2f, cy - 2, cx + l, cy - 2, 5); }, metal,
+                 int(cx - l) - 4, int(cy - 12), int(cx + l) + 4, int(cy + 14));
+    canvas.Paint([=](float x, float y) { return SdSegment(x, y, cx + l * 0.15f, cy + 3, cx + l * 0.75f, cy + 3, 5); }, wood,
+                 int(cx - l) - 4, int(cy - 12), int(cx + l) + 4, int(cy + 14));
+    canvas.Paint([=](float x, float y) { return SdSegment(x, y, cx - l, cy + 6, cx - l * 0.2f, cy, 9); }, wood,
+                 int(cx - l) - 6, int(cy - 12), int(cx + l) + 4, int(cy + 14));
+}
+
+}  // namespace
+
+Canvas HelpScreen(const Fonts& fonts)
+{
+    Canvas canvas(900, 700);
+    canvas.Fill(SteelShader(theme::kDarkSteel, 61u));
+    Vignette(canvas, 1.4f);
+    HazardStripes(canvas, Rect{0, 0, 900, 16}, 14);
+    HazardStripes(canvas, Rect{0, 684, 900, 700}, 14);
+    TextStyle title = Shadowed(theme::kEmber, 4);
+    title.glowRadius = 6;
+    title.glowColor = RgbaFromBytes(200, 40, 0);
+    DrawText(canvas, fonts.sans, "FIELD MANUAL", 46, 450, 74, Align::Centre, title);
+
+    SunkenPanel(canvas, Rect{40, 96, 860, 372}, 6);
+    DrawText(canvas, fonts.condensed, "CONTROLS", 22, 64, 126, Align::Left, Shadowed(theme::kGold, 2));
+    for (size_t i = 0; i < std::size(kControls); i++) {
+        const float y = 148 + i * 27.0f;
+        KeyCap(canvas, fonts, kControls[i].key, 200, y);
+        DrawText(canvas, fonts.condensed, kControls[i].meaning, 18, 300, int(y + 6), Align::Left, Shadowed(theme::kLabel));
+    }
+
+    SunkenPanel(canvas, Rect{40, 388, 860, 636}, 6);
+    DrawText(canvas, fonts.condensed, "PICKUPS", 22, 64, 418, Align::Left, Shadowed(theme::kGold, 2));
+    const float icon = 200, text = 300;
+    const TextStyle style = Shadowed(theme::kLabel);
+    const auto row = [&](int i, const char* line) {
+        DrawText(canvas, fonts.condensed, line, 18, text, int(446 + 26 * i + 6), Align::Left, style);
+        return 446.0f + 26 * i;
+    };
+    const Rgba brass = RgbaFromBytes(220, 170, 60);
+    float y = row(0, "BULLETS - PISTOL AMMUNITION, UP TO 200");
+    DrawBullet(canvas, icon - 7, y, 22, brass);
+    DrawBullet(canvas, icon + 7, y, 22, brass);
+    DrawShellBox(canvas, icon, row(1, "SHELL BOX - SHOTGUN SHELLS, UP TO 50"), 22);
+    DrawShotgunShape(canvas, icon, row(2, "SHOTGUN - A SECOND WEAPON, PRESS 3 TO USE IT"), 56);
+    DrawMedikit(canvas, icon, row(3, "MEDIKIT - RESTORES HEALTH"), 24);
+    y = row(4, "KEYS - OPEN THE DOOR OF THEIR COLOUR");
+    DrawKeyShape(canvas, icon - 14, y, 22, RgbaFromBytes(60, 110, 255));
+    DrawKeyShape(canvas, icon, y, 22, RgbaFromBytes(250, 210, 40));
+    DrawKeyShape(canvas, icon + 14, y, 22, RgbaFromBytes(240, 40, 30));
+    const TextStyle warning = Shadowed(RgbaFromBytes(240, 90, 60));
+    DrawText(canvas, fonts.condensed, "AVOID IMPS AND THEIR FIREBALLS, SAW BLADES AND FORCE FIELDS.", 17, 450, 590,
+             Align::Centre, warning);
+    DrawText(canvas, fonts.condensed, "REACH THE EXIT TO END THE LEVEL.", 17, 450, 616, Align::Centre, warning);
+    DrawText(canvas, fonts.condensed, "CLICK TO RETURN", 20, 450, 672, Align::Centre, Shadowed(theme::kGold, 3));
+    return canvas;
+}
+
+Canvas StatScreen(const Fonts& fonts)
+{
+    // Centred over play at (450, 350) and 440 high, it ends 130 pixels above the bottom edge,
+    // clear of the HUD bar and its score.
+    const int width = 600, height = 440;
+    Canvas canvas(width, height);
+    RaisedPlate(canvas, Rect{0, 0, float(width), float(height)}, theme::kDarkSteel, 83u);
+    SunkenPanel(canvas, Rect{24, 24, float(width - 24), float(height - 24)}, 6);
+    HazardStripes(canvas, Rect{36, 36, float(width - 36), 50}, 12);
+    TextStyle title = Shadowed(theme::kGold, 3);
+    title.glowRadius = 6;
+    title.glowColor = RgbaFromBytes(255, 90, 0);
+    DrawText(canvas, fonts.sans, "LEVEL COMPLETE", 44, width / 2.0f, 112, Align::Centre, title);
+    const TextStyle text = Shadowed(theme::kLabel);
+    DrawText(canvas, fonts.condensed, "THE GATE IS BEHIND YOU, SOLDIER.", 20, width / 2.0f, 160, Align::Centre, text);
+    DrawText(canvas, fonts.condensed, "THE IMPS WILL REMEMBER THIS DAY.", 20, width / 2.0f, 190, Align::Centre, text);
+    // Room for the main-menu button the game draws at (450, 295), rows 255 to 295 of this picture.
+    DrawText(canvas, fonts.condensed, "YOUR FINAL SCORE IS SHOWN BELOW", 18, width / 2.0f, 368, Align::Centre,
+             Shadowed(theme::kEmber, 2));
+    HazardStripes(canvas, Rect{36, float(height - 50), float(width - 36), float(height - 36)}, 12);
+    return canvas;
+}
