@@ -1,7 +1,7 @@
 // Imps, fireballs and shots through real loop passes on crafted levels: blows, throwing,
 // chasing and wandering by distance and sight, turning at walls, wounds, kills and corpses.
 #include "Line.h"
-#include "Play.h"
+#include "PlayScenario.h"
 #include <cmath>
 #include <vector>
 
@@ -19,7 +19,7 @@ float AngleBetween(float a, float b)
 }
 } // namespace
 
-class EnemiesTest : public PlayTest
+class EnemiesTest : public PlayScenario
 {
 protected:
     CModel* FirstImp() { return game->imps.front(); }
@@ -181,8 +181,11 @@ TEST_F(EnemiesTest, OnlyWallsTurnedZeroOrHalfAroundAcrossTheirSpanHideTheAvatar)
         Play(1, Imp(300, 400) + c.wall);
         HoldImps();
         Pass();
-        if (c.hidden) EXPECT_NEAR(FirstImp()->GetSpeed(), 150, 1e-3) << "wanders";
-        else EXPECT_EQ(FirstImp()->GetSpeed(), 1) << "throws";
+        if (c.hidden) {
+            EXPECT_NEAR(FirstImp()->GetSpeed(), 150, 1e-3) << "wanders";
+        } else {
+            EXPECT_EQ(FirstImp()->GetSpeed(), 1) << "throws";
+        }
         game->NewGame();
     }
 }

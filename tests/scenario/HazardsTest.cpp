@@ -1,6 +1,6 @@
 // Saw blades, the force field, the bonus level's trigger boxes and its key trap through real
 // loop passes on crafted levels.
-#include "Play.h"
+#include "PlayScenario.h"
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -23,7 +23,7 @@ unsigned SeedForPick(int pick)
 }
 } // namespace
 
-class HazardsTest : public PlayTest
+class HazardsTest : public PlayScenario
 {
 protected:
     // Passes `ticks` times and counts the ticks after which `m` moves the other way.
@@ -73,8 +73,11 @@ TEST_F(HazardsTest, SawBladesTurnAtTheEndsOfTheirTrack)
         const CModel& blade = *game->sawBlades.front();
         EXPECT_EQ(CountTurns(blade, 12), c.turns);
         EXPECT_EQ(blade.omega, CVector(0, 0, c.spin));
-        if (c.turns == 12) EXPECT_NEAR(blade.GetX(), c.x, 10) << "it does not leave its place";
-        else EXPECT_TRUE(blade.GetX() > 4350 && blade.GetX() < 4850) << blade.GetX();
+        if (c.turns == 12) {
+            EXPECT_NEAR(blade.GetX(), c.x, 10) << "it does not leave its place";
+        } else {
+            EXPECT_TRUE(blade.GetX() > 4350 && blade.GetX() < 4850) << blade.GetX();
+        }
         game->NewGame();
     }
 }
@@ -193,8 +196,7 @@ TEST_F(HazardsTest, TheTrapFiresOnceAndOnlyInTheBonusLevel)
 
     StartLevelWith(1, "");
     game->bonusTrap = false; // only the bonus level's start clears it
-    const CDoor& door = game->blueDoor;
-    PlaceSoldier(door.GetX(), door.GetMaxZ() + game->soldier.maxX * game->soldier.scale / 2, 90);
+    StandAt(game->blueDoor, FRONT);
     ASSERT_TRUE(game->soldier.HitTestFront(&game->blueDoor));
     Pass();
     EXPECT_FALSE(game->bonusTrap);

@@ -1,7 +1,6 @@
 // Key commands through real SDL key events dispatched by the loop: the mode keys in every mode,
 // the weapon keys, and E opening the doors whose key the player holds.
-#include "Play.h"
-#include <functional>
+#include "PlayScenario.h"
 
 namespace
 {
@@ -15,11 +14,9 @@ Mode ModeOf(const CMyGame& g)
     if (g.IsGameOverMode()) return GAME_OVER;
     return EXIT;
 }
-
-enum Touch { FRONT, BACK, APART };
 } // namespace
 
-class KeyboardTest : public PlayTest
+class KeyboardTest : public PlayScenario
 {
 protected:
     void EnterMode(Mode mode)
@@ -34,17 +31,6 @@ protected:
     {
         PushKey(key, mod);
         Pass();
-    }
-
-    // Stands the avatar on the +z side of `door` (turned 0), its front or its back inside it.
-    void Stand(const CDoor& door, Touch touch)
-    {
-        const CModelMd2& s = game->soldier;
-        const float front = s.maxX * s.scale;
-        const float back = -s.minX * s.scale;
-        if (touch == FRONT) PlaceSoldier(door.GetX(), door.GetMaxZ() + front / 2, 90);
-        if (touch == BACK) PlaceSoldier(door.GetX(), door.GetMaxZ() + back / 2, -90);
-        if (touch == APART) PlaceSoldier(door.GetX(), door.GetMaxZ() + 500, 90);
     }
 };
 
@@ -132,7 +118,7 @@ TEST_F(KeyboardTest, EOpensADoorOnlyWithItsKeyFacingItWhileClosed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartLevelWith(1, blocks);
-        Stand(game->blueDoor, c.touch);
+        StandAt(game->blueDoor, c.touch);
         ASSERT_EQ(game->soldier.HitTest(&game->blueDoor), c.touch != APART);
         ASSERT_EQ(game->soldier.HitTestFront(&game->blueDoor), c.touch == FRONT);
         game->hasBlueKey = c.key;
@@ -155,7 +141,7 @@ TEST_F(KeyboardTest, OnePressOpensEveryDoorTouchedWhoseKeyIsHeld)
     const CVector place = game->blueDoor.GetPosition();
     game->yellowDoor.SetPosition(place);
     game->redDoor.SetPosition(place);
-    Stand(game->blueDoor, FRONT);
+    StandAt(game->blueDoor, FRONT);
     ASSERT_TRUE(game->soldier.HitTestFront(&game->yellowDoor));
     ASSERT_TRUE(game->soldier.HitTestFront(&game->redDoor));
     game->hasBlueKey = true;

@@ -1,7 +1,7 @@
 // Ammunition, the shotgun, medikits and keys picked up by touching them, by difficulty.
-#include "Play.h"
+#include "PlayScenario.h"
 
-class PickupsTest : public PlayTest
+class PickupsTest : public PlayScenario
 {
 };
 

@@ -23,7 +23,9 @@ inline std::string Imp(float x, float z, float y = 0)
     return Record(2, x, y, z);
 }
 
-class PlayTest : public ScenarioTest
+enum Touch { FRONT, BACK, APART };
+
+class PlayScenario : public ScenarioTest
 {
 protected:
     void SetUp() override
@@ -44,6 +46,17 @@ protected:
         game->soldier.SetPosition(x, 0, z);
         game->soldier.SetRotation(rotation);
         game->soldier.SetDirection(rotation);
+    }
+
+    // Stands the avatar on the +z side of `door` (turned 0), its front or only its back inside it.
+    void StandAt(const CDoor& door, Touch touch)
+    {
+        const CModelMd2& s = game->soldier;
+        const float front = s.maxX * s.scale;
+        const float back = -s.minX * s.scale;
+        if (touch == FRONT) PlaceSoldier(door.GetX(), door.GetMaxZ() + front / 2, 90);
+        if (touch == BACK) PlaceSoldier(door.GetX(), door.GetMaxZ() + back / 2, -90);
+        if (touch == APART) PlaceSoldier(door.GetX(), door.GetMaxZ() + 500, 90);
     }
 
     int Health() const { return game->healthBar.GetHealth(); }
