@@ -99,7 +99,7 @@ bool CModel::LoadGeometry(std::string modelFile)
     const std::string path = "models/" + modelFile;
     LogText("loading... " + path);
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    if (ReadWholeFile(path, bytes) != FileRead::Ok) {
         LogLine("FAIL: " + path + " can not be opened");
         return false;
     }

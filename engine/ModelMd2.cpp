@@ -44,7 +44,7 @@ bool CModelMd2::LoadGeometry(std::string modelFile)
     const std::string path = "models/" + modelFile;
     LogText("loading... " + path);
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    if (ReadWholeFile(path, bytes) != FileRead::Ok) {
         LogLine("fail");
         ReleaseMesh();
         return false;

@@ -13,9 +13,13 @@ void ScenarioTest::SetUp()
         const std::string name = "level" + std::to_string(level) + ".txt";
         if (fs::exists(data / name)) fs::copy_file(data / name, runtime.File(name));
     }
-    // Drop what earlier tests of this process left in SDL's queue.
+    // Drop what the window's appearance under a resting pointer or earlier tests of this process
+    // left in SDL's queue, so that only the test's own events reach the game.
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    for (int i = 0; i < 10; i++) {
+        while (SDL_PollEvent(&event)) {
+        }
+        SDL_Delay(10);
     }
     inRuntime = std::make_unique<ScopedWorkingDir>(runtime.Path());
     game = std::make_unique<CMyGame>();
