@@ -48,7 +48,7 @@ float RandomFloat(float range)
 
 CVector Wander(CVector position, CVector heading)
 {
-    // Named draws: the order of evaluation of function arguments is unspecified.
+    // Named draws, z first: the order in which C++ evaluates function arguments is not fixed.
     const float jitterZ = RandomFloat(10);
     const float jitterX = RandomFloat(10);
     const CVector jitter = CVector(jitterX, 0, jitterZ).Normalized() * 20;
