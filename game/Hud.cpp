@@ -18,8 +18,139 @@ void CMyGame::DrawMenu(CRenderer* renderer)
     for (CSprite* s : menu) s->Draw(renderer);
 }
 
-// The play HUD (face, ammunition, keys, crosshair, health, level, score, door hints and the
-// pause and game-over screens) is drawn here; it is still to be written.
-void CMyGame::DrawPlayOverlay(CRenderer*)
+namespace
 {
+struct Face
+{
+    const char* picture;
+    int status;
+};
+const Face NORMAL_FACE = {"doomface.bmp", 1};
+const Face HURT_FACE = {"doomfacehurt.bmp", 2};
+const Face BAD_FACE = {"doomfacehurtbad.bmp", 3};
+const Face DEAD_FACE = {"doomfacedead.bmp", 4};
+
+const Face& FaceFor(int health)
+{
+    if (health > 70) return NORMAL_FACE;
+    if (health >= 40) return HURT_FACE;
+    if (health > 0) return BAD_FACE;
+    return DEAD_FACE;
+}
+
+int ScoreX(int score)
+{
+    if (score < 100) return 560;
+    if (score < 1000) return 550;
+    return 540;
+}
+} // namespace
+
+// The HUD stays under the pause and game-over overlays.
+void CMyGame::DrawPlayOverlay(CRenderer* renderer)
+{
+    hud.Draw(renderer);
+    hudFace.Draw(renderer);
+    ChooseFace();
+    DrawAmmunition();
+    DrawKeyIcons(renderer);
+    crosshair.Draw(renderer);
+    healthBar.Draw(renderer);
+    DrawLevelAndScore();
+    DrawDoorHints();
+    DrawPauseAndGameOver(renderer);
+}
+
+// Reads the health before the bar's drawing clamps it; the status records the face loaded, so
+// the picture is read once per change. It shows from the next frame: the face is already drawn.
+void CMyGame::ChooseFace()
+{
+    const Face& face = FaceFor(healthBar.GetHealth());
+    if (healthBar.GetStatus() == face.status) return;
+    hudFace.Load(face.picture);
+    healthBar.SetStatus(face.status);
+}
+
+void CMyGame::DrawAmmunition()
+{
+    // The big counter sets no size: it keeps the one the previous frame left.
+    font.SetColor(CColor::Red());
+    const int n = pistolSelected ? bullets : shells;
+    font.DrawNumber(n > 9 ? 40 : 50, 40, n);
+
+    font.SetColor(CColor::Yellow());
+    font.SetSize(18);
+    font.DrawNumber(790, 45, bullets);
+    font.DrawNumber(850, 45, 200);
+    font.DrawNumber(790, 25, shells);
+    font.DrawNumber(850, 25, 50);
+
+    font.SetSize(20);
+    font.DrawNumber(322, 46, 2);
+    font.SetColor(hasShotgun ? CColor::Yellow() : CColor::Grey());
+    font.DrawNumber(362, 46, 3);
+}
+
+void CMyGame::DrawKeyIcons(CRenderer* renderer)
+{
+    if (hasBlueKey) blueKeyIcon.Draw(renderer);
+    if (hasYellowKey) yellowKeyIcon.Draw(renderer);
+    if (hasRedKey) redKeyIcon.Draw(renderer);
+}
+
+void CMyGame::DrawLevelAndScore()
+{
+    font.SetColor(CColor::Green());
+    font.SetSize(32);
+    font.DrawText(520, 50, "LEVEL");
+    font.DrawNumber(620, 50, level);
+    font.SetColor(CColor::White());
+    font.DrawNumber(ScoreX(score), 15, score);
+}
+
+// A touched door sets its colour even when open; the text shows only while it is closed.
+void CMyGame::DrawDoorHints()
+{
+    struct Hint
+    {
+        CDoor& door;
+        CColor colour;
+        bool key;
+        const char* missing;
+    };
+    const Hint hints[] = {
+        {blueDoor, CColor::Blue(), hasBlueKey, "FIND BLUE KEY TO OPEN DOOR"},
+        {yellowDoor, CColor::Yellow(), hasYellowKey, "FIND YELLOW KEY TO OPEN DOOR"},
+        {redDoor, CColor::Red(), hasRedKey, "FIND RED KEY TO OPEN DOOR"},
+    };
+    for (const Hint& h : hints) {
+        if (!soldier.HitTest(&h.door)) continue;
+        font.SetColor(h.colour);
+        if (h.door.GetStatus() != 1) font.DrawText(width / 3, height - 180, h.key ? "PRESS E TO OPEN" : h.missing);
+    }
+}
+
+void CMyGame::DrawPauseAndGameOver(CRenderer* renderer)
+{
+    const double w = width;
+    const double h = height;
+    const int textX = static_cast<int>(w / 3);
+    const int textY = static_cast<int>(h / 2);
+    if (IsPaused()) {
+        font.SetSize(48);
+        font.SetColor(CColor::Yellow());
+        font.DrawText(textX, textY, "GAME PAUSED");
+    }
+    if (!IsGameOverMode()) return;
+    if (levelCompleted) {
+        statScreen.Draw(renderer);
+        mainMenuButton.Draw(renderer);
+        return;
+    }
+    font.SetSize(48);
+    font.SetColor(CColor::Red());
+    font.DrawText(textX, textY, "GAME OVER");
+    font.SetSize(40);
+    font.SetColor(CColor::Yellow());
+    font.DrawText(static_cast<int>(w / 3 - 75), static_cast<int>(h / 2 - 50), "PRESS F2 TO RESTART");
 }

@@ -17,6 +17,7 @@
 
 struct LevelLayout;
 struct ForceFieldLayout;
+struct BonusPick;
 
 class CMyGame : public CGame
 {
@@ -176,19 +177,45 @@ public:
     void ImpRule();
     void FireballRule();
     void ShotRule();
+    void TurnImpAtWalls(CModel* imp);
+    void ImpStrikes(CModel* imp);
+    void ImpHunts(CModel* imp);
+    void ImpThrows(CModel* imp);
+    bool SightBlocked(CModel* imp, const CVector& toPlayer);
+    void ShotHitsImp(CModel* shot, CModel* imp);
+    bool TouchesADoor(CModel* m);
+    // Pain sound, then the player's health minus `amount`.
+    void HurtPlayer(int amount);
 
     // RulesPickups.cpp
     void AmmoPickupRule();
     void MedikitRule();
     void KeyRule();
+    void PlayItemPickup();
+    // The E key's door rule.
     void OpenDoorsWithKeys();
 
     // RulesHazards.cpp
     void SawBladeRule();
     void ForceFieldAndTriggerRule();
     void BonusTrapRule();
+    void BounceOffWalls(CModel& m);
+    void ShowTrapDoor(const BonusPick& pick);
 
     // Hud.cpp
     void DrawMenu(CRenderer* renderer);
     void DrawPlayOverlay(CRenderer* renderer);
+    void ChooseFace();
+    void DrawAmmunition();
+    void DrawKeyIcons(CRenderer* renderer);
+    void DrawLevelAndScore();
+    void DrawDoorHints();
+    void DrawPauseAndGameOver(CRenderer* renderer);
 };
+
+// RulesEnemies.cpp
+// -range to +range from the standard generator.
+float RandomFloat(float range);
+// A steering velocity of about 150 that keeps near `heading` (a unit or zero vector) with a
+// random jitter; a standing model gets a random ground direction.
+CVector Wander(CVector position, CVector heading);

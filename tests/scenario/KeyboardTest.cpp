@@ -1,0 +1,155 @@
+// Key commands through real SDL key events dispatched by the loop: the mode keys in every mode,
+// the weapon keys, and E opening the doors whose key the player holds.
+#include "PlayScenario.h"
+
+namespace
+{
+enum Mode { MENU, RUNNING, PAUSED, GAME_OVER, EXIT };
+
+Mode ModeOf(const CMyGame& g)
+{
+    if (g.IsMenuMode()) return MENU;
+    if (g.IsRunning()) return RUNNING;
+    if (g.IsPaused()) return PAUSED;
+    if (g.IsGameOverMode()) return GAME_OVER;
+    return EXIT;
+}
+} // namespace
+
+class KeyboardTest : public PlayScenario
+{
+protected:
+    void EnterMode(Mode mode)
+    {
+        StartLevelWith(1, "");
+        if (mode == MENU) game->NewGame();
+        if (mode == PAUSED) game->PauseGame();
+        if (mode == GAME_OVER) game->GameOver();
+    }
+
+    void Press(SDLKey key, SDLMod mod = KMOD_NONE)
+    {
+        PushKey(key, mod);
+        Pass();
+    }
+};
+
+TEST_F(KeyboardTest, ModeKeysWorkInEveryMode)
+{
+    struct Case
+    {
+        const char* name;
+        Mode before;
+        SDLKey key;
+        SDLMod mod;
+        Mode after;
+    };
+    const Case cases[] = {
+        {"Space in the menu pauses", MENU, SDLK_SPACE, KMOD_NONE, PAUSED},
+        {"Space while running pauses", RUNNING, SDLK_SPACE, KMOD_NONE, PAUSED},
+        {"Space while paused resumes", PAUSED, SDLK_SPACE, KMOD_NONE, RUNNING},
+        {"Space after game over pauses", GAME_OVER, SDLK_SPACE, KMOD_NONE, PAUSED},
+        {"F2 while running", RUNNING, SDLK_F2, KMOD_NONE, MENU},
+        {"F2 while paused", PAUSED, SDLK_F2, KMOD_NONE, MENU},
+        {"F2 after game over", GAME_OVER, SDLK_F2, KMOD_NONE, MENU},
+        {"F4 alone", RUNNING, SDLK_F4, KMOD_NONE, RUNNING},
+        {"F4 with Ctrl", PAUSED, SDLK_F4, KMOD_LCTRL, PAUSED},
+        {"left Alt with F4", RUNNING, SDLK_F4, KMOD_LALT, EXIT},
+        {"right Alt with F4", MENU, SDLK_F4, KMOD_RALT, EXIT},
+        {"both Alts with F4", GAME_OVER, SDLK_F4, SDLMod(KMOD_LALT | KMOD_RALT), EXIT},
+        {"Alt without F4", RUNNING, SDLK_a, KMOD_LALT, RUNNING},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnterMode(c.before);
+        ASSERT_EQ(ModeOf(*game), c.before);
+        Press(c.key, c.mod);
+        EXPECT_EQ(ModeOf(*game), c.after);
+    }
+}
+
+TEST_F(KeyboardTest, WeaponKeysSelectThePistolAndAnOwnedShotgun)
+{
+    struct Case
+    {
+        const char* name;
+        bool hasShotgun;
+        SDLKey key;
+        bool pistol;
+    };
+    const Case cases[] = {
+        {"3 without the shotgun", false, SDLK_3, true},
+        {"3 with the shotgun", true, SDLK_3, false},
+        {"2 after 3", true, SDLK_2, true},
+    };
+    EnterMode(RUNNING);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->hasShotgun = c.hasShotgun;
+        Press(c.key);
+        EXPECT_EQ(game->pistolSelected, c.pistol);
+        EXPECT_EQ(game->shotgunSelected, !c.pistol);
+    }
+}
+
+TEST_F(KeyboardTest, EOpensADoorOnlyWithItsKeyFacingItWhileClosed)
+{
+    // Two blocks of the blue door, one of the yellow door, far from everything.
+    const std::string blocks = Wall(3000, 3000, 100, 100, 0, 1) + Wall(3300, 3000, 100, 100, 0, 1) +
+                               Wall(3600, 3000, 100, 100, 0, 2);
+    struct Case
+    {
+        const char* name;
+        Touch touch;
+        bool key;
+        bool alreadyOpen;
+        Mode mode;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"front face with the key", FRONT, true, false, RUNNING, true},
+        {"back against the door", BACK, true, false, RUNNING, false},
+        {"away from the door", APART, true, false, RUNNING, false},
+        {"without the key", FRONT, false, false, RUNNING, false},
+        {"an open door", FRONT, true, true, RUNNING, false},
+        {"while paused", FRONT, true, false, PAUSED, true},
+        {"after game over", FRONT, true, false, GAME_OVER, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartLevelWith(1, blocks);
+        StandAt(game->blueDoor, c.touch);
+        ASSERT_EQ(game->soldier.HitTest(&game->blueDoor), c.touch != APART);
+        ASSERT_EQ(game->soldier.HitTestFront(&game->blueDoor), c.touch == FRONT);
+        game->hasBlueKey = c.key;
+        game->blueDoor.SetStatus(c.alreadyOpen ? 1 : 0);
+        if (c.mode == PAUSED) game->PauseGame();
+        if (c.mode == GAME_OVER) game->GameOver();
+        Press(SDLK_e);
+        EXPECT_EQ(game->blueDoor.GetSpeed() > 0, c.opens) << "the door slides open";
+        EXPECT_EQ(game->blueDoor.GetStatus(), c.opens || c.alreadyOpen ? 1 : 0);
+        EXPECT_EQ(game->walls.size(), c.opens ? 1u : 3u) << "the door's own blocks go";
+        EXPECT_EQ(game->walls.front()->GetStatus(), c.opens ? 2 : 1);
+        EXPECT_EQ(game->hasBlueKey, c.key) << "the key is kept";
+    }
+}
+
+TEST_F(KeyboardTest, OnePressOpensEveryDoorTouchedWhoseKeyIsHeld)
+{
+    StartLevelWith(1, Wall(3000, 3000, 100, 100, 0, 1) + Wall(3300, 3000, 100, 100, 0, 2) +
+                          Wall(3600, 3000, 100, 100, 0, 3));
+    const CVector place = game->blueDoor.GetPosition();
+    game->yellowDoor.SetPosition(place);
+    game->redDoor.SetPosition(place);
+    StandAt(game->blueDoor, FRONT);
+    ASSERT_TRUE(game->soldier.HitTestFront(&game->yellowDoor));
+    ASSERT_TRUE(game->soldier.HitTestFront(&game->redDoor));
+    game->hasBlueKey = true;
+    game->hasYellowKey = true;
+    Press(SDLK_e);
+    EXPECT_EQ(game->blueDoor.GetStatus(), 1);
+    EXPECT_EQ(game->yellowDoor.GetStatus(), 1);
+    EXPECT_EQ(game->redDoor.GetStatus(), 0) << "no red key";
+    ASSERT_EQ(game->walls.size(), 1u);
+    EXPECT_EQ(game->walls.front()->GetStatus(), 3);
+}
