@@ -6,9 +6,7 @@
 # Usage: menu_test.sh GAME_BINARY DATA_DIR CLOSEWINDOW_BINARY
 set -u
 game=$1 data=$2 closewindow=$3
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-fail() { echo "FAIL: $*"; echo "--- game log"; cat "$out/log"; exit 1; }
+. "$(dirname "$0")/lib.sh"
 
 # Waits up to 3 s for a log line (fixed text, whole line).
 expect_line() {
@@ -28,8 +26,7 @@ click_at() { point_at "$1" "$2"; xdotool click 1; sleep 0.4; }
 (cd "$data" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio.raw" SDL_DISKAUDIODELAY=5 exec "$game") \
   >"$out/log" 2>&1 &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Rozizod$' | head -n 1)
-[ -n "$window" ] || fail "no window titled Rozizod"
+find_window
 expect_line "loading.. sounds/titlemusic.wav..ok"
 point_at 60 650
 sleep 1
@@ -71,16 +68,5 @@ differs closed level || fail "level 1 shows the menu still"
 nonzero=$(tail -c 1000000 "$out/audio.raw" | tr -d '\000' | wc -c)
 [ "$nonzero" -gt 1000 ] || fail "the audio written is silence"
 
-"$closewindow" "$window" || fail "could not send the close request"
-for _ in $(seq 30); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  kill -9 "$pid"
-  fail "still running 3 s after the close request"
-fi
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+close_and_expect_clean_exit
 echo "PASS: menu shown with music, buttons highlight and click, help opens and closes, level 1 starts, clean close"

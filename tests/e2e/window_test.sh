@@ -1,35 +1,20 @@
 #!/usr/bin/env bash
 # The real game binary under X: the window opens at 900 x 700 titled "Rozizod", the engine logs its
-# start-up line, and closing the window ends the program with status 0 (within a second on an idle
-# machine; the test allows ten for a loaded one).
+# start-up line, and closing the window ends the program with status 0.
 # Usage: window_test.sh GAME_BINARY DATA_DIR CLOSEWINDOW_BINARY
 set -u
 game=$1 data=$2 closewindow=$3
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-fail() { echo "FAIL: $*"; echo "--- game log"; cat "$out/log"; exit 1; }
+. "$(dirname "$0")/lib.sh"
 
 (cd "$data" && exec "$game") >"$out/log" 2>&1 &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Rozizod$' | head -n 1)
-[ -n "$window" ] || fail "no window titled Rozizod"
+find_window
 geometry=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$geometry" = "900x700" ] || fail "window is $geometry, not 900x700"
 sleep 1
 kill -0 "$pid" 2>/dev/null || fail "the game ended before it was closed"
 import -window "$window" "$out/shot.png" 2>/dev/null || fail "no screenshot"
 
-"$closewindow" "$window" || fail "could not send the close request"
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  kill -9 "$pid"
-  fail "still running 10 s after the close request"
-fi
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+close_and_expect_clean_exit
 grep -qx "Initializing VUDI engine v1.7..ok" "$out/log" || fail "no start-up line"
 echo "PASS: window opened at 900x700 and closed cleanly"
