@@ -16,11 +16,7 @@ protected:
     void SetUp() override
     {
         GLTest::SetUp();
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-450, 450, -350, 350, -1000, 1000);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        UseCentredOrtho();
         glRotatef(90, 1, 0, 0);
     }
 

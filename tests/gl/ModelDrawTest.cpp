@@ -19,11 +19,7 @@ protected:
     void SetUp() override
     {
         GLTest::SetUp();
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-450, 450, -350, 350, -1000, 1000);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        UseCentredOrtho();
         glDisable(GL_CULL_FACE);
         renderer()->showBoxes = false;
     }

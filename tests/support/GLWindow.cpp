@@ -25,6 +25,15 @@ Pixel ReadPixel(int x, int y)
     return p;
 }
 
+void UseCentredOrtho()
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-450, 450, -350, 350, -1000, 1000);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
 void GLTest::SetUp()
 {
     CRenderer* r = renderer();

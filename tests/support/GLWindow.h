@@ -16,6 +16,10 @@ CApplication& TestApplication();
 // Reads the pixel at window point (x, y), origin at the bottom-left, from the back buffer.
 Pixel ReadPixel(int x, int y);
 
+// An orthographic view of one world unit per pixel with the origin at the window centre, looking
+// down -z, and an identity model-view.
+void UseCentredOrtho();
+
 // Base fixture for GL tests: opens the window and starts every test from the 2D projection
 // and a cleared frame.
 class GLTest : public ::testing::Test
