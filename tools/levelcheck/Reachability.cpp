@@ -57,20 +57,41 @@ void WalkGrid::Flood(float startX, float startZ)
     std::fill(steps.begin(), steps.end(), 0);
     int i, j;
     if (!CellOf(startX, startZ, i, j) || blocked[Index(i, j)]) return;
-    std::deque<std::pair<int, int>> open{{i, j}};
     reached[Index(i, j)] = 1;
+    Spread({Index(i, j)});
+}
+
+void WalkGrid::FloodToward(const GroundBox& target, float within)
+{
+    std::fill(reached.begin(), reached.end(), 0);
+    std::fill(steps.begin(), steps.end(), 0);
+    std::vector<size_t> seeds;
+    AnyCellNear(target, within, [&](size_t cell, float d) {
+        if (d <= within && !blocked[cell]) {
+            reached[cell] = 1;
+            seeds.push_back(cell);
+        }
+        return false;
+    });
+    Spread(std::move(seeds));
+}
+
+void WalkGrid::Spread(std::vector<size_t> seeds)
+{
+    std::deque<size_t> open(seeds.begin(), seeds.end());
     const int moves[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     while (!open.empty()) {
-        const auto [ci, cj] = open.front();
+        const size_t c = open.front();
         open.pop_front();
+        const int ci = static_cast<int>(c % size_t(nx)), cj = static_cast<int>(c / size_t(nx));
         for (const auto& s : moves) {
             const int ni = ci + s[0], nj = cj + s[1];
             if (ni < 0 || nj < 0 || ni >= nx || nj >= nz) continue;
             const size_t n = Index(ni, nj);
             if (blocked[n] || reached[n]) continue;
             reached[n] = 1;
-            steps[n] = steps[Index(ci, cj)] + 1;
-            open.push_back({ni, nj});
+            steps[n] = steps[c] + 1;
+            open.push_back(n);
         }
     }
 }
@@ -115,13 +136,12 @@ bool WalkGrid::ReachedOffFloor() const
     return false;
 }
 
-namespace {
-
-// A box blocks the player only where its height span meets the figure's.
 bool BlocksPlayer(const GroundBox& box)
 {
     return box.maxY >= 0 && box.minY <= kPlayerHeight;
 }
+
+namespace {
 
 bool TouchesDoor(const WalkGrid& grid, const GroundBox& door)
 {

@@ -21,6 +21,9 @@ constexpr float kDoorSlideSpeed = 300.0f;
 // How close the player's centre must come to a thing to touch it.
 constexpr float kTouchDistance = kPlayerRadius + 20.0f;
 
+// A box blocks the player only where its height span meets the figure's.
+bool BlocksPlayer(const GroundBox& box);
+
 class WalkGrid
 {
 public:
@@ -32,6 +35,9 @@ public:
     // Reaches every cell connected to the start through unblocked cells (four neighbours).
     // A blocked start reaches nothing.
     void Flood(float startX, float startZ);
+    // Reaches every cell connected to some unblocked cell within `within` of the box: the steps of
+    // a cell then count the walk to the box, which is what a walker heading for it follows.
+    void FloodToward(const GroundBox& target, float within);
 
     bool Reached(float x, float z) const;
     // Length of the shortest four-neighbour walk from the flood's start to a reached cell within
@@ -51,13 +57,19 @@ public:
     float CellX(int i) const { return originX + (i + 0.5f) * cell; }
     float CellZ(int j) const { return originZ + (j + 0.5f) * cell; }
     bool CellReached(int i, int j) const { return reached[Index(i, j)] != 0; }
+    bool CellBlocked(int i, int j) const { return blocked[Index(i, j)] != 0; }
+    // Four-neighbour steps from the flood's start to a reached cell.
+    int CellSteps(int i, int j) const { return steps[Index(i, j)]; }
+    // The cell holding the ground point; false when it lies outside the grid.
+    bool CellOf(float x, float z, int& i, int& j) const;
 
 private:
     // Calls `visit` with each cell within `distance` of the box (its index and its distance to the
     // box) until it answers true; tells whether it did.
     bool AnyCellNear(const GroundBox& box, float distance, const std::function<bool(size_t, float)>& visit) const;
     size_t Index(int i, int j) const { return size_t(j) * size_t(nx) + size_t(i); }
-    bool CellOf(float x, float z, int& i, int& j) const;
+    // Breadth-first from the cells already marked reached.
+    void Spread(std::vector<size_t> seeds);
     bool OnFloor(int i, int j) const;
 
     FloorLayout floor;

@@ -241,6 +241,7 @@ def level2():
     L.imp(-400, -2400)
     L.bullets(-3800, -2500)
     L.bullets(300, 600)
+    L.bullets(-400, -700)
     L.shells(-3900, 3000)
     L.medikit(-2600, 1500)
     L.headpole(-2300, -300, 0)
@@ -251,6 +252,7 @@ def level2():
     L.imp(3000, -500)
     L.imp(3700, 200)
     L.bullets(1500, 300)
+    L.shells(3700, -300)
 
     # Southern halls behind the blue door, and the south-west hall off them.
     L.vwall(2500, -5300, -3000)
@@ -266,6 +268,8 @@ def level2():
     L.shells(-4000, -5900)
     L.bullets(-3800, -3400)
     L.medikit(-500, -3600)
+    L.bullets(2000, -3100)
+    L.shells(3600, -2600)
     L.bullets(6000, -5900)
     L.medikit(2100, -5900)
     L.headpole(5800, -3500, 180)
@@ -291,6 +295,7 @@ def level2():
     L.imp(2800, 7700)
     L.bullets(2500, 5400)
     L.shells(6000, 6500)
+    L.bullets(4400, 7400)
     L.twitcher(3600, 5400, 270)
 
     # Red key room behind the yellow door, and the hall north of it.
@@ -300,6 +305,7 @@ def level2():
     L.medikit(3700, 2300)
     L.imp(3000, 3200)
     L.bullets(3900, 3100)
+    L.shells(3400, 1800)
 
     # Force field corridor; the exit hall beyond the red door.
     L.shells(-4000, 4100)
@@ -313,6 +319,7 @@ def level2():
     L.imp(-1600, 7900)
     L.medikit(-3800, 5300)
     L.bullets(1400, 5400)
+    L.bullets(-600, 5200)
     L.headpole(-1600, 7600, 0)
     L.headpole(-2200, 7000, 90)
     L.twitcher(-1000, 6900, 180)
