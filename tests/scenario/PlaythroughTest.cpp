@@ -20,6 +20,12 @@ struct PlayRun
     int trapPick;
 };
 
+void PrintTo(const PlayRun& run, std::ostream* out)
+{
+    *out << "level " << run.level;
+    if (run.level == 3) *out << ", trap pick " << run.trapPick;
+}
+
 class PlaythroughTest : public ScenarioTest, public ::testing::WithParamInterface<PlayRun>
 {
 protected:
