@@ -7,7 +7,7 @@
 namespace
 {
 const float CELL = 25;
-const float LOOK_AHEAD_CELLS = 12;
+const int LOOK_AHEAD_CELLS = 12;
 const float SHOT_RANGE = 650;
 const float CLOSE_RANGE = 350;
 const float RUN_SPEED = 500;
@@ -20,6 +20,7 @@ const int BRAVE_TICKS = 45;
 const int REPLAN_TICKS = 45;
 const int APPROACH_TICKS = 60;
 const int STALL_TICKS = 30;
+const int ESCAPE_TICKS = 12;
 // An imp this close is fought whatever stands between (it is striking).
 const float MELEE_RANGE = 110;
 const float AIM_DISTANCE = 200;
@@ -396,8 +397,9 @@ void Autopilot::Approach()
     const BoxFrame door(goal.box);
     float localX, localZ, nearX, nearZ;
     door.ToLocal(x, z, localX, localZ);
-    door.ToWorld(std::clamp(localX, -goal.box.halfX, goal.box.halfX), std::clamp(localZ, -goal.box.halfZ, goal.box.halfZ),
-                 nearX, nearZ);
+    const float faceX = std::clamp(localX, -goal.box.halfX, goal.box.halfX);
+    const float faceZ = std::clamp(localZ, -goal.box.halfZ, goal.box.halfZ);
+    door.ToWorld(faceX, faceZ, nearX, nearZ);
     FaceToward(nearX, nearZ);
     HoldRun(true);
     if (goal.door && approachTicks % 4 == 0) Tap(SDLK_e);
@@ -408,7 +410,7 @@ void Autopilot::StartEscape(float x, float z)
 {
     escapes++;
     escapeAngle = std::atan2(game.soldier.GetZ() - z, x - game.soldier.GetX()) * 180 / PI + (escapes % 2 ? 90 : -90);
-    escapeTicks = 12;
+    escapeTicks = ESCAPE_TICKS;
     stuckTicks = 0;
     runTicks = 0;
 }

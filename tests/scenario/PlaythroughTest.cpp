@@ -70,7 +70,8 @@ TEST_P(PlaythroughTest, TheAutopilotFinishesTheLevelAlive)
     EXPECT_GT(pilot.LowestHealth(), 0) << "the player died";
     if (level == 3) {
         const CDoor* doors[DOOR_COUNT] = {&game->blueDoor, &game->yellowDoor, &game->redDoor};
-        EXPECT_EQ(doors[BonusPickLayout(GetParam().trapPick).shownDoor]->GetStatus(), 1) << "the trap's door was not opened";
+        const int shown = BonusPickLayout(GetParam().trapPick).shownDoor;
+        EXPECT_EQ(doors[shown]->GetStatus(), 1) << "the trap's door was not opened";
     }
 }
 
