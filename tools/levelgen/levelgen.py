@@ -350,7 +350,7 @@ def level3():
     L.trigger(2, -700, -1520, 150, 90, 300)   # across the south corridor
     L.trigger(3, -350, -150, 150, 0, 0)       # imp-spawn boxes on the way
     L.trigger(3, 1500, -800, 150, 0, 0)
-    L.trigger(3, 200, -1700, 150, 0, 0)
+    L.trigger(3, 100, -1300, 150, 0, 0)
     return L
 
 
