@@ -2,6 +2,8 @@
 #include "Sound.h"
 #include "TestSupport.h"
 #include <SDL_mixer.h>
+#include <atomic>
+#include <functional>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -46,6 +48,34 @@ int MillisecondsUntilSilent(int channel, int limit)
         elapsed = int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
     }
     return elapsed;
+}
+
+// Milliseconds of audio the mixer plays on a channel, counted in mixed samples so that a busy
+// machine that delays the audio thread does not stretch them.
+std::atomic<long> mixedBytes{0};
+
+void CountMixedBytes(int, void*, int len, void*)
+{
+    mixedBytes += len;
+}
+
+// Starts the sound with `play` while the audio thread is held, so that counting starts with its
+// first sample, then waits until it stops.
+int AudioMillisecondsOfPlay(CSound& sound, const std::function<void()>& play, int wallLimit)
+{
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    SDL_LockAudio();
+    play();
+    mixedBytes = 0;
+    Mix_RegisterEffect(sound.channel, CountMixedBytes, nullptr, nullptr);
+    SDL_UnlockAudio();
+    MillisecondsUntilSilent(sound.channel, wallLimit);
+    Mix_UnregisterEffect(sound.channel, CountMixedBytes);
+    // The low byte of an SDL audio format is its sample size in bits.
+    const long bytesPerSecond = long(frequency) * channels * ((format & 0xFF) / 8);
+    return bytesPerSecond > 0 ? int(mixedBytes * 1000 / bytesPerSecond) : 0;
 }
 
 class SoundTest : public GLTest
@@ -108,14 +138,12 @@ TEST_F(SoundTest, MissingOrUnreadableFileStaysSilentAndRetries)
 TEST_F(SoundTest, TimesIsTheNumberOfPlaysAndZeroOrLessLoops)
 {
     CSound sound;
-    Played(sound, "tone.wav", 1);
-    const int once = MillisecondsUntilSilent(sound.channel, 3000);
-    sound.Play(3);
-    const int thrice = MillisecondsUntilSilent(sound.channel, 3000);
-    EXPECT_LT(once, 3000);
-    // Two more plays of 200 ms each.
-    EXPECT_GT(thrice - once, 300);
-    EXPECT_LT(thrice - once, 500);
+    const int once = AudioMillisecondsOfPlay(sound, [&] { Played(sound, "tone.wav", 1); }, 10000);
+    const int thrice = AudioMillisecondsOfPlay(sound, [&] { sound.Play(3); }, 10000);
+    EXPECT_FALSE(Mix_Playing(sound.channel));
+    // The tone lasts 200 ms.
+    EXPECT_NEAR(once, 200, 25);
+    EXPECT_NEAR(thrice, 600, 25);
     for (int times : {0, -5}) {
         sound.Play(times);
         EXPECT_GE(MillisecondsUntilSilent(sound.channel, 1000), 1000) << times;
