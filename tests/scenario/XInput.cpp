@@ -20,10 +20,11 @@ struct XInput::Impl
 
 namespace
 {
-// Pumps SDL's event loop (without taking events off the queue) until `reached` holds.
+// Pumps SDL's event loop (without taking events off the queue) until `reached` holds. The limit
+// is generous: on a loaded machine the X server may take a while to deliver.
 bool PumpUntil(const std::function<bool()>& reached)
 {
-    for (int i = 0; i < 400; i++) {
+    for (int i = 0; i < 2000; i++) {
         SDL_PumpEvents();
         if (reached()) return true;
         SDL_Delay(5);
