@@ -2,7 +2,8 @@
 // the screen (walls, doors, imps, pickups, hazards, the keys held, the ammunition) and answers
 // with real input: the pointer for the heading, W to run, the button to fire, E at doors, 2 and 3
 // for the weapons. It walks a breadth-first field toward its current goal, shoots imps it has a
-// clear shot at, and waits for saw blades, the force field and trigger boxes to pass.
+// clear shot at, waits for saw blades, the force field and teleport boxes to pass (and runs from
+// one about to hit it), and steps aside when a wall corner or an imp stops it.
 #pragma once
 #include "MyGame.h"
 #include "Reachability.h"
