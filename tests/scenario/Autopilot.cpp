@@ -159,17 +159,23 @@ void Autopilot::PlanIfNeeded()
     field = std::move(grid);
 }
 
+// Every wall, and the doors standing where they block (the bonus level hides two below the floor).
+std::vector<GroundBox> Autopilot::Obstacles() const
+{
+    std::vector<GroundBox> boxes;
+    for (const CModel* wall : game.walls) boxes.push_back(GroundBoxOf(*wall));
+    for (const CDoor* door : {&game.blueDoor, &game.yellowDoor, &game.redDoor}) {
+        const GroundBox box = GroundBoxOf(*door);
+        if (BlocksPlayer(box)) boxes.push_back(box);
+    }
+    return boxes;
+}
+
 WalkGrid Autopilot::BlockedGrid() const
 {
     WalkGrid grid(FindLevelLayout(game.level)->floor, CELL, 4 * CELL);
-    for (const CModel* wall : game.walls) {
-        const GroundBox box = GroundBoxOf(*wall);
+    for (const GroundBox& box : Obstacles())
         if (BlocksPlayer(box)) grid.Block(box, kPlayerRadius);
-    }
-    for (const CDoor* door : {&game.blueDoor, &game.yellowDoor, &game.redDoor}) {
-        const GroundBox box = GroundBoxOf(*door);
-        if (BlocksPlayer(box)) grid.Block(box, kPlayerRadius);
-    }
     return grid;
 }
 
@@ -271,12 +277,14 @@ CModel* Autopilot::ChooseTarget() const
     const bool shotgun = game.hasShotgun && game.shells > 0;
     if (!pistol && !shotgun) return nullptr;
     const float x = game.soldier.GetX(), z = game.soldier.GetZ();
+    const std::vector<GroundBox> obstacles = Obstacles();
     CModel* best = nullptr;
     float bestDistance = SHOT_RANGE;
     for (CModel* imp : game.imps) {
         if (imp->GetStatus() == IMP_DEAD) continue;
         const float d = Distance(x, z, imp->GetX(), imp->GetZ());
-        if (d < bestDistance && (d < MELEE_RANGE || ClearShot(x + SHOT_OFFSET_X, z, imp->GetX(), imp->GetZ()))) {
+        if (d < bestDistance &&
+            (d < MELEE_RANGE || ClearShot(obstacles, x + SHOT_OFFSET_X, z, imp->GetX(), imp->GetZ()))) {
             best = imp;
             bestDistance = d;
         }
@@ -284,19 +292,14 @@ CModel* Autopilot::ChooseTarget() const
     return best;
 }
 
-bool Autopilot::ClearShot(float fromX, float fromZ, float toX, float toZ) const
+bool Autopilot::ClearShot(const std::vector<GroundBox>& obstacles, float fromX, float fromZ, float toX,
+                          float toZ) const
 {
     const float length = Distance(fromX, fromZ, toX, toZ);
-    std::vector<GroundBox> boxes;
-    for (const CModel* wall : game.walls) boxes.push_back(GroundBoxOf(*wall));
-    for (const CDoor* door : {&game.blueDoor, &game.yellowDoor, &game.redDoor}) {
-        const GroundBox box = GroundBoxOf(*door);
-        if (BlocksPlayer(box)) boxes.push_back(box);
-    }
     // A shot appears well ahead of the avatar: what lies right beside it does not stop it.
     for (float s = SHOT_FIRST_REACH; s <= length; s += 10) {
         const float px = fromX + (toX - fromX) * s / length, pz = fromZ + (toZ - fromZ) * s / length;
-        for (const GroundBox& box : boxes)
+        for (const GroundBox& box : obstacles)
             if (BoxDistance(box, px, pz) < 10) return false;
     }
     return true;

@@ -47,6 +47,7 @@ private:
 
     // Planning: a fresh field toward the best goal when the situation changed.
     void PlanIfNeeded();
+    std::vector<GroundBox> Obstacles() const;
     WalkGrid BlockedGrid() const;
     bool ChooseGoal(WalkGrid& grid);
     void FloodFromSoldier(WalkGrid& grid) const;
@@ -68,7 +69,7 @@ private:
     bool MeetsHazard(const std::vector<const CModel*>& hazards, float ux, float uz, bool moving) const;
     bool HazardAhead(float aimX, float aimZ) const;
     bool EvadeHazard();
-    bool ClearShot(float fromX, float fromZ, float toX, float toZ) const;
+    bool ClearShot(const std::vector<GroundBox>& obstacles, float fromX, float fromZ, float toX, float toZ) const;
 
     // Input, sent only when it changes.
     void FaceToward(float x, float z);
