@@ -62,9 +62,14 @@ protected:
 
     int Roll(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
 
+    // Each pass ends with the swap, as in the loop: without it the drawing commands of every pass
+    // pile up unexecuted in the GL driver.
     void Tick(int n = 1)
     {
-        Pass(n);
+        for (int i = 0; i < n; i++) {
+            Pass();
+            SDL_GL_SwapBuffers();
+        }
         ticks += n;
     }
 
