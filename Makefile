@@ -25,12 +25,14 @@ build: configure
 run: build
 	cd $(BUILD)/data && ../rozizod
 
+# The soak runs once, in the sanitizer suite, where a finding fails it too.
 test: test-deps build
-	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS) -LE soak
 	@$(MAKE) --no-print-directory test-sanitize
 
 # The sanitizer suite: the same programs built with the address (leaks included) and
-# undefined-behaviour sanitizers in their own folder; every test but the long play-throughs.
+# undefined-behaviour sanitizers in their own folder; every test but the long play-throughs,
+# the soak included (20,000 passes).
 sanitize: test-deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROZIZOD_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
@@ -38,7 +40,7 @@ sanitize: test-deps
 test-sanitize: sanitize
 	cd $(SANITIZE_BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS) -LE playthrough
 
-# The full soak: SOAK_TICKS passes of random play (`make test` runs a 20,000-pass one).
+# The full soak in the normal build: SOAK_TICKS passes of random play.
 soak: test-deps build
 	cd $(BUILD) && ROZIZOD_SOAK_TICKS=$(SOAK_TICKS) SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -L soak
 
