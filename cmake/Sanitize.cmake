@@ -4,7 +4,10 @@
 # links the default options, with the leak suppressions of tests/sanitize/lsan.supp.
 option(ROZIZOD_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(ROZIZOD_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  # GCC warns of maybe-uninitialized values inside the instrumented standard library (<regex>):
+  # false alarms of the instrumentation, not of the code.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+                      -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
   add_library(sanitizer_options OBJECT tests/sanitize/options.cpp)
   target_compile_definitions(sanitizer_options
