@@ -25,24 +25,25 @@ build: configure
 run: build
 	cd $(BUILD)/data && ../rozizod
 
-# The soak runs once, in the sanitizer suite, where a finding fails it too.
 test: test-deps build
-	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS) -LE soak
+	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-sanitize
 
 # The sanitizer suite: the same programs built with the address (leaks included) and
-# undefined-behaviour sanitizers in their own folder; every test but the long play-throughs,
-# the soak included (20,000 passes).
+# undefined-behaviour sanitizers in their own folder; every test but the autopilot's
+# play-throughs and the soak, which `make soak` runs there.
 sanitize: test-deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROZIZOD_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 test-sanitize: sanitize
-	cd $(SANITIZE_BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS) -LE playthrough
+	cd $(SANITIZE_BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS) -LE 'playthrough|soak'
 
-# The full soak in the normal build: SOAK_TICKS passes of random play.
-soak: test-deps build
-	cd $(BUILD) && ROZIZOD_SOAK_TICKS=$(SOAK_TICKS) SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -L soak
+# The full soak, SOAK_TICKS passes of random play, in the normal build and in the sanitizer build.
+soak: test-deps build sanitize
+	for dir in $(BUILD) $(SANITIZE_BUILD); do \
+	  (cd $$dir && ROZIZOD_SOAK_TICKS=$(SOAK_TICKS) SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -L soak) || exit 1; \
+	done
 
 fuzz:
 	@scripts/install-deps.sh fuzz
