@@ -115,6 +115,8 @@ public:
 
     // Touches no file, no OpenGL and no SDL: safe before the window exists.
     CMyGame();
+    // Frees the models the level lists still hold.
+    ~CMyGame() override;
     CMyGame(const CMyGame&) = delete;
     CMyGame& operator=(const CMyGame&) = delete;
 
