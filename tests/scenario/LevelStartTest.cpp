@@ -263,6 +263,37 @@ TEST_F(LevelStartTest, FixedObjectsComeAfterTheFileWithTheShotgunLast)
     EXPECT_EQ(game->soldier.GetRotation(), 0);
 }
 
+TEST_F(LevelStartTest, DoorsStandAtTheirPlacesAndRememberWhereTheyOpenAndClose)
+{
+    struct DoorCase
+    {
+        int level;
+        const char* name;
+        CDoor CMyGame::*door;
+        CVector position, open, closed;
+    };
+    const DoorCase cases[] = {
+        {1, "blue", &CMyGame::blueDoor, {-2100, 140, -3400}, {-2600, 140, -3400}, {-1600, 140, -3400}},
+        {1, "yellow", &CMyGame::yellowDoor, {-1800, 140, 1500}, {-1800, 140, 2000}, {-1800, 140, 1500}},
+        {1, "red", &CMyGame::redDoor, {3700, 140, -1300}, {3200, 140, -1300}, {3700, 140, -1300}},
+        {2, "blue", &CMyGame::blueDoor, {900, 140, -1900}, {900, 140, -1400}, {900, 140, -1900}},
+        {2, "yellow", &CMyGame::yellowDoor, {1075, 140, 1240}, {1075, 140, 1900}, {1075, 140, 1240}},
+        {2, "red", &CMyGame::redDoor, {125, 140, 4700}, {-225, 140, 4700}, {125, 140, 4700}},
+        {3, "blue", &CMyGame::blueDoor, {-650, 140, 700}, {-650, 140, 300}, {-650, 140, 700}},
+        {3, "yellow", &CMyGame::yellowDoor, {-650, -1000, 700}, {-650, 140, 300}, {-650, 140, 700}},
+        {3, "red", &CMyGame::redDoor, {-650, -1000, 700}, {-650, 140, 300}, {-650, 140, 700}},
+    };
+    for (const DoorCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << ", " << c.name << " door");
+        StartLevel(c.level);
+        const CDoor& door = (*game).*c.door;
+        EXPECT_EQ(door.GetPosition(), c.position);
+        EXPECT_EQ(door.openPosition, c.open);
+        EXPECT_EQ(door.closedPosition, c.closed);
+        game->NewGame();
+    }
+}
+
 TEST_F(LevelStartTest, MembersAreRebuiltButOpenedDoorsKeepTheirTurn)
 {
     StartLevel(1);
