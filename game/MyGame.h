@@ -153,6 +153,7 @@ public:
     void PlaceLevelExit(const LevelLayout& layout);
     void PlacePlayer(const LevelLayout& layout);
     void ResetPossessions(int level);
+    void BuildRecords(int level, const std::string& levelFile);
     void BuildRecord(int level, const LevelRecord& record);
     void BuildWall(int level, const LevelRecord& record);
     void BuildTriggerBox(const LevelRecord& record);

@@ -35,6 +35,11 @@ const FileCase FILE_CASES[] = {
     {"huge number ends reading", 1, "3 0 0 0 0 0 0 0 1\n2 99999999999 0 0 0 0 0 0 0\n", 0, 0, 2, 0,
      "record 2 holds a field that is not an integer"},
     {"missing file", 1, nullptr, 0, 0, 1, 0, "cannot be opened"},
+    {"a wall of negative width is left out, the rest builds", 1,
+     "1 0 150 0 100 300 100 0 0\n1 0 150 2000 -4000 300 100 0 2\n2 500 0 -300 0 0 0 0 0\n", 1, 1, 1, 0,
+     "record 2 is a wall of size -4000 x 300 x 100, not above zero in every axis; it is left out"},
+    {"a flat wall of the bonus level is left out", 3, "1 0 150 0 100 0 100 0 0\n2 500 0 -300 0 0 0 0 0\n", 0, 0, 0,
+     1, "record 1 is a wall of size 100 x 0 x 100, not above zero in every axis; it is left out"},
     {"empty file", 2, "", 0, 0, 1, 0, ""},
     {"bonus level codes", 3,
      "1 0 150 0 100 300 100 0 2\n2 500 0 -300 0 0 0 0 0\n3 10 20 30 40 50 60 0 7\n4 0 0 0 0 0 0 0 1\n"
