@@ -27,10 +27,15 @@ CTexture::CTexture()
 {
 }
 
-// Once the engine has shut video down the context is gone, and the name with it.
+void DeleteTextureName(unsigned int& id)
+{
+    if (id != 0 && SDL_WasInit(SDL_INIT_VIDEO)) glDeleteTextures(1, &id);
+    id = 0;
+}
+
 CTexture::~CTexture()
 {
-    if (!shared && id != 0 && SDL_WasInit(SDL_INIT_VIDEO)) glDeleteTextures(1, &id);
+    if (!shared) DeleteTextureName(id);
 }
 
 bool CTexture::Load(const std::string& filename, int frames)
@@ -98,10 +103,8 @@ std::optional<RgbaImage> CTexture::ReadFile(const std::string& path, Reader read
 
 void CTexture::Upload(const RgbaImage& image)
 {
-    if (id != 0) {
-        if (!shared) glDeleteTextures(1, &id);
-        id = 0;
-    }
+    if (!shared) DeleteTextureName(id);
+    id = 0;
     shared = false;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);

@@ -1,6 +1,7 @@
 // The end of the application's SDL session: no OpenGL call once the context is gone, the audio
 // device closed so that a window opened later in the process gets a working mixer, and sounds
 // that outlive the device.
+#include "Font.h"
 #include "PictureFiles.h"
 #include "Sound.h"
 #include "SoundFiles.h"
@@ -31,16 +32,18 @@ extern "C" void glDeleteTextures(GLsizei n, const GLuint* names)
 
 namespace {
 
-// Owns a texture and a playing sound from its start, and ends the loop at once.
+// Owns textures and a playing sound from its start, and ends the loop at once.
 class OwningGame : public CGame
 {
 public:
     CSprite picture;
+    CFont font;
     CSound tone;
 
     void OnInitialize() override
     {
         picture.Load("picture.bmp");
+        font.Load();
         tone.Play("tone.wav", 0);
         StopGame();
     }
@@ -69,6 +72,7 @@ protected:
         GLTest::SetUp();
         dir.Write("images/LoadingScreen.bmp", MakeBmp(SolidPicture(64, 32, RED), 24));
         dir.Write("images/picture.bmp", MakeBmp(SolidPicture(16, 16, BLUE), 24));
+        dir.Write("images/font.bmp", MakeBmp(SolidPicture(64, 64, WHITE), 24));
         dir.Write("sounds/tone.wav", ToneWav(100));
         deletionsWithContext = deletionsWithoutContext = 0;
     }
@@ -96,9 +100,10 @@ TEST_F(SessionTest, TexturesAreDeletedOnlyWhileTheContextLives)
         OwningGame game;
         RunToEnd(game);
         ASSERT_NE(game.picture.texture.GetId(), 0u);
+        ASSERT_NE(game.font.id, 0u);
         EXPECT_EQ(deletionsWithContext, 1) << "the loading picture goes before the window";
     }
-    EXPECT_EQ(deletionsWithoutContext, 0) << "the game's texture went after the window";
+    EXPECT_EQ(deletionsWithoutContext, 0) << "the game's textures went after the window";
 }
 
 TEST_F(SessionTest, EndingTheSessionClosesTheAudioDeviceAndSoundsOutliveIt)
