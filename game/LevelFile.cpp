@@ -61,19 +61,23 @@ std::vector<LevelRecord> ReadLevelFile(const std::string& path)
     std::vector<uint8_t> bytes;
     switch (ReadWholeFile(path, bytes, MAX_LEVEL_FILE_BYTES)) {
     case FileRead::CannotOpen:
-        LogLine("Level file " + path + ": cannot be opened");
+        LogLevelFileLine(path, "cannot be opened");
         return {};
     case FileRead::TooLarge:
-        LogLine("Level file " + path + ": more than " + std::to_string(MAX_LEVEL_FILE_BYTES) +
-                " bytes; the file is refused");
+        LogLevelFileLine(path, "more than " + std::to_string(MAX_LEVEL_FILE_BYTES) + " bytes; the file is refused");
         return {};
     case FileRead::Ok:
         break;
     }
     std::string problem;
     std::vector<LevelRecord> records = ParseLevelText(std::string(bytes.begin(), bytes.end()), &problem);
-    if (!problem.empty()) LogLine("Level file " + path + ": " + problem);
+    if (!problem.empty()) LogLevelFileLine(path, problem);
     return records;
+}
+
+void LogLevelFileLine(const std::string& path, const std::string& text)
+{
+    LogLine("Level file " + path + ": " + text);
 }
 
 std::string RecordProblem(const LevelRecord& r)

@@ -33,6 +33,9 @@ std::vector<LevelRecord> ParseLevelText(const std::string& text, std::string* pr
 // gives no records; that and the parser's problems are logged as one line naming the file.
 std::vector<LevelRecord> ReadLevelFile(const std::string& path);
 
+// Logs "Level file PATH: TEXT" as one line: every message about a level file has this form.
+void LogLevelFileLine(const std::string& path, const std::string& text);
+
 // Why the record cannot be built, or empty when it can: a wall needs all three sizes above zero
 // (a wall without extent would be drawn but could not be hit). The sizes are integers and so
 // always finite.

@@ -1,7 +1,6 @@
 // Building a level: empty the lists, set the player's per-level state, read the level file
 // record by record, then place the objects every level has at fixed places (LevelLayout).
 #include "LevelLayout.h"
-#include "Log.h"
 #include "MyGame.h"
 
 namespace
@@ -63,8 +62,7 @@ void CMyGame::BuildRecords(int newLevel, const std::string& levelFile)
         if (problem.empty())
             BuildRecord(newLevel, records[i]);
         else
-            LogLine("Level file " + levelFile + ": record " + std::to_string(i + 1) + " " + problem +
-                    "; it is left out");
+            LogLevelFileLine(levelFile, "record " + std::to_string(i + 1) + " " + problem + "; it is left out");
     }
 }
 
