@@ -21,7 +21,8 @@ static bool NextInt(const std::string& text, size_t& pos, int& value, bool& atEn
     char* stop = nullptr;
     errno = 0;
     const long long v = std::strtoll(begin, &stop, 10);
-    const bool digitsOnly = *stop == '\0' && stop != begin && token != "+" && token != "-";
+    // The whole token must be the number: a NUL byte inside it ends strtoll's reading early.
+    const bool digitsOnly = stop == begin + token.size() && stop != begin && token != "+" && token != "-";
     if (!digitsOnly || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return false;
     value = static_cast<int>(v);
     return true;

@@ -1,0 +1,80 @@
+// Any text given to the level-file reader, checked against a plain reading of the same text: the
+// tokens are the runs of characters between white space, and the records returned must be the
+// first tokens nine by nine, each token a signed decimal integer in int range equal to its field.
+// Reading stops only where the text ends, a token is no such integer or the last record is cut
+// short, and the problem text says which of these and names the record.
+#include "LevelFile.h"
+#include <cctype>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+// The runs of characters between white space, as views into `text`.
+std::vector<std::string_view> Tokens(std::string_view text)
+{
+    std::vector<std::string_view> tokens;
+    size_t pos = 0;
+    for (;;) {
+        while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) pos++;
+        if (pos == text.size()) return tokens;
+        const size_t start = pos;
+        while (pos < text.size() && !std::isspace(static_cast<unsigned char>(text[pos]))) pos++;
+        tokens.push_back(text.substr(start, pos - start));
+    }
+}
+
+// The token's value when it is an optional sign and one or more decimal digits in int range.
+std::optional<int> IntegerToken(std::string_view token)
+{
+    size_t i = token.size() > 1 && (token[0] == '+' || token[0] == '-') ? 1 : 0;
+    if (i == token.size()) return std::nullopt;
+    int64_t magnitude = 0;
+    for (; i < token.size(); ++i) {
+        if (token[i] < '0' || token[i] > '9') return std::nullopt;
+        magnitude = magnitude * 10 + (token[i] - '0');
+        if (magnitude > int64_t(INT_MAX) + 1) return std::nullopt;
+    }
+    const int64_t value = token[0] == '-' ? -magnitude : magnitude;
+    if (value > INT_MAX) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+void Require(bool promise)
+{
+    if (!promise) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::string problem;
+    const std::vector<LevelRecord> records = ParseLevelText(text, &problem);
+
+    // The shortest record is nine one-digit numbers and eight blanks, and records are apart.
+    Require(records.size() <= (size + 1) / 18);
+    const std::vector<std::string_view> tokens = Tokens(text);
+    Require(tokens.size() >= 9 * records.size());
+    for (size_t r = 0; r < records.size(); ++r) {
+        const LevelRecord& rec = records[r];
+        const int fields[9] = {rec.code, rec.x, rec.y, rec.z, rec.sizeX, rec.sizeY, rec.sizeZ, rec.angle, rec.extra};
+        for (size_t f = 0; f < 9; ++f) Require(IntegerToken(tokens[9 * r + f]) == fields[f]);
+    }
+
+    const size_t rest = tokens.size() - 9 * records.size();
+    size_t whole = 0;
+    while (whole < rest && whole < 9 && IntegerToken(tokens[9 * records.size() + whole])) whole++;
+    const std::string record = "record " + std::to_string(records.size() + 1);
+    if (rest == 0)
+        Require(problem.empty());
+    else if (whole < rest && whole < 9)
+        Require(problem == record + " holds a field that is not an integer");
+    else
+        Require(whole < 9 && problem == record + " is cut short");
+    return 0;
+}
