@@ -13,19 +13,26 @@
 
 namespace {
 
-// The runs of characters between white space, as views into `text`.
-std::vector<std::string_view> Tokens(std::string_view text)
+// Hands out the runs of characters between white space, one after another.
+class Tokens
 {
-    std::vector<std::string_view> tokens;
-    size_t pos = 0;
-    for (;;) {
+public:
+    explicit Tokens(std::string_view text) : text(text) {}
+
+    bool Next(std::string_view& token)
+    {
         while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) pos++;
-        if (pos == text.size()) return tokens;
+        if (pos == text.size()) return false;
         const size_t start = pos;
         while (pos < text.size() && !std::isspace(static_cast<unsigned char>(text[pos]))) pos++;
-        tokens.push_back(text.substr(start, pos - start));
+        token = text.substr(start, pos - start);
+        return true;
     }
-}
+
+private:
+    std::string_view text;
+    size_t pos = 0;
+};
 
 // The token's value when it is an optional sign and one or more decimal digits in int range.
 std::optional<int> IntegerToken(std::string_view token)
@@ -58,23 +65,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The shortest record is nine one-digit numbers and eight blanks, and records are apart.
     Require(records.size() <= (size + 1) / 18);
-    const std::vector<std::string_view> tokens = Tokens(text);
-    Require(tokens.size() >= 9 * records.size());
-    for (size_t r = 0; r < records.size(); ++r) {
-        const LevelRecord& rec = records[r];
-        const int fields[9] = {rec.code, rec.x, rec.y, rec.z, rec.sizeX, rec.sizeY, rec.sizeZ, rec.angle, rec.extra};
-        for (size_t f = 0; f < 9; ++f) Require(IntegerToken(tokens[9 * r + f]) == fields[f]);
+    Tokens tokens(text);
+    std::string_view token;
+    for (const LevelRecord& r : records) {
+        for (const int field : {r.code, r.x, r.y, r.z, r.sizeX, r.sizeY, r.sizeZ, r.angle, r.extra})
+            Require(tokens.Next(token) && IntegerToken(token) == field);
     }
 
-    const size_t rest = tokens.size() - 9 * records.size();
-    size_t whole = 0;
-    while (whole < rest && whole < 9 && IntegerToken(tokens[9 * records.size() + whole])) whole++;
+    // What follows the last record: nothing, fewer than nine integers, or a token that is none.
+    size_t rest = 0;
+    bool notInteger = false;
+    while (!notInteger && rest < 9 && tokens.Next(token)) {
+        rest++;
+        notInteger = !IntegerToken(token);
+    }
     const std::string record = "record " + std::to_string(records.size() + 1);
     if (rest == 0)
         Require(problem.empty());
-    else if (whole < rest && whole < 9)
+    else if (notInteger)
         Require(problem == record + " holds a field that is not an integer");
     else
-        Require(whole < 9 && problem == record + " is cut short");
+        Require(rest < 9 && problem == record + " is cut short");
     return 0;
 }
