@@ -26,9 +26,12 @@ seconds=${FUZZ_SECONDS:-60}
 runs=${FUZZ_RUNS:--1}
 out=build-fuzz
 
+names=()
 declare -A max_len
 while read -r name bytes _; do
-  [[ -n "$name" ]] && max_len[$name]=$bytes
+  [[ -n "$name" ]] || continue
+  names+=("$name")
+  max_len[$name]=$bytes
 done <<< "$targets"
 
 # Every target has a source and a line in the table, so none is skipped or left unbuilt.
@@ -37,16 +40,14 @@ for source in fuzz/fuzz_*.cpp; do
   name=${name#fuzz_}
   [[ -n "${max_len[$name]:-}" ]] || { echo "$source has no line in the table of $0"; exit 2; }
 done
-for name in "${!max_len[@]}"; do
+for name in "${names[@]}"; do
   [[ -f "fuzz/fuzz_$name.cpp" ]] || { echo "Table of $0 names $name, but fuzz/fuzz_$name.cpp is missing"; exit 2; }
 done
 
 chosen=("$@")
-if [[ ${#chosen[@]} -eq 0 ]]; then
-  while read -r name _; do [[ -n "$name" ]] && chosen+=("$name"); done <<< "$targets"
-fi
+[[ ${#chosen[@]} -gt 0 ]] || chosen=("${names[@]}")
 for name in "${chosen[@]}"; do
-  [[ -n "${max_len[$name]:-}" ]] || { echo "No fuzz target named $name (targets: ${!max_len[*]})"; exit 2; }
+  [[ -n "${max_len[$name]:-}" ]] || { echo "No fuzz target named $name (targets: ${names[*]})"; exit 2; }
 done
 
 cmake -S . -B "$out" -DROZIZOD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -56,7 +57,7 @@ cmake --build "$out" -j "$(nproc)"
 failed=()
 for name in "${chosen[@]}"; do
   mkdir -p "$out/corpus/$name" "$out/crashes/$name"
-  echo "== $name: ${seconds}s, inputs up to ${max_len[$name]} bytes"
+  echo "== $name: inputs up to ${max_len[$name]} bytes, FUZZ_SECONDS=$seconds FUZZ_RUNS=$runs"
   # Standard output of the code under test is closed (-close_fd_mask=1): loaders may log.
   if ! "$out/fuzz/fuzz_$name" -max_len="${max_len[$name]}" -max_total_time="$seconds" -runs="$runs" \
         -rss_limit_mb=2048 -timeout=10 -close_fd_mask=1 -print_final_stats=1 \
