@@ -11,7 +11,7 @@ static const uint32_t WINDOW_FLAGS = SDL_OPENGL | SDL_HWSURFACE | SDL_ASYNCBLIT 
 
 CApplication::CApplication()
     : game(nullptr), screen(nullptr), renderer(new CRenderer), height(0), width(0), fps(30), gameTime(0),
-      firstFrame(true), quit(false), period(1000.0 / 30), startTicks(0), frameCount(0), tickCount(0)
+      audio(true), firstFrame(true), quit(false), period(1000.0 / 30), startTicks(0), frameCount(0), tickCount(0)
 {
     srand(static_cast<unsigned>(time(nullptr)));
 }
@@ -50,7 +50,8 @@ bool CApplication::OpenFullScreenDesktop()
 
 bool CApplication::StartSDL()
 {
-    if (SDL_Init(SDL_INIT_EVERYTHING) == -1) {
+    const uint32_t subsystems = audio ? SDL_INIT_EVERYTHING : SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO;
+    if (SDL_Init(subsystems) == -1) {
         LogLine(std::string(" Error: SDL not initialized: ") + SDL_GetError());
         return false;
     }
@@ -70,7 +71,7 @@ bool CApplication::Open(uint32_t flags, const std::string* caption)
     renderer->SetSize(width, height);
     renderer->InitGL();
     renderer->Setup2D();
-    Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048);
+    if (audio) Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048);
     LogLine("Initializing VUDI engine v1.7..ok");
     return true;
 }

@@ -18,6 +18,9 @@ public:
     uint16_t width;
     uint16_t fps;
     uint32_t gameTime;
+    // Whether opening starts SDL's audio and the mixer's device (true by default). Without them every
+    // sound load fails and every play, pause or stop does nothing.
+    bool audio;
 
     CApplication();
     ~CApplication();

@@ -14,14 +14,14 @@ static bool NextInt(const std::string& text, size_t& pos, int& value, bool& atEn
     if (atEnd) return false;
     size_t end = pos;
     while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) end++;
-    const std::string token = text.substr(pos, end - pos);
+    const char* begin = text.c_str() + pos;
+    const char* tokenEnd = text.c_str() + end;
     pos = end;
-    const char* begin = token.c_str();
     char* stop = nullptr;
     errno = 0;
     const long long v = std::strtoll(begin, &stop, 10);
-    const bool digitsOnly = *stop == '\0' && stop != begin && token != "+" && token != "-";
-    if (!digitsOnly || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return false;
+    // The whole token must be the number; strtoll stops early at a NUL byte inside it.
+    if (stop != tokenEnd || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return false;
     value = static_cast<int>(v);
     return true;
 }

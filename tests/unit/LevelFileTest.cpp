@@ -152,3 +152,27 @@ TEST(LevelFile, FilesOverALimitAreRefusedWithOneLine)
         EXPECT_EQ(log.Take(), c.logged);
     }
 }
+
+// A NUL byte is not white space, so a token holding one is no integer and reading stops there.
+TEST(LevelFile, NulByteInATokenIsNotAnIntegerTable)
+{
+    using namespace std::string_literals;
+    const std::string wholeRecord = "1 2 3 4 5 6 7 8 9\n";
+    const struct
+    {
+        const char* name;
+        std::string text;
+        size_t records;
+    } cases[] = {
+        {"after the digits of a field", "1 2 3 4 5 6 7 8 9\0\n"s, 0},
+        {"between digits", wholeRecord + "1 2\0003 4 5 6 7 8 9 1\n"s, 1},
+        {"a token of NUL bytes", wholeRecord + "\0\0\0 2 3 4 5 6 7 8 9"s, 1},
+        {"cut into a real level record", wholeRecord + "1 -5025 150 2250 1\0\0\0\0"s, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string problem;
+        EXPECT_EQ(ParseLevelText(c.text, &problem).size(), c.records);
+        EXPECT_EQ(problem, "record " + std::to_string(c.records + 1) + " holds a field that is not an integer; reading stops there");
+    }
+}
