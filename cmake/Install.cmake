@@ -11,16 +11,20 @@ set(ROZIZOD_RELEASE_DATE "2026-12-14")
 set(ROZIZOD_CHANGELOG_DATE "Mon, 14 Dec 2026 12:00:00 +0000")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Rozizod developers <rozizod@example.org>")
 
+# Installing and packaging take the build as it stands (make install and make package build first),
+# so that a package test does not rebuild the tree under the other tests.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
 set(ROZIZOD_MANUAL_DATE ${ROZIZOD_RELEASE_DATE})
 configure_file(${PACKAGING_DIR}/rozizod.6.in ${PACKAGING_OUT}/rozizod.6 @ONLY)
-configure_file(${PACKAGING_DIR}/changelog.Debian.in ${PACKAGING_OUT}/changelog.Debian @ONLY)
+configure_file(${PACKAGING_DIR}/changelog.in ${PACKAGING_OUT}/changelog @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/README.md ${PACKAGING_OUT}/README.md COPYONLY)
 
 # Debian wants the manual page, the changelog and long documents compressed, reproducibly.
 set(COMPRESSED_FILES "")
-foreach(name rozizod.6 changelog.Debian README.md)
+foreach(name rozizod.6 changelog README.md)
   add_custom_command(OUTPUT ${PACKAGING_OUT}/${name}.gz
                      COMMAND gzip -9nkf ${PACKAGING_OUT}/${name}
                      DEPENDS ${PACKAGING_OUT}/${name}
@@ -51,13 +55,7 @@ endfunction()
 
 rozizod_install(prefix bin share/rozizod "")
 rozizod_install(debian games share/games/rozizod ".gz")
-install(FILES ${PACKAGING_OUT}/changelog.Debian.gz DESTINATION share/doc/rozizod COMPONENT debian EXCLUDE_FROM_ALL)
-
-# Uninstall: removes what the last install wrote (its manifest), then the game's emptied folders.
-add_custom_target(uninstall
-                  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt
-                          -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake
-                  VERBATIM)
+install(FILES ${PACKAGING_OUT}/changelog.gz DESTINATION share/doc/rozizod COMPONENT debian EXCLUDE_FROM_ALL)
 
 # The Debian package (cpack -G DEB, or make package).
 set(CPACK_GENERATOR DEB)
@@ -67,7 +65,7 @@ set(CPACK_PACKAGE_VENDOR "Rozizod developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "3D top-down action game")
 set(CPACK_PACKAGE_DESCRIPTION
     "Steer an armed soldier through maze-like levels seen from above and behind:\n"
-    "imps wander the halls, throw fireballs and claw you up close; saw blades and\n"
+    "imps wander the halls, throw fireballs and claw you up close, while saw blades and\n"
     "a sliding force field guard the corridors. Pick up ammunition, a shotgun,\n"
     "medikits and coloured keys, open the locked doors and reach the exit.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})

@@ -50,7 +50,8 @@ not_blank() {
 }
 
 # With the game started as described above: the menu shows, a click on "level 1" starts the level
-# (its music is loaded, logged with `music_result`, "ok" or "ERROR"), and the window closes cleanly.
+# (its music is loaded, logged with `music_result`, "ok" or "ERROR"), a shot is fired, and the window
+# closes cleanly.
 menu_then_level1_then_close() {
   local music_result=$1
   find_window
@@ -62,6 +63,8 @@ menu_then_level1_then_close() {
   sleep 0.4
   xdotool click 1
   expect_line "loading.. sounds/level1music.wav..$music_result"
+  sleep 0.5
+  xdotool click 1
   sleep 0.5
   kill -0 "$pid" 2>/dev/null || fail "the game ended in level 1"
   shot level

@@ -15,17 +15,17 @@ deb=$(ls "$out"/pkg/rozizod_*.deb 2>/dev/null | head -n 1)
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = rozizod ] || fail "package name $(field Package)"
 [ "$(field Section)" = games ] || fail "section $(field Section)"
-for lib in libsdl1.2debian libsdl-mixer1.2 libgl1 libglu1-mesa libc6; do
+for lib in libsdl1.2debian libsdl-mixer1.2 libopengl0 libglu1-mesa libc6; do
   field Depends | grep -q "$lib" || fail "Depends lacks $lib: $(field Depends)"
 done
 dpkg-deb -c "$deb" >"$out/contents"
 for file in ./usr/games/rozizod ./usr/share/games/rozizod/level1.txt ./usr/share/applications/rozizod.desktop \
-            ./usr/share/man/man6/rozizod.6.gz ./usr/share/doc/rozizod/copyright ./usr/share/doc/rozizod/changelog.Debian.gz \
+            ./usr/share/man/man6/rozizod.6.gz ./usr/share/doc/rozizod/copyright ./usr/share/doc/rozizod/changelog.gz \
             ./usr/share/icons/hicolor/48x48/apps/rozizod.png; do
   grep -q " $file\$" "$out/contents" || fail "not in the package: $file"
 done
 
-lintian --fail-on error --suppress-tags-from-file /dev/null "$deb" >"$out/lintian" 2>&1 \
+lintian --fail-on error "$deb" >"$out/lintian" 2>&1 \
   || { cat "$out/lintian"; fail "lintian reports errors"; }
 echo "--- lintian"; cat "$out/lintian"
 
