@@ -33,12 +33,14 @@ rows=(
   "1|$no_display_line|$nodisplay $out/bin/rozizod --data=$data"
   "1|$no_display_line|$nodisplay ROZIZOD_DATA=$data $out/bin/rozizod --nosound"
   "1|$no_display_line|$nodisplay $game"
+  "1|$no_display_line|$nodisplay SDL_VIDEODRIVER= $game"
 )
 
 failed=0
 for row in "${rows[@]}"; do
   IFS='|' read -r status first command <<<"$row"
-  (cd "$out/empty" && exec $command) >"$out/stdout" 2>"$out/stderr"
+  # A start that got past the checks would run until closed: the time limit turns that into a failure.
+  (cd "$out/empty" && exec timeout 30 $command) >"$out/stdout" 2>"$out/stderr"
   got=$?
   if [ "$status" = 0 ]; then stream=$out/stdout; else stream=$out/stderr; fi
   line=$(head -n 1 "$stream")
@@ -50,7 +52,7 @@ for row in "${rows[@]}"; do
   fi
 done
 # With no data anywhere, the message names every place looked at and how to point at the data.
-(cd "$out/empty" && exec "$out/bin/rozizod") 2>"$out/stderr"
+(cd "$out/empty" && exec timeout 30 "$out/bin/rozizod") 2>"$out/stderr"
 for part in "$out/bin/data (beside the program)" "$out/share/rozizod (installed)" \
             "$out/share/games/rozizod (installed as a Debian game)" "$out/empty (current folder)" \
             "--data DIR" "ROZIZOD_DATA"; do

@@ -1,6 +1,7 @@
 // The desktop icons the generator writes: a PNG per hicolor size, square, with transparent rounded
 // corners, an opaque picture inside, and the smaller sizes showing the same picture as the largest.
 #include "TestSupport.h"
+// stb_image is compiled once for the unit tests, in LevelMapTest.cpp.
 #include <stb/stb_image.h>
 #include <cstdlib>
 #include <memory>
