@@ -64,10 +64,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Rozizod developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "3D top-down action game")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Steer an armed soldier through maze-like levels seen from above and behind:\n"
-    "imps wander the halls, throw fireballs and claw you up close, while saw blades and\n"
-    "a sliding force field guard the corridors. Pick up ammunition, a shotgun,\n"
-    "medikits and coloured keys, open the locked doors and reach the exit.")
+    "Steer an armed soldier through maze-like levels seen from above and behind.\n"
+    "Imps wander the halls, throw fireballs and claw you up close, while saw\n"
+    "blades and a sliding force field guard the corridors. Pick up ammunition, a\n"
+    "shotgun, medikits and coloured keys, open the locked doors, reach the exit.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian;/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
