@@ -6,6 +6,7 @@
 #include <cstdio>
 
 bool CTexture::useMipmaps = false;
+int CTexture::liveNames = 0;
 
 namespace {
 
@@ -35,7 +36,14 @@ void DeleteTextureName(unsigned int& id)
 
 CTexture::~CTexture()
 {
-    if (!shared) DeleteTextureName(id);
+    DeleteName();
+}
+
+void CTexture::DeleteName()
+{
+    if (shared || id == 0) return;
+    DeleteTextureName(id);
+    liveNames--;
 }
 
 bool CTexture::Load(const std::string& filename, int frames)
@@ -103,10 +111,11 @@ std::optional<RgbaImage> CTexture::ReadFile(const std::string& path, Reader read
 
 void CTexture::Upload(const RgbaImage& image)
 {
-    if (!shared) DeleteTextureName(id);
+    DeleteName();
     id = 0;
     shared = false;
     glGenTextures(1, &id);
+    liveNames++;
     glBindTexture(GL_TEXTURE_2D, id);
     if (useMipmaps && IsPowerOfTwo(image.width) && IsPowerOfTwo(image.height)) {
         gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA8, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
