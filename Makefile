@@ -51,3 +51,21 @@ fuzz:
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz
+
+# Installing: `make install` (PREFIX=/usr/local by default; DESTDIR is honoured), `make uninstall`
+# removes what the last install wrote, `make package` writes the Debian package into $(BUILD).
+PREFIX ?= /usr/local
+
+.PHONY: install uninstall package
+
+# Builds only when nothing is built yet, so that `sudo make install` after `make` leaves the build
+# tree to its owner.
+install:
+	@test -x $(BUILD)/rozizod || $(MAKE) build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	@cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P cmake/Uninstall.cmake
+
+package: build
+	cd $(BUILD) && cpack

@@ -4,13 +4,14 @@
 #include <SDL_mixer.h>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <sstream>
 
 static const uint32_t WINDOW_FLAGS = SDL_OPENGL | SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_HWPALETTE;
 
 CApplication::CApplication()
     : game(nullptr), screen(nullptr), renderer(new CRenderer), height(0), width(0), fps(30), gameTime(0),
-      firstFrame(true), quit(false), period(1000.0 / 30), startTicks(0), frameCount(0), tickCount(0)
+      audio(true), firstFrame(true), quit(false), period(1000.0 / 30), startTicks(0), frameCount(0), tickCount(0)
 {
     srand(static_cast<unsigned>(time(nullptr)));
 }
@@ -24,22 +25,20 @@ bool CApplication::OpenWindow(uint16_t w, uint16_t h, std::string caption)
 {
     width = w;
     height = h;
-    return Open(WINDOW_FLAGS, &caption);
+    return StartSDL() && Open(WINDOW_FLAGS, &caption);
 }
 
 bool CApplication::OpenFullScreen(uint16_t w, uint16_t h)
 {
     width = w;
     height = h;
-    return Open(WINDOW_FLAGS | SDL_FULLSCREEN, nullptr);
+    return StartSDL() && Open(WINDOW_FLAGS | SDL_FULLSCREEN, nullptr);
 }
 
+// SDL must be up before the desktop size can be asked.
 bool CApplication::OpenFullScreenDesktop()
 {
-    if (SDL_Init(SDL_INIT_EVERYTHING) == -1) {
-        LogLine(std::string(" Error: SDL not initialized: ") + SDL_GetError());
-        return false;
-    }
+    if (!StartSDL()) return false;
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     width = static_cast<uint16_t>(info->current_w);
     height = static_cast<uint16_t>(info->current_h);
@@ -49,13 +48,19 @@ bool CApplication::OpenFullScreenDesktop()
     return Open(WINDOW_FLAGS | SDL_FULLSCREEN, nullptr);
 }
 
-// The steps every open variant shares once the size is known.
-bool CApplication::Open(uint32_t flags, const std::string* caption)
+bool CApplication::StartSDL()
 {
-    if (SDL_Init(SDL_INIT_EVERYTHING) == -1) {
+    const uint32_t subsystems = audio ? SDL_INIT_EVERYTHING : SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO;
+    if (SDL_Init(subsystems) == -1) {
         LogLine(std::string(" Error: SDL not initialized: ") + SDL_GetError());
         return false;
     }
+    return true;
+}
+
+// The steps every open variant shares once SDL is up and the size is known.
+bool CApplication::Open(uint32_t flags, const std::string* caption)
+{
     screen = SDL_SetVideoMode(width, height, 16, flags);
     if (!screen) {
         LogLine(" Error: Video not initialized");
@@ -66,7 +71,7 @@ bool CApplication::Open(uint32_t flags, const std::string* caption)
     renderer->SetSize(width, height);
     renderer->InitGL();
     renderer->Setup2D();
-    Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048);
+    if (audio) Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048);
     LogLine("Initializing VUDI engine v1.7..ok");
     return true;
 }
@@ -74,8 +79,8 @@ bool CApplication::Open(uint32_t flags, const std::string* caption)
 bool CApplication::Run(CGame* g)
 {
     if (g) g->SetRenderer(renderer);
-    CTexture loadingScreen;
-    ShowLoadingScreen(loadingScreen);
+    auto loadingScreen = std::make_unique<CTexture>();
+    ShowLoadingScreen(*loadingScreen);
     if (!g) return false;
     Begin(g);
     while (!quit) {
@@ -85,8 +90,18 @@ bool CApplication::Run(CGame* g)
         frameCount += 1;
     }
     game->OnTerminate();
-    SDL_Quit();
+    // Its texture goes while the context still exists.
+    loadingScreen.reset();
+    EndSession();
     return true;
+}
+
+// Textures destroyed after this skip their GL call (there is no context any more); the audio
+// device is closed so that a window opened later in the process gets a working mixer.
+void CApplication::EndSession()
+{
+    while (Mix_QuerySpec(nullptr, nullptr, nullptr) > 0) Mix_CloseAudio();
+    SDL_Quit();
 }
 
 void CApplication::ShowLoadingScreen(CTexture& picture)

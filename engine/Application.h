@@ -18,6 +18,9 @@ public:
     uint16_t width;
     uint16_t fps;
     uint32_t gameTime;
+    // Whether opening starts SDL's audio and the mixer's device (true by default). Without them every
+    // sound load fails and every play, pause or stop does nothing.
+    bool audio;
 
     CApplication();
     ~CApplication();
@@ -49,7 +52,9 @@ private:
     uint32_t frameCount;
     uint32_t tickCount;
 
+    bool StartSDL();
     bool Open(uint32_t flags, const std::string* caption);
+    void EndSession();
     // Draws "images/LoadingScreen.bmp" centred, when it loads, into `picture`, which the caller keeps
     // until the loop ends.
     void ShowLoadingScreen(CTexture& picture);

@@ -2,6 +2,7 @@
 #include "Log.h"
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <SDL.h>
 #include <cstdio>
 
 bool CTexture::useMipmaps = false;
@@ -27,6 +28,12 @@ CTexture::CTexture()
 {
 }
 
+void DeleteTextureName(unsigned int& id)
+{
+    if (id != 0 && SDL_WasInit(SDL_INIT_VIDEO)) glDeleteTextures(1, &id);
+    id = 0;
+}
+
 CTexture::~CTexture()
 {
     DeleteName();
@@ -35,7 +42,7 @@ CTexture::~CTexture()
 void CTexture::DeleteName()
 {
     if (shared || id == 0) return;
-    glDeleteTextures(1, &id);
+    DeleteTextureName(id);
     liveNames--;
 }
 

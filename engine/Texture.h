@@ -7,6 +7,10 @@
 #include <optional>
 #include <string>
 
+// Deletes the texture name `id` (0 is no name) and zeroes it. Once the engine has shut video down
+// the context is gone and its names with it: then there is nothing to delete and no GL call.
+void DeleteTextureName(unsigned int& id);
+
 class CTexture
 {
 public:

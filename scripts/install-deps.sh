@@ -5,9 +5,10 @@ set -euo pipefail
 
 build_pkgs=(build-essential cmake pkg-config libsdl1.2-compat-dev libsdl-mixer1.2-dev
             libgl-dev libglu1-mesa-dev libgl1-mesa-dri libgtest-dev libstb-dev fonts-dejavu-core
-            libx11-dev libxtst-dev)
-test_pkgs=(xvfb xauth xdotool imagemagick x11-utils sox)
-fuzz_pkgs=(clang libclang-rt-14-dev libfuzzer-14-dev)
+            libx11-dev libxtst-dev dpkg-dev file)
+test_pkgs=(xvfb xauth xdotool imagemagick x11-utils sox lintian desktop-file-utils man-db groff-base)
+# llvm brings llvm-symbolizer, so sanitizer reports of the fuzz targets name files and lines.
+fuzz_pkgs=(clang libclang-rt-14-dev libfuzzer-14-dev llvm)
 
 wanted=("${build_pkgs[@]}")
 case "${1:-build}" in
