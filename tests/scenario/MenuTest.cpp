@@ -213,12 +213,15 @@ TEST_F(MenuTest, MainMenuButtonReturnsOnlyAfterAFinishedGame)
 TEST_F(MenuTest, KeyCommandsSteerTheStates)
 {
     PassWith([&] { PushKey(SDLK_SPACE); });
-    EXPECT_TRUE(game->IsPaused()) << "Space pauses in any other mode, the menu too";
+    EXPECT_TRUE(game->IsMenuMode()) << "Space pauses only a level in play";
+    StartLevel(1);
+    PassWith([&] { PushKey(SDLK_SPACE); });
+    EXPECT_TRUE(game->IsPaused());
     PassWith([&] { PushKey(SDLK_SPACE); });
     EXPECT_TRUE(game->IsRunning());
     game->GameOver();
     PassWith([&] { PushKey(SDLK_SPACE); });
-    EXPECT_TRUE(game->IsPaused());
+    EXPECT_TRUE(game->IsGameOverMode()) << "a finished game has nothing to pause";
     PassWith([&] { PushKey(SDLK_F2); });
     EXPECT_TRUE(game->IsMenuMode());
     PassWith([&] { PushKey(SDLK_F4); });
