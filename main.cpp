@@ -1,12 +1,11 @@
-#include "Application.h"
-#include "MyGame.h"
+#include "DemoRun.h"
+#include <cstring>
+#include <string>
 
-int main(int, char**)
+int main(int argc, char** argv)
 {
-    CApplication app;
-    CMyGame game;
-    // The loop needs a window and an OpenGL context: without them there is nothing to run.
-    if (!app.OpenWindow(900, 700, "Rozizod")) return 1;
-    app.Run(&game);
-    return 0;
+    if (argc == 3 && std::strcmp(argv[1], "--record") == 0) return RunLive(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--playdemo") == 0) return PlayDemo(argv[2], false);
+    if (argc == 3 && std::strcmp(argv[1], "--timedemo") == 0) return PlayDemo(argv[2], true);
+    return RunLive("");
 }
