@@ -45,9 +45,10 @@ std::optional<Demo> LoadDemo(const std::string& path)
     return std::move(result.demo);
 }
 
-std::string DemoSummary(const std::string& path, const CDemoPlayer& player, const CMyGame& game)
+// The same line ends a recording and its replay, so the two can be compared.
+std::string DemoSummary(const std::string& path, uint32_t passes, const CMyGame& game)
 {
-    return "demo " + path + ": " + std::to_string(player.PassesPlayed()) + " passes, level " +
+    return "demo " + path + ": " + std::to_string(passes) + " passes, level " +
            std::to_string(game.level) + ", mode " + ModeName(game.gameMode) + ", score " + std::to_string(game.score) +
            ", health " + std::to_string(game.healthBar.health);
 }
@@ -81,6 +82,7 @@ int RunLive(const std::string& recordPath)
     if (!app.OpenWindow(WINDOW_WIDTH, WINDOW_HEIGHT, CAPTION)) return 1;
     app.Run(&game);
     recorder.Close();
+    if (!recordPath.empty()) Say(DemoSummary(recordPath, recorder.Passes(), game));
     return 0;
 }
 
@@ -105,7 +107,7 @@ int PlayDemo(const std::string& path, bool timed)
             " (first difference: " + player.Difference() + ")");
         return 1;
     }
-    Say(DemoSummary(path, player, game));
+    Say(DemoSummary(path, player.PassesPlayed(), game));
     if (timed) Say(TimingSummary(path, times.Summary()));
     return 0;
 }
