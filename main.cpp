@@ -1,11 +1,38 @@
+#include "DataLookup.h"
 #include "DemoRun.h"
-#include <cstring>
-#include <string>
+#include "Display.h"
+#include "Options.h"
+#include <filesystem>
+#include <iostream>
 
+// Exit statuses: 0 played or answered --help/--version, 1 could not start (or a demo was refused or
+// went out of step), 2 bad command line.
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--record") == 0) return RunLive(argv[2]);
-    if (argc == 3 && std::strcmp(argv[1], "--playdemo") == 0) return PlayDemo(argv[2], false);
-    if (argc == 3 && std::strcmp(argv[1], "--timedemo") == 0) return PlayDemo(argv[2], true);
-    return RunLive("");
+    const ParsedOptions parsed = ParseOptions(argc, argv);
+    if (!parsed.Ok()) {
+        std::cerr << "rozizod: " << parsed.error << "\n" << UsageText();
+        return 2;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << VersionText() << "\n";
+        return 0;
+    }
+    std::error_code noFolder;
+    const std::string startDir = std::filesystem::current_path(noFolder).string();
+    std::string error;
+    if (!EnterGameData(options.dataDir, error)) {
+        std::cerr << error;
+        return 1;
+    }
+    if (!DisplayAvailable()) {
+        std::cerr << NO_DISPLAY_MESSAGE << "\n";
+        return 1;
+    }
+    return RunGame(options, startDir);
 }

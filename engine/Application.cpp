@@ -10,8 +10,8 @@ static const uint32_t WINDOW_FLAGS = SDL_OPENGL | SDL_HWSURFACE | SDL_ASYNCBLIT 
 
 CApplication::CApplication()
     : game(nullptr), screen(nullptr), renderer(new CRenderer), height(0), width(0), fps(30), gameTime(0),
-      seed(static_cast<uint32_t>(time(nullptr))), firstFrame(true), quit(false), period(1000.0 / 30), startTicks(0),
-      frameCount(0), tickCount(0), input(nullptr), frameWait(true), timing(nullptr)
+      audio(true), seed(static_cast<uint32_t>(time(nullptr))), firstFrame(true), quit(false), period(1000.0 / 30),
+      startTicks(0), frameCount(0), tickCount(0), input(nullptr), frameWait(true), timing(nullptr)
 {
 }
 
@@ -36,10 +36,7 @@ bool CApplication::OpenFullScreen(uint16_t w, uint16_t h)
 
 bool CApplication::OpenFullScreenDesktop()
 {
-    if (SDL_Init(SDL_INIT_EVERYTHING) == -1) {
-        LogLine(std::string(" Error: SDL not initialized: ") + SDL_GetError());
-        return false;
-    }
+    if (!InitSDL()) return false;
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     width = static_cast<uint16_t>(info->current_w);
     height = static_cast<uint16_t>(info->current_h);
@@ -49,13 +46,20 @@ bool CApplication::OpenFullScreenDesktop()
     return Open(WINDOW_FLAGS | SDL_FULLSCREEN, nullptr);
 }
 
-// The steps every open variant shares once the size is known.
-bool CApplication::Open(uint32_t flags, const std::string* caption)
+bool CApplication::InitSDL()
 {
-    if (SDL_Init(SDL_INIT_EVERYTHING) == -1) {
+    const uint32_t subsystems = audio ? SDL_INIT_EVERYTHING : SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO;
+    if (SDL_Init(subsystems) == -1) {
         LogLine(std::string(" Error: SDL not initialized: ") + SDL_GetError());
         return false;
     }
+    return true;
+}
+
+// The steps every open variant shares once the size is known.
+bool CApplication::Open(uint32_t flags, const std::string* caption)
+{
+    if (!InitSDL()) return false;
     screen = SDL_SetVideoMode(width, height, 16, flags);
     if (!screen) {
         LogLine(" Error: Video not initialized");
@@ -66,7 +70,7 @@ bool CApplication::Open(uint32_t flags, const std::string* caption)
     renderer->SetSize(width, height);
     renderer->InitGL();
     renderer->Setup2D();
-    Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048);
+    if (audio) Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048);
     LogLine("Initializing VUDI engine v1.7..ok");
     return true;
 }

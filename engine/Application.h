@@ -20,6 +20,9 @@ public:
     uint16_t width;
     uint16_t fps;
     uint32_t gameTime;
+    // Whether opening starts SDL's audio and the mixer's device (true by default). Without them every
+    // sound load fails and every play, pause or stop does nothing.
+    bool audio;
     // The seed Run hands to srand once; taken from the clock unless a demo says otherwise.
     uint32_t seed;
 
@@ -65,6 +68,7 @@ private:
     CPassTimes* timing;
 
     bool Open(uint32_t flags, const std::string* caption);
+    bool InitSDL();
     // Draws "images/LoadingScreen.bmp" centred, when it loads, into `picture`, which the caller keeps
     // until the loop ends.
     void ShowLoadingScreen(CTexture& picture);

@@ -5,15 +5,19 @@
 #include "Log.h"
 #include "MyGame.h"
 #include <cstdio>
+#include <filesystem>
 #include <vector>
-
-const char* const GAME_VERSION = "1.0";
 
 namespace
 {
 const uint16_t WINDOW_WIDTH = 900;
 const uint16_t WINDOW_HEIGHT = 700;
 const char* const CAPTION = "Rozizod";
+
+std::string Resolve(const std::string& name, const std::string& startDir)
+{
+    return (std::filesystem::path(startDir) / name).string();
+}
 
 void Say(const std::string& line)
 {
@@ -28,10 +32,10 @@ std::string Fixed(double value, int decimals)
 }
 
 // The demo at `path`, or nothing after its one-line reason.
-std::optional<Demo> LoadDemo(const std::string& path)
+std::optional<Demo> LoadDemo(const std::string& path, const std::string& file)
 {
     std::vector<uint8_t> bytes;
-    const FileRead read = ReadWholeFile(path, bytes, DEMO_MAX_FILE_BYTES);
+    const FileRead read = ReadWholeFile(file, bytes, DEMO_MAX_FILE_BYTES);
     if (read == FileRead::CannotOpen) {
         Say("demo " + path + ": cannot open the file");
         return std::nullopt;
@@ -59,42 +63,53 @@ std::string TimingSummary(const std::string& path, const PassTimeSummary& t)
            Fixed(t.passesPerSecond, 1) + " passes/s; pass ms median " + Fixed(t.passMedian, 2) + ", 99th " +
            Fixed(t.pass99th, 2) + ", worst " + Fixed(t.passWorst, 2) + "; tick ms median " + Fixed(t.tickMedian, 3);
 }
-} // namespace
 
-int RunLive(const std::string& recordPath)
+bool OpenScreen(CApplication& app, const Options& options)
+{
+    // The loop needs a window and an OpenGL context: without them there is nothing to run.
+    app.audio = !options.nosound;
+    return options.fullscreen ? app.OpenFullScreen(WINDOW_WIDTH, WINDOW_HEIGHT)
+                              : app.OpenWindow(WINDOW_WIDTH, WINDOW_HEIGHT, CAPTION);
+}
+
+// Plays live; with a demo name, every pass goes into that demo.
+int RunLive(const Options& options, const std::string& startDir)
 {
     CApplication app;
     CMyGame game;
     CDemoRecorder recorder;
-    if (!recordPath.empty()) {
+    const std::string& path = options.record;
+    if (!path.empty()) {
         DemoHeader header;
-        header.gameVersion = GAME_VERSION;
+        header.gameVersion = VersionText();
         header.width = WINDOW_WIDTH;
         header.height = WINDOW_HEIGHT;
         header.seed = app.seed;
-        if (!recorder.Open(recordPath, header)) {
-            Say("demo " + recordPath + ": cannot create the file");
+        if (!recorder.Open(Resolve(path, startDir), header)) {
+            Say("demo " + path + ": cannot create the file");
             return 1;
         }
         app.SetInput(&recorder);
     }
-    // The loop needs a window and an OpenGL context: without them there is nothing to run.
-    if (!app.OpenWindow(WINDOW_WIDTH, WINDOW_HEIGHT, CAPTION)) return 1;
+    if (!OpenScreen(app, options)) return 1;
     app.Run(&game);
     recorder.Close();
-    if (!recordPath.empty()) Say(DemoSummary(recordPath, recorder.Passes(), game));
+    if (!path.empty()) Say(DemoSummary(path, recorder.Passes(), game));
     return 0;
 }
 
-int PlayDemo(const std::string& path, bool timed)
+// Replays the demo `path` in a window of its recorded size: at 30 passes per second, or with
+// `timed` as fast as it goes, printing the timing figures as well.
+int PlayDemo(const Options& options, const std::string& path, bool timed, const std::string& startDir)
 {
-    std::optional<Demo> demo = LoadDemo(path);
+    std::optional<Demo> demo = LoadDemo(path, Resolve(path, startDir));
     if (!demo) return 1;
     CApplication app;
     CMyGame game;
     const DemoHeader header = demo->header;
     CDemoPlayer player(std::move(*demo));
     CPassTimes times;
+    app.audio = !options.nosound;
     app.seed = header.seed;
     app.SetInput(&player);
     app.SetFrameWait(!timed);
@@ -110,4 +125,12 @@ int PlayDemo(const std::string& path, bool timed)
     Say(DemoSummary(path, player.PassesPlayed(), game));
     if (timed) Say(TimingSummary(path, times.Summary()));
     return 0;
+}
+} // namespace
+
+int RunGame(const Options& options, const std::string& startDir)
+{
+    if (!options.playdemo.empty()) return PlayDemo(options, options.playdemo, false, startDir);
+    if (!options.timedemo.empty()) return PlayDemo(options, options.timedemo, true, startDir);
+    return RunLive(options, startDir);
 }

@@ -1,0 +1,36 @@
+// The command line of the game: GNU-style long options, `--name VALUE` or `--name=VALUE`.
+// A plain function over argv so that start-up behaviour is testable without a window.
+#pragma once
+#include <string>
+
+struct Options
+{
+    bool help = false;
+    bool version = false;
+    bool fullscreen = false;
+    bool nosound = false;
+    // Folder holding the game's files; empty: look in the usual places.
+    std::string dataDir;
+    // Demo files, named relative to the folder the program starts in; at most one is given.
+    std::string record;
+    std::string playdemo;
+    std::string timedemo;
+};
+
+struct ParsedOptions
+{
+    Options options;
+    // Empty when the command line was understood; otherwise one line saying what was wrong.
+    std::string error;
+
+    bool Ok() const { return error.empty(); }
+};
+
+// Reads argv[1..argc-1]; argv[0] is ignored.
+ParsedOptions ParseOptions(int argc, const char* const* argv);
+
+// "rozizod" and the version number.
+std::string VersionText();
+
+// The usage text: a synopsis line and one line per option, each ending in a line end.
+std::string UsageText();

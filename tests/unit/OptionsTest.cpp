@@ -1,0 +1,125 @@
+#include "Options.h"
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+ParsedOptions Parse(std::vector<const char*> args)
+{
+    args.insert(args.begin(), "rozizod");
+    return ParseOptions(static_cast<int>(args.size()), args.data());
+}
+
+struct AcceptedCase
+{
+    const char* name;
+    std::vector<const char*> args;
+    Options expected;
+};
+
+Options With(bool fullscreen, bool nosound, const char* dataDir, bool help = false, bool version = false)
+{
+    Options o;
+    o.fullscreen = fullscreen;
+    o.nosound = nosound;
+    o.dataDir = dataDir;
+    o.help = help;
+    o.version = version;
+    return o;
+}
+
+struct RejectedCase
+{
+    const char* name;
+    std::vector<const char*> args;
+    const char* error;
+};
+
+}  // namespace
+
+TEST(Options, AcceptedCommandLinesTable)
+{
+    const AcceptedCase cases[] = {
+        {"nothing", {}, With(false, false, "")},
+        {"value as next argument", {"--data", "/srv/game"}, With(false, false, "/srv/game")},
+        {"value after equals", {"--data=/srv/game"}, With(false, false, "/srv/game")},
+        {"equals inside the value", {"--data=a=b"}, With(false, false, "a=b")},
+        {"value that looks like an option", {"--data", "--fullscreen"}, With(false, false, "--fullscreen")},
+        {"flags in any order", {"--nosound", "--fullscreen"}, With(true, true, "")},
+        {"last value wins", {"--data", "one", "--data=two"}, With(false, false, "two")},
+        {"help", {"--help"}, With(false, false, "", true)},
+        {"version among others", {"--fullscreen", "--version"}, With(true, false, "", false, true)},
+    };
+    for (const AcceptedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ParsedOptions parsed = Parse(c.args);
+        ASSERT_TRUE(parsed.Ok()) << parsed.error;
+        EXPECT_EQ(parsed.options.fullscreen, c.expected.fullscreen);
+        EXPECT_EQ(parsed.options.nosound, c.expected.nosound);
+        EXPECT_EQ(parsed.options.dataDir, c.expected.dataDir);
+        EXPECT_EQ(parsed.options.help, c.expected.help);
+        EXPECT_EQ(parsed.options.version, c.expected.version);
+    }
+}
+
+TEST(Options, RejectedCommandLinesSayWhyTable)
+{
+    const RejectedCase cases[] = {
+        {"unknown option", {"--bogus"}, "unrecognized option '--bogus'"},
+        {"unknown option with a value", {"--bogus=1"}, "unrecognized option '--bogus'"},
+        {"prefix of an option", {"--full"}, "unrecognized option '--full'"},
+        {"single dash", {"-h"}, "unexpected argument '-h'"},
+        {"plain word", {"level1.txt"}, "unexpected argument 'level1.txt'"},
+        {"bare double dash", {"--"}, "unexpected argument '--'"},
+        {"missing value at the end", {"--data"}, "option '--data' requires an argument"},
+        {"empty value after equals", {"--data="}, "option '--data' requires an argument"},
+        {"empty value as next argument", {"--data", ""}, "option '--data' requires an argument"},
+        {"value given to a flag", {"--nosound=yes"}, "option '--nosound' doesn't allow an argument"},
+        {"error after good options", {"--fullscreen", "--data", "d", "--what"}, "unrecognized option '--what'"},
+        {"demo option without its file", {"--timedemo"}, "option '--timedemo' requires an argument"},
+        {"empty demo file", {"--record="}, "option '--record' requires an argument"},
+        {"record and replay", {"--record", "a.dem", "--playdemo=b.dem"},
+         "options '--record', '--playdemo' and '--timedemo' exclude each other"},
+        {"two replays", {"--timedemo", "a.dem", "--playdemo", "a.dem"},
+         "options '--record', '--playdemo' and '--timedemo' exclude each other"},
+    };
+    for (const RejectedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Parse(c.args).error, c.error);
+    }
+}
+
+TEST(Options, UsageNamesEveryOption)
+{
+    const std::string usage = UsageText();
+    EXPECT_EQ(usage.rfind("Usage: rozizod [OPTION]...\n", 0), 0u) << usage;
+    for (const char* option : {"--data DIR", "--fullscreen", "--nosound", "--record FILE", "--playdemo FILE",
+                               "--timedemo FILE", "--help", "--version"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    EXPECT_EQ(usage.back(), '\n');
+}
+
+TEST(Options, DemoOptionsTakeTheirFileTable)
+{
+    struct Case
+    {
+        std::vector<const char*> args;
+        const char* record;
+        const char* playdemo;
+        const char* timedemo;
+    } cases[] = {
+        {{"--record", "game.dem"}, "game.dem", "", ""},
+        {{"--record=game.dem", "--nosound"}, "game.dem", "", ""},
+        {{"--playdemo", "demos/level1.dem"}, "", "demos/level1.dem", ""},
+        {{"--timedemo=/tmp/x.dem", "--data", "d"}, "", "", "/tmp/x.dem"},
+        {{"--timedemo", "a.dem", "--timedemo", "b.dem"}, "", "", "b.dem"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const ParsedOptions parsed = Parse(c.args);
+        ASSERT_TRUE(parsed.Ok()) << parsed.error;
+        EXPECT_EQ(parsed.options.record, c.record);
+        EXPECT_EQ(parsed.options.playdemo, c.playdemo);
+        EXPECT_EQ(parsed.options.timedemo, c.timedemo);
+    }
+}
