@@ -172,8 +172,14 @@ std::string DecodePass(Cursor& c, uint32_t index, DemoPass& pass)
             return PassReason(index, "the file ends inside its " + std::to_string(count) + " events");
         for (uint16_t i = 0; i < count; i++) {
             SDL_Event e;
-            const std::string reason = DecodeEvent(c.Take(DEMO_EVENT_BYTES), e);
+            const uint8_t* record = c.Take(DEMO_EVENT_BYTES);
+            const std::string reason = DecodeEvent(record, e);
             if (!reason.empty()) return PassReason(index, reason);
+            // One file per demo: bytes an event does not use must be zero.
+            std::vector<uint8_t> again;
+            EncodeEvent(e, again);
+            if (std::memcmp(again.data(), record, DEMO_EVENT_BYTES) != 0)
+                return PassReason(index, "an event record has bytes its type does not use");
             pass.events.push_back(e);
         }
     }

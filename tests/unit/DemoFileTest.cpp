@@ -212,6 +212,8 @@ TEST(DemoFile, BrokenAndHostileFilesAreRefusedTable)
          "pass 0: an event has the unknown type " + std::to_string(SDL_USEREVENT)},
         {"key code out of range", [](auto& b) { b[FIRST_EVENT_AT + DEMO_EVENT_BYTES + 4] = 0xFF; },
          "pass 0: a key event has the unknown key code " + std::to_string(0xFF00 | SDLK_w)},
+        {"stray bytes in an event", [](auto& b) { b[FIRST_EVENT_AT + DEMO_EVENT_BYTES - 1] = 1; },
+         "pass 0: an event record has bytes its type does not use"},
         {"absurd held key count",
          [](auto& b) { const size_t at = FIRST_EVENT_AT + 8 * DEMO_EVENT_BYTES + 1; b[at] = b[at + 1] = 0xFF; },
          "pass 0: 65535 held keys"},
