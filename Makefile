@@ -4,7 +4,7 @@ JOBS     ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 XVFB     := xvfb-run -a -s "-screen 0 1024x768x24"
 
-.PHONY: all deps test-deps configure build run test fuzz clean
+.PHONY: all deps test-deps configure build run test demos fuzz clean
 
 all: build
 
@@ -25,6 +25,14 @@ run: build
 
 test: test-deps build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS)
+
+# Re-records the shipped demos in tests/demos/: the autopilot plays each level from the menu. The
+# demos are replaced only when every play-through finished its level.
+demos: test-deps build
+	rm -rf $(BUILD)/demos && mkdir -p $(BUILD)/demos
+	cd $(BUILD) && ROZIZOD_DEMO_DIR=$(abspath $(BUILD))/demos SDL_AUDIODRIVER=dummy $(XVFB) \
+		./tests/scenario_tests --gtest_filter='Levels/*'
+	cp $(BUILD)/demos/*.dem tests/demos/
 
 fuzz:
 	@scripts/install-deps.sh fuzz
