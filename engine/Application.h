@@ -67,8 +67,9 @@ private:
     bool frameWait;
     CPassTimes* timing;
 
+    bool StartSDL();
     bool Open(uint32_t flags, const std::string* caption);
-    bool InitSDL();
+    void EndSession();
     // Draws "images/LoadingScreen.bmp" centred, when it loads, into `picture`, which the caller keeps
     // until the loop ends.
     void ShowLoadingScreen(CTexture& picture);

@@ -2,6 +2,7 @@
 #include "Log.h"
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <SDL.h>
 #include <cstdio>
 
 bool CTexture::useMipmaps = false;
@@ -26,9 +27,10 @@ CTexture::CTexture()
 {
 }
 
+// Once the engine has shut video down the context is gone, and the name with it.
 CTexture::~CTexture()
 {
-    if (!shared && id != 0) glDeleteTextures(1, &id);
+    if (!shared && id != 0 && SDL_WasInit(SDL_INIT_VIDEO)) glDeleteTextures(1, &id);
 }
 
 bool CTexture::Load(const std::string& filename, int frames)

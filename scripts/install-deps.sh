@@ -7,7 +7,8 @@ build_pkgs=(build-essential cmake pkg-config libsdl1.2-compat-dev libsdl-mixer1.
             libgl-dev libglu1-mesa-dev libgl1-mesa-dri libgtest-dev libstb-dev fonts-dejavu-core
             libx11-dev libxtst-dev)
 test_pkgs=(xvfb xauth xdotool imagemagick x11-utils sox)
-fuzz_pkgs=(clang libclang-rt-14-dev libfuzzer-14-dev)
+# llvm brings llvm-symbolizer, so sanitizer reports of the fuzz targets name files and lines.
+fuzz_pkgs=(clang libclang-rt-14-dev libfuzzer-14-dev llvm)
 
 wanted=("${build_pkgs[@]}")
 case "${1:-build}" in
