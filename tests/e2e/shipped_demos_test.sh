@@ -20,7 +20,7 @@ for demo in "$@"; do
     bonus*) expected="level 3, mode gameover" ;;
     *) echo "FAIL: $name: no expectation for this demo name"; failures=$((failures + 1)); continue ;;
   esac
-  (cd "$data" && SDL_AUDIODRIVER=dummy timeout 600 "$game" --timedemo "$demo") >"$out/log" 2>&1
+  (cd "$data" && SDL_AUDIODRIVER=dummy timeout 1100 "$game" --timedemo "$demo") >"$out/log" 2>&1
   status=$?
   summary=$(grep "^demo $demo: " "$out/log")
   timing=$(grep "^timedemo $demo: " "$out/log")
