@@ -6,7 +6,7 @@ SANITIZE_BUILD ?= build-sanitize
 SOAK_TICKS ?= 100000
 XVFB     := xvfb-run -a -s "-screen 0 1024x768x24"
 
-.PHONY: all deps test-deps configure build run test fuzz clean sanitize test-sanitize soak
+.PHONY: all deps test-deps configure build run test demos fuzz clean sanitize test-sanitize soak
 
 all: build
 
@@ -30,20 +30,29 @@ test: test-deps build
 	@$(MAKE) --no-print-directory test-sanitize
 
 # The sanitizer suite: the same programs built with the address (leaks included) and
-# undefined-behaviour sanitizers in their own folder; every test but the autopilot's
-# play-throughs and the soak, which `make soak` runs there.
+# undefined-behaviour sanitizers in their own folder; every test but the long ones: the autopilot's
+# play-throughs, the soak (`make soak` runs it there), the replays of the shipped demos and the
+# install and package tests.
 sanitize: test-deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROZIZOD_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 test-sanitize: sanitize
-	cd $(SANITIZE_BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS) -LE 'playthrough|soak'
+	cd $(SANITIZE_BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS) -LE 'playthrough|soak|demoreplay|install'
 
 # The full soak, SOAK_TICKS passes of random play, in the normal build and in the sanitizer build.
 soak: test-deps build sanitize
 	for dir in $(BUILD) $(SANITIZE_BUILD); do \
 	  (cd $$dir && ROZIZOD_SOAK_TICKS=$(SOAK_TICKS) SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -L soak) || exit 1; \
 	done
+
+# Re-records the shipped demos in tests/demos/: the autopilot plays each level from the menu. The
+# demos are replaced only when every play-through finished its level.
+demos: test-deps build
+	rm -rf $(BUILD)/demos && mkdir -p $(BUILD)/demos
+	cd $(BUILD) && ROZIZOD_DEMO_DIR=$(abspath $(BUILD))/demos SDL_AUDIODRIVER=dummy $(XVFB) \
+		./tests/scenario_tests --gtest_filter='Levels/*'
+	cp $(BUILD)/demos/*.dem tests/demos/
 
 fuzz:
 	@scripts/install-deps.sh fuzz

@@ -1,11 +1,12 @@
-#include "Application.h"
 #include "DataLookup.h"
+#include "DemoRun.h"
 #include "Display.h"
-#include "MyGame.h"
 #include "Options.h"
+#include <filesystem>
 #include <iostream>
 
-// Exit statuses: 0 played or answered --help/--version, 1 could not start, 2 bad command line.
+// Exit statuses: 0 played or answered --help/--version, 1 could not start (or a demo was refused or
+// went out of step), 2 bad command line.
 int main(int argc, char** argv)
 {
     const ParsedOptions parsed = ParseOptions(argc, argv);
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
         std::cout << VersionText() << "\n";
         return 0;
     }
+    std::error_code noFolder;
+    const std::string startDir = std::filesystem::current_path(noFolder).string();
     std::string error;
     if (!EnterGameData(options.dataDir, error)) {
         std::cerr << error;
@@ -31,12 +34,5 @@ int main(int argc, char** argv)
         std::cerr << NO_DISPLAY_MESSAGE << "\n";
         return 1;
     }
-    CApplication app;
-    app.audio = !options.nosound;
-    CMyGame game;
-    // The loop needs a window and an OpenGL context: without them there is nothing to run.
-    const bool opened = options.fullscreen ? app.OpenFullScreen(900, 700) : app.OpenWindow(900, 700, "Rozizod");
-    if (!opened) return 1;
-    app.Run(&game);
-    return 0;
+    return RunGame(options, startDir);
 }

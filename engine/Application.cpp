@@ -11,9 +11,9 @@ static const uint32_t WINDOW_FLAGS = SDL_OPENGL | SDL_HWSURFACE | SDL_ASYNCBLIT 
 
 CApplication::CApplication()
     : game(nullptr), screen(nullptr), renderer(new CRenderer), height(0), width(0), fps(30), gameTime(0),
-      audio(true), firstFrame(true), quit(false), period(1000.0 / 30), startTicks(0), frameCount(0), tickCount(0)
+      audio(true), seed(static_cast<uint32_t>(time(nullptr))), firstFrame(true), quit(false), period(1000.0 / 30),
+      startTicks(0), frameCount(0), tickCount(0), input(nullptr), frameWait(true), timing(nullptr)
 {
-    srand(static_cast<unsigned>(time(nullptr)));
 }
 
 CApplication::~CApplication()
@@ -82,13 +82,21 @@ bool CApplication::Run(CGame* g)
     auto loadingScreen = std::make_unique<CTexture>();
     ShowLoadingScreen(*loadingScreen);
     if (!g) return false;
+    srand(seed);
     Begin(g);
-    while (!quit) {
+    if (timing) timing->Start();
+    while (!quit && !Input().AtEnd()) {
+        const CPassTimes::Clock::time_point passStart = CPassTimes::Clock::now();
         RunPass();
-        WaitForFrameSlot();
+        if (timing) {
+            glFinish();
+            timing->AddPass(passStart);
+        }
+        if (frameWait) WaitForFrameSlot();
         SDL_GL_SwapBuffers();
         frameCount += 1;
     }
+    if (timing) timing->Stop();
     game->OnTerminate();
     // Its texture goes while the context still exists.
     loadingScreen.reset();
@@ -118,6 +126,7 @@ void CApplication::Begin(CGame* g)
     quit = false;
     period = 1000.0 / fps;
     game = g;
+    game->SetInput(input);
     game->SetRenderer(renderer);
     game->SetSize(width, height);
     renderer->SaveModelView();
@@ -145,8 +154,10 @@ void CApplication::RunPass()
         firstFrame = false;
         game->OnDisplayMenu();
     }
-    if (game->IsRunning() || game->IsMenuMode()) UpdateTick();
+    const bool ticks = game->IsRunning() || game->IsMenuMode();
+    if (ticks) UpdateTick();
     DrawOverlay();
+    Input().EndPass(*game, ticks);
 }
 
 void CApplication::RenderScene()
@@ -161,21 +172,24 @@ void CApplication::RenderScene()
 void CApplication::DispatchEvents()
 {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (Input().PollEvent(event)) {
         game->DispatchEvent(event);
         if (event.type == SDL_QUIT) {
             quit = true;
             break;
         }
     }
+    Input().EndEvents();
 }
 
 void CApplication::UpdateTick()
 {
+    const CPassTimes::Clock::time_point tickStart = CPassTimes::Clock::now();
     tickCount += 1;
     gameTime = static_cast<uint32_t>(tickCount * period);
     game->SetTime(static_cast<int>(gameTime));
     game->OnUpdate();
+    if (timing) timing->AddTick(tickStart);
 }
 
 void CApplication::DrawOverlay()

@@ -2,6 +2,8 @@
 // renderer, and runs a game in a fixed-rate loop of 30 passes per second.
 #pragma once
 #include "Game.h"
+#include "InputSource.h"
+#include "PassTimes.h"
 #include "Renderer.h"
 #include "Texture.h"
 #include <SDL.h>
@@ -21,6 +23,8 @@ public:
     // Whether opening starts SDL's audio and the mixer's device (true by default). Without them every
     // sound load fails and every play, pause or stop does nothing.
     bool audio;
+    // The seed Run hands to srand once; taken from the clock unless a demo says otherwise.
+    uint32_t seed;
 
     CApplication();
     ~CApplication();
@@ -35,6 +39,14 @@ public:
     // false only when `game` is null.
     bool Run(CGame* game);
     uint32_t GetTicks() const { return SDL_GetTicks(); }
+
+    // Where the game's input comes from (null: live); set before Begin or Run. The loop also ends
+    // when the source runs out.
+    void SetInput(CInputSource* source) { input = source; }
+    // Without the frame wait the loop runs its passes as fast as they go.
+    void SetFrameWait(bool wait) { frameWait = wait; }
+    // When set, Run measures every pass (ending it with glFinish) and every tick into `times`.
+    void SetTiming(CPassTimes* times) { timing = times; }
 
     // The loop's pieces, public so that tests can step a game pass by pass without the frame wait.
     // Begin: stores the game, sizes it, initialises it and zeroes the clocks.
@@ -51,6 +63,9 @@ private:
     uint32_t startTicks;
     uint32_t frameCount;
     uint32_t tickCount;
+    CInputSource* input;
+    bool frameWait;
+    CPassTimes* timing;
 
     bool StartSDL();
     bool Open(uint32_t flags, const std::string* caption);
@@ -59,6 +74,7 @@ private:
     // until the loop ends.
     void ShowLoadingScreen(CTexture& picture);
     void RenderScene();
+    CInputSource& Input() { return input ? *input : CInputSource::Live(); }
     void DispatchEvents();
     void UpdateTick();
     void DrawOverlay();

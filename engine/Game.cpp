@@ -1,8 +1,14 @@
 #include "Game.h"
 #include <GL/gl.h>
 
+const char* ModeName(int mode)
+{
+    static const char* const names[] = {"menu", "running", "paused", "gameover", "exit"};
+    return mode >= MODE_MENU && mode <= MODE_EXIT ? names[mode] : "unknown";
+}
+
 CGame::CGame()
-    : height(0), width(0), renderer(nullptr), gameMode(MODE_MENU), gameTime(0), keyState(nullptr)
+    : height(0), width(0), renderer(nullptr), gameMode(MODE_MENU), gameTime(0), keyState(nullptr), input(nullptr)
 {
 }
 
@@ -33,7 +39,7 @@ void CGame::GameOver()
 
 bool CGame::IsLButtonDown() const
 {
-    return SDL_GetMouseState(nullptr, nullptr) & 1;
+    return Input().IsLButtonDown();
 }
 
 void CGame::ShowMouse()
@@ -81,7 +87,7 @@ void CGame::DrawAxes(bool show)
 
 void CGame::DispatchEvent(const SDL_Event& event)
 {
-    keyState = SDL_GetKeyState(nullptr);
+    keyState = Input().KeyState();
     const uint16_t h = static_cast<uint16_t>(height);
     switch (event.type) {
     case SDL_ACTIVEEVENT:

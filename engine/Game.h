@@ -2,11 +2,17 @@
 // (window size, renderer, mode, game time, key state, light), the virtual handlers through
 // which the loop drives the game, and the translation of SDL events into those handlers.
 #pragma once
+#include "InputSource.h"
 #include "Light.h"
 #include "Renderer.h"
 #include "Vector.h"
 #include <SDL.h>
 #include <cstdint>
+
+class CStateChecksum;
+
+// The mode as a word: "menu", "running", "paused", "gameover" or "exit".
+const char* ModeName(int mode);
 
 enum
 {
@@ -25,7 +31,8 @@ public:
     CRenderer* renderer;
     int gameMode;
     int gameTime;
-    uint8_t* keyState;
+    // The held keys of the input source, set when an event is dispatched.
+    const uint8_t* keyState;
     CLight light;
 
     CGame();
@@ -53,6 +60,8 @@ public:
     virtual void OnRestore() { ResumeGame(); }
     virtual void OnResize(int, int) {}
     virtual void OnExpose() {}
+    // The state a replay must reproduce, as named fields; demos compare it every few ticks.
+    virtual void Checksum(CStateChecksum&) const {}
 
     // Mode operations: the only writers of gameMode.
     void NewGame();
@@ -77,6 +86,10 @@ public:
     void ShowMouse();
     void HideMouse();
 
+    // The input the game reads; null means the live input.
+    void SetInput(CInputSource* source) { input = source; }
+    CInputSource& Input() const { return input ? *input : CInputSource::Live(); }
+
     void SetRenderer(CRenderer* r) { renderer = r; }
     void SetSize(int w, int h) { width = w; height = h; }
     void SaveModelView();
@@ -85,4 +98,7 @@ public:
     void DrawAxes(bool show);
 
     void DispatchEvent(const SDL_Event& event);
+
+private:
+    CInputSource* input;
 };

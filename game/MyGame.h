@@ -1,7 +1,8 @@
 // The concrete game: Rozizod. One class whose member functions live in files by concern:
 // Assets.cpp (start-up loading), Menus.cpp (states and menu mouse), Keyboard.cpp (key commands),
 // LevelStart.cpp (building a level), Update.cpp (the tick and the order of its rules),
-// Rules*.cpp (the rules themselves), Scene.cpp (the 3D scene) and Hud.cpp (the 2D overlay).
+// Rules*.cpp (the rules themselves), Scene.cpp (the 3D scene), Hud.cpp (the 2D overlay) and
+// Checksum.cpp (the state a demo replay compares).
 #pragma once
 #include "Door.h"
 #include "Floor.h"
@@ -139,6 +140,8 @@ public:
     void OnRButtonUp(uint16_t, uint16_t) override {}
     void OnMButtonDown(uint16_t, uint16_t) override {}
     void OnMButtonUp(uint16_t, uint16_t) override {}
+    // Checksum.cpp
+    void Checksum(CStateChecksum& sum) const override;
 
     // Menus.cpp
     void HighlightMenuButtons(float x, float y);

@@ -20,6 +20,7 @@ font_bmp        262144   # a font picture of 16 x 16 glyphs of 16 pixels, 32-bit
 obj             131072   # a few thousand vertex and face lines
 md2             262144   # a model of hundreds of key frames
 level_file       65536   # some 3,600 short records, 30 times the largest level
+demo             65536   # some 2,000 passes of input with checksums, a minute of play
 "
 
 seconds=${FUZZ_SECONDS:-60}

@@ -17,6 +17,9 @@ const OptionSpec OPTION_TABLE[] = {
     {"data", "DIR", nullptr, &Options::dataDir, "read the game's pictures, models, sounds and levels from DIR"},
     {"fullscreen", nullptr, &Options::fullscreen, nullptr, "play full screen instead of in a window"},
     {"nosound", nullptr, &Options::nosound, nullptr, "play without sound (no audio device is opened)"},
+    {"record", "FILE", nullptr, &Options::record, "play and record every pass into the demo FILE"},
+    {"playdemo", "FILE", nullptr, &Options::playdemo, "replay the demo FILE at the game's pace"},
+    {"timedemo", "FILE", nullptr, &Options::timedemo, "replay the demo FILE as fast as it goes and time it"},
     {"help", nullptr, &Options::help, nullptr, "show this help and exit"},
     {"version", nullptr, &Options::version, nullptr, "show the version and exit"},
 };
@@ -71,6 +74,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
         }
         result.options.*spec->value = value;
     }
+    const Options& o = result.options;
+    if (!o.record.empty() + !o.playdemo.empty() + !o.timedemo.empty() > 1)
+        result.error = "options '--record', '--playdemo' and '--timedemo' exclude each other";
     return result;
 }
 

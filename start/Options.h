@@ -11,6 +11,10 @@ struct Options
     bool nosound = false;
     // Folder holding the game's files; empty: look in the usual places.
     std::string dataDir;
+    // Demo files, named relative to the folder the program starts in; at most one is given.
+    std::string record;
+    std::string playdemo;
+    std::string timedemo;
 };
 
 struct ParsedOptions

@@ -76,6 +76,12 @@ TEST(Options, RejectedCommandLinesSayWhyTable)
         {"empty value as next argument", {"--data", ""}, "option '--data' requires an argument"},
         {"value given to a flag", {"--nosound=yes"}, "option '--nosound' doesn't allow an argument"},
         {"error after good options", {"--fullscreen", "--data", "d", "--what"}, "unrecognized option '--what'"},
+        {"demo option without its file", {"--timedemo"}, "option '--timedemo' requires an argument"},
+        {"empty demo file", {"--record="}, "option '--record' requires an argument"},
+        {"record and replay", {"--record", "a.dem", "--playdemo=b.dem"},
+         "options '--record', '--playdemo' and '--timedemo' exclude each other"},
+        {"two replays", {"--timedemo", "a.dem", "--playdemo", "a.dem"},
+         "options '--record', '--playdemo' and '--timedemo' exclude each other"},
     };
     for (const RejectedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,7 +93,33 @@ TEST(Options, UsageNamesEveryOption)
 {
     const std::string usage = UsageText();
     EXPECT_EQ(usage.rfind("Usage: rozizod [OPTION]...\n", 0), 0u) << usage;
-    for (const char* option : {"--data DIR", "--fullscreen", "--nosound", "--help", "--version"})
+    for (const char* option : {"--data DIR", "--fullscreen", "--nosound", "--record FILE", "--playdemo FILE",
+                               "--timedemo FILE", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
+}
+
+TEST(Options, DemoOptionsTakeTheirFileTable)
+{
+    struct Case
+    {
+        std::vector<const char*> args;
+        const char* record;
+        const char* playdemo;
+        const char* timedemo;
+    } cases[] = {
+        {{"--record", "game.dem"}, "game.dem", "", ""},
+        {{"--record=game.dem", "--nosound"}, "game.dem", "", ""},
+        {{"--playdemo", "demos/level1.dem"}, "", "demos/level1.dem", ""},
+        {{"--timedemo=/tmp/x.dem", "--data", "d"}, "", "", "/tmp/x.dem"},
+        {{"--timedemo", "a.dem", "--timedemo", "b.dem"}, "", "", "b.dem"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const ParsedOptions parsed = Parse(c.args);
+        ASSERT_TRUE(parsed.Ok()) << parsed.error;
+        EXPECT_EQ(parsed.options.record, c.record);
+        EXPECT_EQ(parsed.options.playdemo, c.playdemo);
+        EXPECT_EQ(parsed.options.timedemo, c.timedemo);
+    }
 }

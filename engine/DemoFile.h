@@ -1,0 +1,76 @@
+// The demo file: the seed and the input of every pass of a game, with checksums of the game state
+// along the way, so that a replay through the same deterministic simulation can be checked. The
+// reader is a plain function over the bytes of a file; the encoders are its mirror image, used by
+// the recorder. The layout is described in docs/demo-format.md.
+#pragma once
+#include "ImageReaders.h"
+#include <SDL.h>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+const uint8_t DEMO_MAGIC[4] = {'R', 'Z', 'D', 'M'};
+const uint16_t DEMO_FORMAT_VERSION = 1;
+// Magic, format version, the length of the game version text, window size, seed, pass count and
+// the length of the pass data: everything but the game version text itself.
+const size_t DEMO_FIXED_HEADER_BYTES = 4 + 2 + 1 + 2 + 2 + 4 + 4 + 4;
+const size_t DEMO_EVENT_BYTES = 10;
+// A checksum of the game state follows every pass that completes this many ticks.
+const uint32_t DEMO_CHECKSUM_TICKS = 30;
+
+// Limits that keep a hostile file from costing much memory: four hours of play, a file of at most
+// 32 MB, checksums of at most 64 fields.
+const uint32_t DEMO_MAX_PASSES = 30 * 3600 * 4;
+const uint64_t DEMO_MAX_FILE_BYTES = 32u << 20;
+const size_t DEMO_MAX_FIELDS = 64;
+
+struct DemoHeader
+{
+    std::string gameVersion;  // at most 255 bytes
+    uint16_t width = 0;
+    uint16_t height = 0;
+    uint32_t seed = 0;
+    uint32_t passCount = 0;
+    uint32_t passBytes = 0;   // the bytes of pass records after the header
+};
+
+// The game state after a pass: the game's fields as 32-bit values, in the game's order.
+struct DemoChecksum
+{
+    uint32_t tick = 0;
+    std::vector<uint32_t> fields;
+};
+
+// What the game saw in one pass: the events dispatched, and the held keys and buttons when they
+// changed since the pass before.
+struct DemoPass
+{
+    std::vector<SDL_Event> events;
+    bool heldChanged = false;
+    uint8_t buttons = 0;            // bit 0: the left button
+    std::vector<uint16_t> heldKeys; // ascending key codes below SDLK_LAST
+    std::optional<DemoChecksum> checksum;
+};
+
+struct Demo
+{
+    DemoHeader header;
+    std::vector<DemoPass> passes;
+};
+
+// The decoded demo, or nothing and the reason the file was refused.
+struct DemoReadResult
+{
+    std::optional<Demo> demo;
+    std::string reason;
+};
+
+DemoReadResult ReadDemo(const ByteSpan& file);
+
+// Whether the recorder keeps an event of this type: the ones the game's dispatch acts on, and quit.
+bool IsRecordedEvent(uint8_t type);
+// The header's bytes; passCount and passBytes sit in its last eight bytes.
+std::vector<uint8_t> EncodeDemoHeader(const DemoHeader& header);
+// Appends one pass record; events of types that are not recorded are left out.
+void EncodeDemoPass(const DemoPass& pass, std::vector<uint8_t>& out);

@@ -1,0 +1,87 @@
+#include "DemoPlayer.h"
+#include "Game.h"
+#include "StateChecksum.h"
+#include <algorithm>
+#include <utility>
+
+CDemoPlayer::CDemoPlayer(Demo d)
+    : demo(std::move(d)), played(0), nextEvent(0), liveDrained(false), closed(false), held{}, buttons(0), ticks(0)
+{
+}
+
+bool CDemoPlayer::PollEvent(SDL_Event& event)
+{
+    if (!liveDrained) {
+        liveDrained = true;
+        SDL_Event live;
+        while (SDL_PollEvent(&live) == 1) closed = closed || live.type == SDL_QUIT;
+        if (closed) {
+            event = SDL_Event{};
+            event.type = SDL_QUIT;
+            return true;
+        }
+    }
+    if (played >= demo.passes.size()) return false;
+    const std::vector<SDL_Event>& events = demo.passes[played].events;
+    if (nextEvent >= events.size()) return false;
+    event = events[nextEvent++];
+    return true;
+}
+
+void CDemoPlayer::EndEvents()
+{
+    if (played >= demo.passes.size()) return;
+    const DemoPass& pass = demo.passes[played];
+    if (!pass.heldChanged) return;
+    std::fill(held, held + SDLK_LAST, 0);
+    for (uint16_t key : pass.heldKeys) held[key] = 1;
+    buttons = pass.buttons;
+}
+
+void CDemoPlayer::EndPass(CGame& game, bool ticked)
+{
+    liveDrained = false;
+    nextEvent = 0;
+    if (played >= demo.passes.size() || closed) return;
+    if (ticked) ticks++;
+    Check(game, ticked && ticks % DEMO_CHECKSUM_TICKS == 0, demo.passes[played]);
+    played++;
+}
+
+void CDemoPlayer::Check(CGame& game, bool due, const DemoPass& pass)
+{
+    if (!difference.empty()) return;
+    if (due != pass.checksum.has_value() || (pass.checksum && pass.checksum->tick != ticks)) {
+        difference = "the update ticks";
+        return;
+    }
+    if (!due) return;
+    CStateChecksum sum;
+    game.Checksum(sum);
+    const std::vector<uint32_t>& recorded = pass.checksum->fields;
+    if (recorded.size() != sum.Values().size()) {
+        difference = "the number of state fields";
+        return;
+    }
+    for (size_t i = 0; i < recorded.size(); i++) {
+        if (recorded[i] == sum.Values()[i]) continue;
+        difference = sum.Names()[i];
+        return;
+    }
+}
+
+void CDemoPlayer::Finish()
+{
+    if (closed || !difference.empty() || played >= demo.passes.size()) return;
+    difference = "the game ended " + std::to_string(demo.passes.size() - played) + " passes early";
+}
+
+bool CDemoPlayer::AtEnd() const
+{
+    return closed || OutOfStep() || played >= demo.passes.size();
+}
+
+bool CDemoPlayer::OutOfStep() const
+{
+    return !difference.empty();
+}

@@ -1,0 +1,47 @@
+// Plays a demo back as the game's input: each pass hands out the recorded events and held state,
+// and after the pass compares the game's state checksum where the recording has one. Live input
+// is ignored, except that closing the window still ends the program.
+#pragma once
+#include "DemoFile.h"
+#include "InputSource.h"
+#include <string>
+
+class CDemoPlayer : public CInputSource
+{
+public:
+    explicit CDemoPlayer(Demo demo);
+
+    bool PollEvent(SDL_Event& event) override;
+    void EndEvents() override;
+    void EndPass(CGame& game, bool ticked) override;
+    // Every pass played, the replay out of step, or the window closed.
+    bool AtEnd() const override;
+    const uint8_t* KeyState() const override { return held; }
+    bool IsLButtonDown() const override { return buttons & 1; }
+
+    // After the loop: a game that ended before the recording did is out of step too.
+    void Finish();
+
+    const DemoHeader& Header() const { return demo.header; }
+    uint32_t PassesPlayed() const { return played; }
+    bool Closed() const { return closed; }
+    // Out of step: the game's state or its ticks differ from the recording, or the game ended with
+    // passes left to play.
+    bool OutOfStep() const;
+    // The tick at which it was found, and what differed.
+    uint32_t OutOfStepTick() const { return ticks; }
+    const std::string& Difference() const { return difference; }
+
+private:
+    void Check(CGame& game, bool due, const DemoPass& pass);
+
+    Demo demo;
+    uint32_t played;
+    size_t nextEvent;
+    bool liveDrained;
+    bool closed;
+    uint8_t held[SDLK_LAST];
+    uint8_t buttons;
+    uint32_t ticks;
+    std::string difference;
+};

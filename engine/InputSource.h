@@ -1,0 +1,31 @@
+// Where a game's input comes from: the events the application dispatches each pass, and the held
+// keys and mouse button the rules read. This base class is the live source (SDL's event queue and
+// SDL's key and button state); the demo recorder and the demo player derive from it, and the game
+// cannot tell them apart.
+#pragma once
+#include <SDL.h>
+#include <cstdint>
+
+class CGame;
+
+class CInputSource
+{
+public:
+    virtual ~CInputSource() = default;
+
+    // The next event of the current pass, or false when the pass has no more.
+    virtual bool PollEvent(SDL_Event& event);
+    // After the pass's events: the held state the rules read in this pass is fixed from here on.
+    virtual void EndEvents() {}
+    // At the end of each pass, after the update (`ticked`: the pass ran an update tick).
+    virtual void EndPass(CGame&, bool) {}
+    // Whether the input has run out: the application then ends its loop.
+    virtual bool AtEnd() const { return false; }
+
+    // The held keys, indexed by key code below SDLK_LAST: 1 for a held key.
+    virtual const uint8_t* KeyState() const;
+    virtual bool IsLButtonDown() const;
+
+    // The live source a game uses when the application chose none.
+    static CInputSource& Live();
+};

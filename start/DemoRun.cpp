@@ -1,0 +1,136 @@
+#include "DemoRun.h"
+#include "Application.h"
+#include "DemoPlayer.h"
+#include "DemoRecorder.h"
+#include "Log.h"
+#include "MyGame.h"
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace
+{
+const uint16_t WINDOW_WIDTH = 900;
+const uint16_t WINDOW_HEIGHT = 700;
+const char* const CAPTION = "Rozizod";
+
+std::string Resolve(const std::string& name, const std::string& startDir)
+{
+    return (std::filesystem::path(startDir) / name).string();
+}
+
+void Say(const std::string& line)
+{
+    LogLine(line);
+}
+
+std::string Fixed(double value, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// The demo at `path`, or nothing after its one-line reason.
+std::optional<Demo> LoadDemo(const std::string& path, const std::string& file)
+{
+    std::vector<uint8_t> bytes;
+    const FileRead read = ReadWholeFile(file, bytes, DEMO_MAX_FILE_BYTES);
+    if (read == FileRead::CannotOpen) {
+        Say("demo " + path + ": cannot open the file");
+        return std::nullopt;
+    }
+    if (read == FileRead::TooLarge) {
+        Say("demo " + path + ": the file is larger than " + std::to_string(DEMO_MAX_FILE_BYTES >> 20) + " MB");
+        return std::nullopt;
+    }
+    DemoReadResult result = ReadDemo(ByteSpan{bytes.data(), bytes.size()});
+    if (!result.demo) Say("demo " + path + ": " + result.reason);
+    return std::move(result.demo);
+}
+
+// The same line ends a recording and its replay, so the two can be compared.
+std::string DemoSummary(const std::string& path, uint32_t passes, const CMyGame& game)
+{
+    return "demo " + path + ": " + std::to_string(passes) + " passes, level " +
+           std::to_string(game.level) + ", mode " + ModeName(game.gameMode) + ", score " + std::to_string(game.score) +
+           ", health " + std::to_string(game.healthBar.health);
+}
+
+std::string TimingSummary(const std::string& path, const PassTimeSummary& t)
+{
+    return "timedemo " + path + ": " + std::to_string(t.passes) + " passes in " + Fixed(t.seconds, 2) + " s, " +
+           Fixed(t.passesPerSecond, 1) + " passes/s; pass ms median " + Fixed(t.passMedian, 2) + ", 99th " +
+           Fixed(t.pass99th, 2) + ", worst " + Fixed(t.passWorst, 2) + "; tick ms median " + Fixed(t.tickMedian, 3);
+}
+
+bool OpenScreen(CApplication& app, const Options& options)
+{
+    // The loop needs a window and an OpenGL context: without them there is nothing to run.
+    app.audio = !options.nosound;
+    return options.fullscreen ? app.OpenFullScreen(WINDOW_WIDTH, WINDOW_HEIGHT)
+                              : app.OpenWindow(WINDOW_WIDTH, WINDOW_HEIGHT, CAPTION);
+}
+
+// Plays live; with a demo name, every pass goes into that demo.
+int RunLive(const Options& options, const std::string& startDir)
+{
+    CApplication app;
+    CMyGame game;
+    CDemoRecorder recorder;
+    const std::string& path = options.record;
+    if (!path.empty()) {
+        DemoHeader header;
+        header.gameVersion = VersionText();
+        header.width = WINDOW_WIDTH;
+        header.height = WINDOW_HEIGHT;
+        header.seed = app.seed;
+        if (!recorder.Open(Resolve(path, startDir), header)) {
+            Say("demo " + path + ": cannot create the file");
+            return 1;
+        }
+        app.SetInput(&recorder);
+    }
+    if (!OpenScreen(app, options)) return 1;
+    app.Run(&game);
+    recorder.Close();
+    if (!path.empty()) Say(DemoSummary(path, recorder.Passes(), game));
+    return 0;
+}
+
+// Replays the demo `path` in a window of its recorded size: at 30 passes per second, or with
+// `timed` as fast as it goes, printing the timing figures as well.
+int PlayDemo(const Options& options, const std::string& path, bool timed, const std::string& startDir)
+{
+    std::optional<Demo> demo = LoadDemo(path, Resolve(path, startDir));
+    if (!demo) return 1;
+    CApplication app;
+    CMyGame game;
+    const DemoHeader header = demo->header;
+    CDemoPlayer player(std::move(*demo));
+    CPassTimes times;
+    app.audio = !options.nosound;
+    app.seed = header.seed;
+    app.SetInput(&player);
+    app.SetFrameWait(!timed);
+    if (timed) app.SetTiming(&times);
+    if (!app.OpenWindow(header.width, header.height, CAPTION)) return 1;
+    app.Run(&game);
+    player.Finish();
+    if (player.OutOfStep()) {
+        Say("demo " + path + ": out of step at tick " + std::to_string(player.OutOfStepTick()) +
+            " (first difference: " + player.Difference() + ")");
+        return 1;
+    }
+    Say(DemoSummary(path, player.PassesPlayed(), game));
+    if (timed) Say(TimingSummary(path, times.Summary()));
+    return 0;
+}
+} // namespace
+
+int RunGame(const Options& options, const std::string& startDir)
+{
+    if (!options.playdemo.empty()) return PlayDemo(options, options.playdemo, false, startDir);
+    if (!options.timedemo.empty()) return PlayDemo(options, options.timedemo, true, startDir);
+    return RunLive(options, startDir);
+}

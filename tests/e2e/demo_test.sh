@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# A game played by hand through xdotool with --record, then replayed with --playdemo: the replay
+# ends in the same state as the game did (the two summary lines agree) and never goes out of
+# step. A broken or missing demo file gets its one line and status 1.
+# Usage: demo_test.sh GAME_BINARY DATA_DIR CLOSEWINDOW_BINARY
+set -u
+game=$1 data=$2 closewindow=$3
+. "$(dirname "$0")/lib.sh"
+
+demo="$out/hand.dem"
+(cd "$data" && SDL_AUDIODRIVER=dummy exec "$game" --record "$demo") >"$out/log" 2>&1 &
+pid=$!
+find_window
+for _ in $(seq 100); do
+  grep -qxF "loading.. sounds/titlemusic.wav..ok" "$out/log" && break
+  sleep 0.1
+done
+# Window points with the origin at the top-left: level 1's button, then a walk and shots.
+xdotool mousemove --window "$window" 460 430; sleep 0.5
+xdotool click 1; sleep 1.5
+xdotool mousemove --window "$window" 600 200; sleep 0.3
+xdotool keydown w; sleep 1.5
+xdotool mousemove --window "$window" 300 300; sleep 1
+xdotool keyup w
+xdotool mousedown 1; sleep 1; xdotool mouseup 1; sleep 0.5
+xdotool key space; sleep 0.5; xdotool key space; sleep 1
+close_and_expect_clean_exit
+recorded=$(grep "^demo $demo: " "$out/log") || fail "no summary line after recording"
+echo "recorded: $recorded"
+case "$recorded" in
+  *", level 1, mode running, "*) ;;
+  *) fail "the recording did not end in level 1: $recorded" ;;
+esac
+
+(cd "$data" && SDL_AUDIODRIVER=dummy timeout 120 "$game" --playdemo "$demo") >"$out/log" 2>&1
+status=$?
+[ "$status" -eq 0 ] || fail "--playdemo ended with status $status"
+replayed=$(grep "^demo $demo: " "$out/log")
+[ "$replayed" = "$recorded" ] || fail "the replay ended as '$replayed'"
+
+refused() {
+  (cd "$data" && timeout 20 "$game" --playdemo "$1") >"$out/log" 2>&1
+  local status=$?
+  [ "$status" -eq 1 ] || fail "$1: status $status"
+  [ "$(grep -c "^demo " "$out/log")" = 1 ] || fail "$1: not one demo line"
+  grep -qxF "demo $1: $2" "$out/log" || fail "$1: no line 'demo $1: $2'"
+}
+printf 'RZDM\002\000' >"$out/version.dem"
+refused "$out/version.dem" "format version 2, this program reads version 1"
+refused "$out/missing.dem" "cannot open the file"
+head -c 20 "$demo" >"$out/short.dem"
+refused "$out/short.dem" "the file ends inside its header"
+
+echo "PASS: a game recorded by hand replays to the same state; broken demo files are refused"

@@ -1,0 +1,184 @@
+// Demos in the running game: a session played with real input and recorded is replayed into a
+// fresh game pass for pass, with every checksum equal and the same end state; a replay against a
+// changed level goes out of step at a checksum and names what differs; during a replay live input
+// does not reach the game, but closing the window ends it.
+#include "DemoPlayer.h"
+#include "DemoRecorder.h"
+#include "PlayScenario.h"
+#include "XInput.h"
+#include <cstdlib>
+
+namespace
+{
+const uint32_t SEED = 4242;
+
+// What a replay must reproduce, read straight from the game.
+struct EndState
+{
+    int mode, level, score, bullets, health, time;
+    CVector soldier;
+    float heading;
+    std::vector<CVector> imps;
+};
+
+bool operator==(const EndState& a, const EndState& b)
+{
+    return a.mode == b.mode && a.level == b.level && a.score == b.score && a.bullets == b.bullets &&
+           a.health == b.health && a.time == b.time && a.soldier == b.soldier && a.heading == b.heading &&
+           a.imps == b.imps;
+}
+
+EndState StateOf(const CMyGame& game)
+{
+    EndState s{game.gameMode, game.level, game.score, game.bullets, game.healthBar.health, game.gameTime,
+               game.soldier.GetPosition(), game.soldier.GetRotation(), {}};
+    for (const CModel* imp : game.imps) s.imps.push_back(imp->GetPosition());
+    return s;
+}
+} // namespace
+
+class DemoTest : public ScenarioTest
+{
+protected:
+    void TearDown() override
+    {
+        app().SetInput(nullptr);
+        ScenarioTest::TearDown();
+    }
+
+    // From the menu into level 1 by a click on its button, then turning, running and firing with
+    // real X input, a pause and its end: every kind of input the game reads.
+    void RecordSession()
+    {
+        DemoHeader header;
+        header.gameVersion = "test";
+        header.width = static_cast<uint16_t>(app().width);
+        header.height = static_cast<uint16_t>(app().height);
+        header.seed = SEED;
+        CDemoRecorder recorder;
+        ASSERT_TRUE(recorder.Open(demoPath, header));
+        app().SetInput(&recorder);
+        std::srand(SEED);
+        Start();
+        {
+            XInput input;
+            input.MovePointer(460, 270);
+            input.PressLeftButton();
+            input.ReleaseLeftButton();
+            Pass(3);
+            ASSERT_TRUE(game->IsRunning()) << "the click did not start level 1";
+            const CVector start = game->soldier.GetPosition();
+            const int bullets = game->bullets;
+            input.MovePointer(600, 500);
+            input.PressKey(SDLK_w);
+            Pass(40);
+            input.MovePointer(300, 420);
+            Pass(20);
+            input.ReleaseKey(SDLK_w);
+            input.PressLeftButton();
+            Pass(30);
+            input.ReleaseLeftButton();
+            PushKey(SDLK_SPACE);
+            Pass(5);
+            EXPECT_TRUE(game->IsPaused());
+            PushKey(SDLK_SPACE);
+            Pass(60);
+            EXPECT_FALSE(game->soldier.GetPosition() == start) << "the soldier never ran";
+            EXPECT_LT(game->bullets, bullets) << "the soldier never fired";
+        }
+        recorded = StateOf(*game);
+        recorder.Close();
+        app().SetInput(nullptr);
+    }
+
+    Demo ReadBack()
+    {
+        std::vector<uint8_t> bytes;
+        EXPECT_EQ(ReadWholeFile(demoPath, bytes), FileRead::Ok);
+        DemoReadResult r = ReadDemo(ByteSpan{bytes.data(), bytes.size()});
+        EXPECT_TRUE(r.demo) << r.reason;
+        return r.demo ? *r.demo : Demo{};
+    }
+
+    // A fresh game replays the demo until the player is done; returns the passes run.
+    int Replay(CDemoPlayer& player)
+    {
+        game = std::make_unique<CMyGame>();
+        app().SetInput(&player);
+        std::srand(player.Header().seed);
+        Start();
+        int passes = 1;
+        while (!player.AtEnd() && passes < 100000) {
+            Pass();
+            passes++;
+        }
+        player.Finish();
+        return passes;
+    }
+
+    static int Checksums(const Demo& demo)
+    {
+        int n = 0;
+        for (const DemoPass& p : demo.passes) n += p.checksum ? 1 : 0;
+        return n;
+    }
+
+    std::string demoPath = runtime.File("session.dem");
+    EndState recorded{};
+};
+
+TEST_F(DemoTest, ARecordedSessionReplaysWithEqualChecksumsToTheSameState)
+{
+    RecordSession();
+    const Demo demo = ReadBack();
+    ASSERT_GE(Checksums(demo), 4) << "too short a session to compare";
+    EXPECT_EQ(demo.header.seed, SEED);
+    CDemoPlayer player(demo);
+    const int passes = Replay(player);
+    EXPECT_FALSE(player.OutOfStep()) << "out of step at tick " << player.OutOfStepTick() << ": "
+                                     << player.Difference();
+    EXPECT_EQ(player.PassesPlayed(), demo.passes.size());
+    EXPECT_EQ(static_cast<size_t>(passes), demo.passes.size());
+    EXPECT_TRUE(StateOf(*game) == recorded) << "the replay ended elsewhere";
+}
+
+TEST_F(DemoTest, AReplayAgainstAChangedLevelGoesOutOfStepAtACheckpoint)
+{
+    RecordSession();
+    const Demo demo = ReadBack();
+    std::vector<uint8_t> level;
+    ASSERT_EQ(ReadWholeFile(runtime.File("level1.txt"), level), FileRead::Ok);
+    WriteLevel(1, std::string(level.begin(), level.end()) + Imp(4500, 4500));
+    CDemoPlayer player(demo);
+    Replay(player);
+    ASSERT_TRUE(player.OutOfStep());
+    EXPECT_EQ(player.Difference(), "imps");
+    EXPECT_EQ(player.OutOfStepTick(), DEMO_CHECKSUM_TICKS) << "found later than the first checksum";
+    EXPECT_LT(player.PassesPlayed(), demo.passes.size());
+}
+
+TEST_F(DemoTest, DuringAReplayLiveInputIsIgnoredButClosingEnds)
+{
+    RecordSession();
+    Demo demo = ReadBack();
+    CDemoPlayer player(demo);
+    game = std::make_unique<CMyGame>();
+    app().SetInput(&player);
+    std::srand(SEED);
+    Start();
+    Pass(10);
+    ASSERT_TRUE(game->IsRunning());
+    PushKey(SDLK_SPACE);
+    PushKey(SDLK_F2);
+    Pass();
+    EXPECT_TRUE(game->IsRunning()) << "a live key reached the game";
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 0);
+    Pass();
+    EXPECT_TRUE(player.Closed());
+    EXPECT_TRUE(player.AtEnd());
+    EXPECT_TRUE(app().Finished());
+    player.Finish();
+    EXPECT_FALSE(player.OutOfStep()) << player.Difference();
+}
