@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 CModelMd2::CModelMd2()
     : frameCount(0), frameVertexCount(0), triangleCount(0), skinCoordCount(0), frameSize(0)
@@ -25,9 +27,9 @@ void CModelMd2::ResetBox()
 void CModelMd2::ReleaseMesh()
 {
     CModel::ReleaseMesh();
-    std::vector<CMd2Triangle>().swap(triangles);
-    std::vector<float>().swap(skinCoords);
-    std::vector<float>().swap(frames);
+    triangles.Release();
+    skinCoords.Release();
+    frames.Release();
     frameCount = frameVertexCount = triangleCount = skinCoordCount = frameSize = 0;
     frame = 0;
     ResetBox();
@@ -85,10 +87,12 @@ void CModelMd2::LoadTexture(std::string textureFile)
         LogLine(line.str());
         const float w = static_cast<float>(texture.GetWidth());
         const float h = static_cast<float>(texture.GetHeight());
-        for (size_t i = 0; i + 1 < skinCoords.size(); i += 2) {
-            skinCoords[i] = skinCoords[i] / w;
-            skinCoords[i + 1] = 1 - skinCoords[i + 1] / h;
+        std::vector<float> scaled(skinCoords.begin(), skinCoords.end());
+        for (size_t i = 0; i + 1 < scaled.size(); i += 2) {
+            scaled[i] = scaled[i] / w;
+            scaled[i + 1] = 1 - scaled[i + 1] / h;
         }
+        skinCoords = std::move(scaled);
     }
     color.SetRGBA(1, 1, 1, 1);
 }

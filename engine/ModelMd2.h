@@ -1,8 +1,10 @@
 // The animated model: key frames read from an MD2 file, drawn by blending the two key frames
 // around the base class's frame counter, with skin coordinates into the model's texture.
+// Clones share the triangles, skin coordinates and key frames of the model they came from.
 #pragma once
 #include "Md2Reader.h"
 #include "Model.h"
+#include "SharedArray.h"
 #include <vector>
 
 class CModelMd2 : public CModel
@@ -13,9 +15,9 @@ public:
     int triangleCount;
     int skinCoordCount;
     int frameSize;
-    std::vector<CMd2Triangle> triangles;
-    std::vector<float> skinCoords;  // (s, t) pairs: texels after reading, 0..1 after the skin loaded
-    std::vector<float> frames;      // x, y, z per vertex, key frame after key frame
+    CSharedArray<CMd2Triangle> triangles;
+    CSharedArray<float> skinCoords;  // (s, t) pairs: texels after reading, 0..1 after the skin loaded
+    CSharedArray<float> frames;      // x, y, z per vertex, key frame after key frame
 
     CModelMd2();
     ~CModelMd2() override;
