@@ -50,6 +50,7 @@ void CMyGame::OnStartLevel(int newLevel)
     PlacePlayer(*layout);
     ResetPossessions(newLevel);
     for (const LevelRecord& record : ReadLevelFile(layout->levelFile)) BuildRecord(newLevel, record);
+    RebuildWallMap();
     PlaceFixedObjects(*layout);
 }
 
