@@ -108,7 +108,16 @@ void CModelMd2::Draw(CRenderer* renderer)
     const int f0 = static_cast<int>(frame);
     if (f0 < 0) return;
     DrawFrames(renderer, f0, f0, 0);
-    if (child) child->Draw(renderer);
+    if (!child) return;
+    if (offScreen) child->DrawOffScreen();
+    else child->Draw(renderer);
+}
+
+void CModelMd2::DrawOffScreen()
+{
+    offScreen = true;
+    Draw(nullptr);
+    offScreen = false;
 }
 
 void CModelMd2::DrawInterpolated(CRenderer* renderer)
@@ -141,6 +150,13 @@ void CModelMd2::DrawFrames(CRenderer* renderer, int f0, int f1, float w)
     const size_t stride = static_cast<size_t>(frameVertexCount) * 3;
     // Counts changed by hand must not make the draw read past the key frames.
     if (frameVertexCount < 1 || frames.size() < (static_cast<size_t>(std::max(f0, f1)) + 1) * stride) return;
+    const float* a = frames.data() + f0 * stride;
+    const float* b = frames.data() + f1 * stride;
+    // Without triangles the box would stay empty: keep the loaded one for the hit tests.
+    if (offScreen) {
+        if (triangleCount > 0) SetBox(FramesBox(a, b));
+        return;
+    }
     glColor3f(color.r, color.g, color.b);
     glBindTexture(GL_TEXTURE_2D, texture.GetId());
     if (texture.GetId() == 0) {
@@ -148,15 +164,10 @@ void CModelMd2::DrawFrames(CRenderer* renderer, int f0, int f1, float w)
         glLineWidth(1);
     }
     PushTransform(scale);
-    MeshBox drawn;
-    const float* a = frames.data() + f0 * stride;
-    const float* b = frames.data() + f1 * stride;
     glBegin(GL_TRIANGLES);
     for (const CMd2Triangle& t : triangles) {
         const uint16_t* i = t.vertexIndex;
         const uint16_t* k = t.skinIndex;
-        drawn.Widen(a + 3 * i[0]);
-        drawn.Widen(b + 3 * i[0]);
         const Blended p0 = Blend(a + 3 * i[0], b + 3 * i[0], w);
         const Blended p1 = Blend(a + 3 * i[1], b + 3 * i[1], w);
         const Blended p2 = Blend(a + 3 * i[2], b + 3 * i[2], w);
@@ -175,13 +186,22 @@ void CModelMd2::DrawFrames(CRenderer* renderer, int f0, int f1, float w)
     glEnd();
     glPopMatrix();
     glBindTexture(GL_TEXTURE_2D, 0);
-    // Without triangles the box would stay empty: keep the loaded one for the hit tests.
-    if (triangleCount > 0) SetBox(drawn);
+    if (triangleCount > 0) SetBox(FramesBox(a, b));
     if (renderer && renderer->ShowBoxes()) {
         glLineWidth(2);
         DrawHitBox(renderer);
     }
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+MeshBox CModelMd2::FramesBox(const float* a, const float* b) const
+{
+    MeshBox box;
+    for (const CMd2Triangle& t : triangles) {
+        box.Widen(a + 3 * t.vertexIndex[0]);
+        box.Widen(b + 3 * t.vertexIndex[0]);
+    }
+    return box;
 }
 
 CModel* CModelMd2::Clone()

@@ -28,11 +28,17 @@ public:
     void Draw(CRenderer* renderer) override;
     CModel* Clone() override;
     void ReleaseMesh() override;
+    void DrawOffScreen() override;
     virtual void DrawInterpolated(CRenderer* renderer);
 
 private:
+    // Set while DrawOffScreen runs the draw's steps without GL calls.
+    bool offScreen = false;
+
     void ResetBox();
     void TakeMesh(Md2Mesh& mesh);
     // Draws key frame f0 blended into f1 by w and recomputes the box from both.
     void DrawFrames(CRenderer* renderer, int f0, int f1, float w);
+    // The box a draw of key frames f0 and f1 gives: the first corner of every triangle in both.
+    MeshBox FramesBox(const float* a, const float* b) const;
 };
