@@ -2,9 +2,11 @@
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+SANITIZE_BUILD ?= build-sanitize
+SOAK_TICKS ?= 100000
 XVFB     := xvfb-run -a -s "-screen 0 1024x768x24"
 
-.PHONY: all deps test-deps configure build run test bench fuzz clean
+.PHONY: all deps test-deps configure build run test bench fuzz clean sanitize test-sanitize soak
 
 all: build
 
@@ -23,8 +25,24 @@ build: configure
 run: build
 	cd $(BUILD)/data && ../rozizod
 
+# The soak runs once, in the sanitizer suite, where a finding fails it too.
 test: test-deps build
-	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS) -LE soak
+	@$(MAKE) --no-print-directory test-sanitize
+
+# The sanitizer suite: the same programs built with the address (leaks included) and
+# undefined-behaviour sanitizers in their own folder; every test but the long play-throughs,
+# the soak included (20,000 passes).
+sanitize: test-deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROZIZOD_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+test-sanitize: sanitize
+	cd $(SANITIZE_BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS) -LE playthrough
+
+# The full soak in the normal build: SOAK_TICKS passes of random play.
+soak: test-deps build
+	cd $(BUILD) && ROZIZOD_SOAK_TICKS=$(SOAK_TICKS) SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -L soak
 
 # The benchmark table: medians of five runs of each benchmark, with the peer libraries installed.
 bench:
@@ -39,4 +57,22 @@ fuzz:
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzz.sh
 
 clean:
-	rm -rf $(BUILD) build-fuzz
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz
+
+# Installing: `make install` (PREFIX=/usr/local by default; DESTDIR is honoured), `make uninstall`
+# removes what the last install wrote, `make package` writes the Debian package into $(BUILD).
+PREFIX ?= /usr/local
+
+.PHONY: install uninstall package
+
+# Builds only when nothing is built yet, so that `sudo make install` after `make` leaves the build
+# tree to its owner.
+install:
+	@test -x $(BUILD)/rozizod || $(MAKE) build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	@cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P cmake/Uninstall.cmake
+
+package: build
+	cd $(BUILD) && cpack

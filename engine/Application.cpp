@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <sstream>
 
 static const uint32_t WINDOW_FLAGS = SDL_OPENGL | SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_HWPALETTE;
@@ -24,19 +25,20 @@ bool CApplication::OpenWindow(uint16_t w, uint16_t h, std::string caption)
 {
     width = w;
     height = h;
-    return Open(WINDOW_FLAGS, &caption);
+    return StartSDL() && Open(WINDOW_FLAGS, &caption);
 }
 
 bool CApplication::OpenFullScreen(uint16_t w, uint16_t h)
 {
     width = w;
     height = h;
-    return Open(WINDOW_FLAGS | SDL_FULLSCREEN, nullptr);
+    return StartSDL() && Open(WINDOW_FLAGS | SDL_FULLSCREEN, nullptr);
 }
 
+// SDL must be up before the desktop size can be asked.
 bool CApplication::OpenFullScreenDesktop()
 {
-    if (!InitSDL()) return false;
+    if (!StartSDL()) return false;
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     width = static_cast<uint16_t>(info->current_w);
     height = static_cast<uint16_t>(info->current_h);
@@ -46,7 +48,7 @@ bool CApplication::OpenFullScreenDesktop()
     return Open(WINDOW_FLAGS | SDL_FULLSCREEN, nullptr);
 }
 
-bool CApplication::InitSDL()
+bool CApplication::StartSDL()
 {
     const uint32_t subsystems = audio ? SDL_INIT_EVERYTHING : SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO;
     if (SDL_Init(subsystems) == -1) {
@@ -56,10 +58,9 @@ bool CApplication::InitSDL()
     return true;
 }
 
-// The steps every open variant shares once the size is known.
+// The steps every open variant shares once SDL is up and the size is known.
 bool CApplication::Open(uint32_t flags, const std::string* caption)
 {
-    if (!InitSDL()) return false;
     screen = SDL_SetVideoMode(width, height, 16, flags);
     if (!screen) {
         LogLine(" Error: Video not initialized");
@@ -78,8 +79,8 @@ bool CApplication::Open(uint32_t flags, const std::string* caption)
 bool CApplication::Run(CGame* g)
 {
     if (g) g->SetRenderer(renderer);
-    CTexture loadingScreen;
-    ShowLoadingScreen(loadingScreen);
+    auto loadingScreen = std::make_unique<CTexture>();
+    ShowLoadingScreen(*loadingScreen);
     if (!g) return false;
     Begin(g);
     while (!quit) {
@@ -89,8 +90,18 @@ bool CApplication::Run(CGame* g)
         frameCount += 1;
     }
     game->OnTerminate();
-    SDL_Quit();
+    // Its texture goes while the context still exists.
+    loadingScreen.reset();
+    EndSession();
     return true;
+}
+
+// Textures destroyed after this skip their GL call (there is no context any more); the audio
+// device is closed so that a window opened later in the process gets a working mixer.
+void CApplication::EndSession()
+{
+    while (Mix_QuerySpec(nullptr, nullptr, nullptr) > 0) Mix_CloseAudio();
+    SDL_Quit();
 }
 
 void CApplication::ShowLoadingScreen(CTexture& picture)

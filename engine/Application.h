@@ -52,8 +52,9 @@ private:
     uint32_t frameCount;
     uint32_t tickCount;
 
+    bool StartSDL();
     bool Open(uint32_t flags, const std::string* caption);
-    bool InitSDL();
+    void EndSession();
     // Draws "images/LoadingScreen.bmp" centred, when it loads, into `picture`, which the caller keeps
     // until the loop ends.
     void ShowLoadingScreen(CTexture& picture);

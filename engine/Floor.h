@@ -24,6 +24,9 @@ public:
     bool tiled;
 
     CFloor();
+    // The texture it loaded is its own: copies would delete the same name twice.
+    CFloor(const CFloor&) = delete;
+    CFloor& operator=(const CFloor&) = delete;
 
     // Loads "images/" + filename as one frame without colour key; the colour becomes white.
     void LoadTexture(const std::string& filename);

@@ -1,6 +1,7 @@
 #include "Font.h"
 #include "ImageReaders.h"
 #include "Log.h"
+#include "Texture.h"
 #include <GL/gl.h>
 #include <cstdio>
 #include <vector>
@@ -11,7 +12,7 @@ CFont::CFont() : width(0), height(0), id(0), size(32), color(CColor::Red())
 
 CFont::~CFont()
 {
-    glDeleteTextures(1, &id);
+    DeleteTextureName(id);
 }
 
 bool CFont::Load()
@@ -34,10 +35,7 @@ bool CFont::Load(const std::string& filename)
     LogLine("..ok");
     width = image->width;
     height = image->height;
-    if (id != 0) {
-        glDeleteTextures(1, &id);
-        id = 0;
-    }
+    DeleteTextureName(id);
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->pixels.data());

@@ -11,6 +11,8 @@ public:
 
     CHealthBar();
     ~CHealthBar() override;
+    CHealthBar(const CHealthBar&) = delete;
+    CHealthBar& operator=(const CHealthBar&) = delete;
 
     // Draws the bar and clamps `health` into 0..100, writing the clamped value back.
     void Draw(CRenderer* renderer) override;

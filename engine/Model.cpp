@@ -49,7 +49,7 @@ CModel& CModel::operator=(const CModel& o)
     deleteTimer = o.deleteTimer;
     travelling = o.travelling;
     distanceLeft = o.distanceLeft;
-    child = o.child;
+    TakeChildOf(o);
     direction = o.direction;
     speed = o.speed;
     rotation = o.rotation;
@@ -75,6 +75,24 @@ void CModel::BorrowTexture(const CTexture& source)
         texture.SetId(source.GetId());
     else
         texture.shared = false;
+}
+
+// A child the source owns would die with the source: the copy gets a clone of its own.
+// An attached child, owned elsewhere, is shared.
+void CModel::TakeChildOf(const CModel& o)
+{
+    CModel* previous = ownedChild;
+    ownedChild = nullptr;
+    child = o.child;
+    if (o.child && o.child == o.ownedChild) {
+        child = o.child->Clone();
+        ownedChild = child;
+    }
+    // The source may borrow the very child this model owned: keep owning it then.
+    if (previous == child)
+        ownedChild = previous;
+    else
+        delete previous;
 }
 
 CModel::~CModel()

@@ -55,8 +55,8 @@ public:
     CModel(float x, float y, float z, float sizeX, float sizeY, float sizeZ, const CColor& color);
     // An empty model at the origin with a zero box.
     CModel();
-    // Copies share the source's texture by name and never delete it; a cloned child stays owned
-    // by the model that cloned it.
+    // Copies share the source's texture by name and never delete it. A child the source owns
+    // (from Clone) is cloned for the copy, which owns that clone; an attached child is shared.
     CModel(const CModel& other);
     CModel& operator=(const CModel& other);
 
@@ -176,6 +176,7 @@ private:
     CModel* ownedChild = nullptr;
 
     void BorrowTexture(const CTexture& source);
+    void TakeChildOf(const CModel& source);
     void AdvanceFrame(int dt);
     void DrawMesh();
     int DrawableVertexCount() const;

@@ -2,13 +2,14 @@
 #include "Log.h"
 
 // A channel of -1 (no free channel at the last play) would address every channel of the mixer,
-// so channel operations are skipped until a play has found one.
+// so channel operations are skipped until a play has found one. Without an open audio device
+// there are no channels at all.
 static bool Addressable(int channel)
 {
-    return channel >= 0;
+    return channel >= 0 && Mix_QuerySpec(nullptr, nullptr, nullptr) > 0;
 }
 
-CSound::CSound() : chunk(nullptr), channel(0), volume(100)
+CSound::CSound() : chunk(nullptr), channel(NO_CHANNEL), volume(100)
 {
 }
 
@@ -32,7 +33,7 @@ bool CSound::Load(const std::string& filename)
     if (stream) chunk = Mix_LoadWAV_RW(stream, 1);
     if (!chunk) {
         LogLine("..ERROR");
-        channel = 0;
+        channel = NO_CHANNEL;
         return false;
     }
     LogLine("..ok");
@@ -78,5 +79,5 @@ void CSound::Clear()
 {
     if (chunk) Mix_FreeChunk(chunk);
     chunk = nullptr;
-    channel = 0;
+    channel = NO_CHANNEL;
 }

@@ -4,6 +4,10 @@
 #include <SDL_mixer.h>
 #include <string>
 
+// The channel of a sound that is not playing anywhere: a fresh, cleared or failed sound, or one
+// for which the mixer had no free channel. Channel operations then act on nothing.
+constexpr int NO_CHANNEL = -1;
+
 class CSound
 {
 public:

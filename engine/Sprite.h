@@ -36,6 +36,9 @@ public:
     // A copy of `sprite` centred at (x, y) that borrows its texture; `lastTime` becomes `time`.
     CSprite(float x, float y, const CSprite& sprite, int time);
     virtual ~CSprite();
+    // The texture it loaded is its own: copies would delete the same name twice.
+    CSprite(const CSprite&) = delete;
+    CSprite& operator=(const CSprite&) = delete;
 
     virtual bool HitTest(CSprite* other);
     virtual bool HitTest(float x, float y);

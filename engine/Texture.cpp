@@ -2,9 +2,11 @@
 #include "Log.h"
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <SDL.h>
 #include <cstdio>
 
 bool CTexture::useMipmaps = false;
+int CTexture::liveNames = 0;
 
 namespace {
 
@@ -26,9 +28,22 @@ CTexture::CTexture()
 {
 }
 
+void DeleteTextureName(unsigned int& id)
+{
+    if (id != 0 && SDL_WasInit(SDL_INIT_VIDEO)) glDeleteTextures(1, &id);
+    id = 0;
+}
+
 CTexture::~CTexture()
 {
-    if (!shared && id != 0) glDeleteTextures(1, &id);
+    DeleteName();
+}
+
+void CTexture::DeleteName()
+{
+    if (shared || id == 0) return;
+    DeleteTextureName(id);
+    liveNames--;
 }
 
 bool CTexture::Load(const std::string& filename, int frames)
@@ -96,12 +111,11 @@ std::optional<RgbaImage> CTexture::ReadFile(const std::string& path, Reader read
 
 void CTexture::Upload(const RgbaImage& image)
 {
-    if (id != 0) {
-        if (!shared) glDeleteTextures(1, &id);
-        id = 0;
-    }
+    DeleteName();
+    id = 0;
     shared = false;
     glGenTextures(1, &id);
+    liveNames++;
     glBindTexture(GL_TEXTURE_2D, id);
     if (useMipmaps && IsPowerOfTwo(image.width) && IsPowerOfTwo(image.height)) {
         gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA8, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -7,6 +7,10 @@
 #include <optional>
 #include <string>
 
+// Deletes the texture name `id` (0 is no name) and zeroes it. Once the engine has shut video down
+// the context is gone and its names with it: then there is nothing to delete and no GL call.
+void DeleteTextureName(unsigned int& id);
+
 class CTexture
 {
 public:
@@ -22,6 +26,8 @@ public:
 
     // Process-wide switch: upload power-of-two pictures with mipmaps. Off; nothing turns it on.
     static bool useMipmaps;
+    // Texture names created by this class and not yet deleted, over the whole process.
+    static int LiveNames() { return liveNames; }
 
     CTexture();
     ~CTexture();
@@ -48,6 +54,8 @@ public:
     int GetFrameCount() const { return frameCount; }
 
 private:
+    static int liveNames;
+
     using Reader = ImageReadResult (*)(const ByteSpan&, const ColorKey&);
 
     std::optional<RgbaImage> ReadBMP(const std::string& path);
@@ -55,4 +63,6 @@ private:
     // Reads the file, runs `reader` over its bytes and prints the reader's message.
     std::optional<RgbaImage> ReadFile(const std::string& path, Reader reader);
     void Upload(const RgbaImage& image);
+    // Deletes the texture name unless it is borrowed.
+    void DeleteName();
 };

@@ -1,10 +1,11 @@
-// Any bytes given to the texture BMP reader, with and without a colour key.
-#include "ImageReaders.h"
+// Any bytes given to the texture BMP reader, with and without a colour key; what it accepts must
+// keep the picture readers' promises.
+#include "PictureChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const ByteSpan file{data, size};
-    ReadTextureBMP(file, ColorKey{});
-    ReadTextureBMP(file, ColorKey{true, 255, 0, 255});
+    const ColorKey magenta{true, 255, 0, 255};
+    CheckColorKeyOnlyClearsAlpha(ReadTextureBMP(file, ColorKey{}), ReadTextureBMP(file, magenta), magenta, size);
     return 0;
 }

@@ -5,9 +5,10 @@
 void CMyGame::OnKeyDown(SDLKey key, SDLMod mod, uint16_t)
 {
     if (key == SDLK_F4 && (mod & KMOD_ALT)) StopGame();
+    // Only a level in play pauses: the menu and a finished game have nothing to pause or resume.
     if (key == SDLK_SPACE) {
         if (IsPaused()) ResumeGame();
-        else PauseGame();
+        else if (IsRunning()) PauseGame();
     }
     if (key == SDLK_F2) NewGame();
     if (key == SDLK_e) OpenDoorsWithKeys();

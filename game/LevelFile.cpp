@@ -1,10 +1,9 @@
 #include "LevelFile.h"
+#include "ImageReaders.h"
 #include "Log.h"
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 // Reads one signed decimal integer in int range at `pos`, skipping white space first.
 // Returns false at the end of the text (`atEnd` set) or on a malformed or out-of-range token.
@@ -15,14 +14,14 @@ static bool NextInt(const std::string& text, size_t& pos, int& value, bool& atEn
     if (atEnd) return false;
     size_t end = pos;
     while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) end++;
-    const std::string token = text.substr(pos, end - pos);
+    const char* begin = text.c_str() + pos;
+    const char* tokenEnd = text.c_str() + end;
     pos = end;
-    const char* begin = token.c_str();
     char* stop = nullptr;
     errno = 0;
     const long long v = std::strtoll(begin, &stop, 10);
-    const bool digitsOnly = *stop == '\0' && stop != begin && token != "+" && token != "-";
-    if (!digitsOnly || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return false;
+    // The whole token must be the number; strtoll stops early at a NUL byte inside it.
+    if (stop != tokenEnd || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return false;
     value = static_cast<int>(v);
     return true;
 }
@@ -37,15 +36,21 @@ std::vector<LevelRecord> ParseLevelText(const std::string& text, std::string* pr
         bool atEnd = false;
         int read = 0;
         while (read < 9 && NextInt(text, pos, fields[read], atEnd)) read++;
+        if (read == 9 && records.size() == MAX_LEVEL_RECORDS) {
+            if (problem)
+                *problem = "more than " + std::to_string(MAX_LEVEL_RECORDS) + " records; the file is refused";
+            return {};
+        }
         if (read == 9) {
             records.push_back({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6],
                                fields[7], fields[8]});
             continue;
         }
+        const std::string record = "record " + std::to_string(records.size() + 1);
         if (!atEnd && problem) {
-            *problem = "record " + std::to_string(records.size() + 1) + " holds a field that is not an integer";
+            *problem = record + " holds a field that is not an integer; reading stops there";
         } else if (read > 0 && problem) {
-            *problem = "record " + std::to_string(records.size() + 1) + " is cut short";
+            *problem = record + " is cut short; reading stops there";
         }
         return records;
     }
@@ -53,15 +58,31 @@ std::vector<LevelRecord> ParseLevelText(const std::string& text, std::string* pr
 
 std::vector<LevelRecord> ReadLevelFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        LogLine("Level file " + path + ": cannot be opened");
+    std::vector<uint8_t> bytes;
+    switch (ReadWholeFile(path, bytes, MAX_LEVEL_FILE_BYTES)) {
+    case FileRead::CannotOpen:
+        LogLevelFileLine(path, "cannot be opened");
         return {};
+    case FileRead::TooLarge:
+        LogLevelFileLine(path, "more than " + std::to_string(MAX_LEVEL_FILE_BYTES) + " bytes; the file is refused");
+        return {};
+    case FileRead::Ok:
+        break;
     }
-    std::ostringstream content;
-    content << file.rdbuf();
     std::string problem;
-    std::vector<LevelRecord> records = ParseLevelText(content.str(), &problem);
-    if (!problem.empty()) LogLine("Level file " + path + ": " + problem + "; reading stops there");
+    std::vector<LevelRecord> records = ParseLevelText(std::string(bytes.begin(), bytes.end()), &problem);
+    if (!problem.empty()) LogLevelFileLine(path, problem);
     return records;
+}
+
+void LogLevelFileLine(const std::string& path, const std::string& text)
+{
+    LogLine("Level file " + path + ": " + text);
+}
+
+std::string RecordProblem(const LevelRecord& r)
+{
+    if (r.code != WALL_CODE || (r.sizeX > 0 && r.sizeY > 0 && r.sizeZ > 0)) return "";
+    return "is a wall of size " + std::to_string(r.sizeX) + " x " + std::to_string(r.sizeY) + " x " +
+           std::to_string(r.sizeZ) + ", not above zero in every axis";
 }

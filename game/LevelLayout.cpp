@@ -16,10 +16,11 @@ constexpr ForceFieldLayout SlidingField(float x, float z)
     return {{x, 150.0f, z}, 50.0f, 300.0f, 965.0f, 0.0f, 0.0f, 200.0f, 50};
 }
 
-// A door of levels 1 and 2 stands at its closed position.
-constexpr DoorLayout Door(float sx, float sz, float x, float z, float openX, float openZ, LayoutColor color)
+// A door of levels 1 and 2: where it stands at the start, where it opens to and its closed place.
+constexpr DoorLayout Door(float sx, float sz, float x, float z, float openX, float openZ, float closedX,
+                          float closedZ, LayoutColor color)
 {
-    return {sx, 300.0f, sz, {x, kDoorY, z}, {openX, kDoorY, openZ}, {x, kDoorY, z}, color};
+    return {sx, 300.0f, sz, {x, kDoorY, z}, {openX, kDoorY, openZ}, {closedX, kDoorY, closedZ}, color};
 }
 
 // The bonus level's doors share their open and closed places; only the blue one starts visible.
@@ -35,9 +36,9 @@ const LevelLayout kLevels[] = {
      2500.0f, 1200.0f, 100.0f,
      -3650.0f, 90.0f,
      SlidingField(-3800.0f, 1650.0f),
-     {Door(600.0f, 75.0f, -2100.0f, -3400.0f, -2600.0f, -3400.0f, kBlue),
-      Door(75.0f, 700.0f, -1800.0f, 1500.0f, -1800.0f, 2000.0f, kYellow),
-      Door(600.0f, 75.0f, 3700.0f, -1300.0f, 3200.0f, -1300.0f, kRed)},
+     {Door(600.0f, 75.0f, -2100.0f, -3400.0f, -2600.0f, -3400.0f, -1600.0f, -3400.0f, kBlue),
+      Door(75.0f, 700.0f, -1800.0f, 1500.0f, -1800.0f, 2000.0f, -1800.0f, 1500.0f, kYellow),
+      Door(600.0f, 75.0f, 3700.0f, -1300.0f, 3200.0f, -1300.0f, 3700.0f, -1300.0f, kRed)},
      true,
      {{{-3600.0f, kKeyY, -3200.0f}, 1}, {{-3600.0f, kKeyY, 3600.0f}, 3}, {{3600.0f, kKeyY, -3600.0f}, 2}},
      100.0f,
@@ -47,9 +48,9 @@ const LevelLayout kLevels[] = {
      -1600.0f, 7000.0f, 100.0f,
      -1000.0f, 0.0f,
      SlidingField(-400.0f, 4140.0f),
-     {Door(125.0f, 550.0f, 900.0f, -1900.0f, 900.0f, -1400.0f, kBlue),
-      Door(125.0f, 740.0f, 1075.0f, 1240.0f, 1075.0f, 1900.0f, kYellow),
-      Door(400.0f, 125.0f, 125.0f, 4700.0f, -225.0f, 4700.0f, kRed)},
+     {Door(125.0f, 550.0f, 900.0f, -1900.0f, 900.0f, -1400.0f, 900.0f, -1900.0f, kBlue),
+      Door(125.0f, 740.0f, 1075.0f, 1240.0f, 1075.0f, 1900.0f, 1075.0f, 1240.0f, kYellow),
+      Door(400.0f, 125.0f, 125.0f, 4700.0f, -225.0f, 4700.0f, 125.0f, 4700.0f, kRed)},
      true,
      {{{3290.0f, kKeyY, 400.0f}, 1}, {{4860.0f, kKeyY, 6740.0f}, 3}, {{2025.0f, kKeyY, 1830.0f}, 2}},
      100.0f,

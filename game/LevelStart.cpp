@@ -5,7 +5,7 @@
 
 namespace
 {
-enum RecordCode { CODE_WALL = 1, CODE_IMP, CODE_PISTOL_AMMO, CODE_SHELL_BOX, CODE_MEDIKIT, CODE_SAW_BLADE,
+enum RecordCode { CODE_WALL = WALL_CODE, CODE_IMP, CODE_PISTOL_AMMO, CODE_SHELL_BOX, CODE_MEDIKIT, CODE_SAW_BLADE,
                   CODE_HEAD_POLE, CODE_TWITCHER };
 // The bonus level reads codes 2 and 3 as trigger boxes.
 enum BonusCode { CODE_TELEPORT_BOX = 2, CODE_SPAWN_BOX = 3 };
@@ -49,9 +49,22 @@ void CMyGame::OnStartLevel(int newLevel)
     PlaceLevelExit(*layout);
     PlacePlayer(*layout);
     ResetPossessions(newLevel);
-    for (const LevelRecord& record : ReadLevelFile(layout->levelFile)) BuildRecord(newLevel, record);
+    BuildRecords(newLevel, layout->levelFile);
     RebuildWallMap();
     PlaceFixedObjects(*layout);
+}
+
+// A record that cannot be built is left out with a log line naming it; the others still build.
+void CMyGame::BuildRecords(int newLevel, const std::string& levelFile)
+{
+    const std::vector<LevelRecord> records = ReadLevelFile(levelFile);
+    for (size_t i = 0; i < records.size(); i++) {
+        const std::string problem = RecordProblem(records[i]);
+        if (problem.empty())
+            BuildRecord(newLevel, records[i]);
+        else
+            LogLevelFileLine(levelFile, "record " + std::to_string(i + 1) + " " + problem + "; it is left out");
+    }
 }
 
 // The order in which the lists are emptied is not their declaration order.

@@ -8,3 +8,10 @@ CMyGame::CMyGame()
       levelCompleted(false), bonusTrap(false), showHelp(false)
 {
 }
+
+// A list leaves its models alive when it goes. Level models borrow their textures, so freeing
+// them makes no GL call, whether or not the window is still open.
+CMyGame::~CMyGame()
+{
+    EmptyLevelLists();
+}

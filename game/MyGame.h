@@ -119,6 +119,8 @@ public:
 
     // Touches no file, no OpenGL and no SDL: safe before the window exists.
     CMyGame();
+    // Frees the models the level lists still hold.
+    ~CMyGame() override;
     CMyGame(const CMyGame&) = delete;
     CMyGame& operator=(const CMyGame&) = delete;
 
@@ -155,6 +157,7 @@ public:
     void PlaceLevelExit(const LevelLayout& layout);
     void PlacePlayer(const LevelLayout& layout);
     void ResetPossessions(int level);
+    void BuildRecords(int level, const std::string& levelFile);
     void BuildRecord(int level, const LevelRecord& record);
     void BuildWall(int level, const LevelRecord& record);
     void BuildTriggerBox(const LevelRecord& record);

@@ -48,8 +48,12 @@ void CMyGame::PlayerDeathAndExitRule()
         playerDeathSound.Play("playerdeath.wav", 1);
         playerDeathSound.SetVolume(15);
     }
-    if (soldier.GetStatus() == DYING && soldier.AnimationFinished()) GameOver();
-    // A dying avatar that slides onto the exit still completes the level.
+    // The game is over: this tick has no exit to reach.
+    if (soldier.GetStatus() == DYING && soldier.AnimationFinished()) {
+        GameOver();
+        return;
+    }
+    // A dying avatar that slides onto the exit before its death ends still completes the level.
     if (!soldier.HitTest(&levelExit)) return;
     levelCompleted = true;
     if (level == 1) {

@@ -6,11 +6,13 @@ set -euo pipefail
 
 build_pkgs=(build-essential cmake pkg-config libsdl1.2-compat-dev libsdl-mixer1.2-dev
             libgl-dev libglu1-mesa-dev libgl1-mesa-dri libgtest-dev libstb-dev fonts-dejavu-core
-            libx11-dev libxtst-dev)
-test_pkgs=(xvfb xauth xdotool imagemagick x11-utils sox python3 libbenchmark-dev)
+            libx11-dev libxtst-dev dpkg-dev file)
+test_pkgs=(xvfb xauth xdotool imagemagick x11-utils sox lintian desktop-file-utils man-db groff-base
+           python3 libbenchmark-dev)
+# llvm brings llvm-symbolizer, so sanitizer reports of the fuzz targets name files and lines.
+fuzz_pkgs=(clang libclang-rt-14-dev libfuzzer-14-dev llvm)
 # The benchmarks and the peer libraries they compare the readers with (never linked into the game).
 bench_pkgs=(xvfb xauth python3 libbenchmark-dev libtinyobjloader-dev libstb-dev libirrlicht-dev)
-fuzz_pkgs=(clang libclang-rt-14-dev libfuzzer-14-dev)
 
 wanted=("${build_pkgs[@]}")
 case "${1:-build}" in

@@ -7,7 +7,8 @@ const char* const NO_DISPLAY_MESSAGE = "rozizod: no display found (set DISPLAY, 
 
 bool DisplayAvailable()
 {
-    if (std::getenv("SDL_VIDEODRIVER")) return true;
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if (requested && *requested) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == -1) return false;
     char buffer[64] = "";
     const char* name = SDL_VideoDriverName(buffer, sizeof buffer);

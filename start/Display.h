@@ -4,6 +4,6 @@
 
 extern const char* const NO_DISPLAY_MESSAGE;
 
-// True when SDL_VIDEODRIVER names a driver (the caller chose it), or when the driver SDL picks by
+// True when SDL_VIDEODRIVER names a driver (the user chose it), or when the driver SDL picks by
 // itself shows a window somewhere; false when it would be an offscreen or dummy one, or none at all.
 bool DisplayAvailable();

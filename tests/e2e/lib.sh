@@ -29,3 +29,45 @@ close_and_expect_clean_exit() {
   local status=$?
   [ "$status" -eq 0 ] || fail "exit status $status"
 }
+
+# Waits up to 3 s for a log line (fixed text, whole line).
+expect_line() {
+  for _ in $(seq 30); do
+    grep -qxF "$1" "$out/log" && return 0
+    sleep 0.1
+  done
+  fail "no log line: $1"
+}
+
+# Screenshot of the game's window into "$out/NAME.png".
+shot() { timeout 40 import -silent -window "$window" "$out/$1.png" 2>/dev/null || fail "no screenshot $1"; }
+
+# Fails unless "$out/NAME.png" shows more than one flat colour.
+not_blank() {
+  local spread
+  spread=$(convert "$out/$1.png" -format '%[fx:standard_deviation]' info:)
+  awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "the $1 screenshot is blank (deviation $spread)"
+}
+
+# With the game started as described above: the menu shows, a click on "level 1" starts the level
+# (its music is loaded, logged with `music_result`, "ok" or "ERROR"), a shot is fired, and the window
+# closes cleanly.
+menu_then_level1_then_close() {
+  local music_result=$1
+  find_window
+  expect_line "loading.. sounds/titlemusic.wav..$music_result"
+  sleep 1
+  shot menu
+  not_blank menu
+  xdotool mousemove --window "$window" 460 430
+  sleep 0.4
+  xdotool click 1
+  expect_line "loading.. sounds/level1music.wav..$music_result"
+  sleep 0.5
+  xdotool click 1
+  sleep 0.5
+  kill -0 "$pid" 2>/dev/null || fail "the game ended in level 1"
+  shot level
+  [ "$(compare -metric AE "$out/menu.png" "$out/level.png" null: 2>&1)" != "0" ] || fail "level 1 shows the menu still"
+  close_and_expect_clean_exit
+}

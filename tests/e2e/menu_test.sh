@@ -8,16 +8,7 @@ set -u
 game=$1 data=$2 closewindow=$3
 . "$(dirname "$0")/lib.sh"
 
-# Waits up to 3 s for a log line (fixed text, whole line).
-expect_line() {
-  for _ in $(seq 30); do
-    grep -qxF "$1" "$out/log" && return 0
-    sleep 0.1
-  done
-  fail "no log line: $1"
-}
 count_lines() { grep -cxF "$1" "$out/log"; }
-shot() { timeout 40 import -silent -window "$window" "$out/$1.png" 2>/dev/null || fail "no screenshot $1"; }
 differs() { [ "$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1)" != "0" ]; }
 # Window point with the origin at the top-left, as xdotool takes it; the game's (x, y) is bottom-left.
 point_at() { xdotool mousemove --window "$window" "$1" $((700 - $2)); sleep 0.4; }
@@ -32,8 +23,7 @@ point_at 60 650
 sleep 1
 
 shot menu
-spread=$(convert "$out/menu.png" -format '%[fx:standard_deviation]' info:)
-awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "the menu screenshot is blank (deviation $spread)"
+not_blank menu
 
 point_at 460 270
 expect_line "loading.. images/level1Press.bmp..ok"

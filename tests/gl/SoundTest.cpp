@@ -1,40 +1,14 @@
 #include "GLWindow.h"
 #include "Sound.h"
+#include "SoundFiles.h"
 #include "TestSupport.h"
 #include <SDL_mixer.h>
 #include <atomic>
 #include <functional>
 #include <chrono>
-#include <cmath>
 #include <thread>
 
 namespace {
-
-// A mono 16-bit 44100 Hz sine tone of `ms` milliseconds as a WAV file.
-std::vector<uint8_t> ToneWav(int ms)
-{
-    const uint32_t samples = 44100u * uint32_t(ms) / 1000u, dataBytes = samples * 2;
-    std::vector<uint8_t> out;
-    const auto put = [&out](uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) out.push_back(uint8_t(v >> (8 * i)));
-    };
-    const auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
-    tag("RIFF");
-    put(36 + dataBytes, 4);
-    tag("WAVE");
-    tag("fmt ");
-    put(16, 4);
-    put(1, 2);        // PCM
-    put(1, 2);        // mono
-    put(44100, 4);
-    put(88200, 4);    // bytes per second
-    put(2, 2);        // block align
-    put(16, 2);
-    tag("data");
-    put(dataBytes, 4);
-    for (uint32_t i = 0; i < samples; ++i) put(uint32_t(int16_t(8000 * std::sin(i * 0.06))) & 0xFFFF, 2);
-    return out;
-}
 
 using Clock = std::chrono::steady_clock;
 
@@ -107,7 +81,7 @@ TEST_F(SoundTest, LoadsOnFirstPlayAndReturnsTheChannel)
 {
     CSound sound;
     EXPECT_EQ(sound.chunk, nullptr);
-    EXPECT_EQ(sound.channel, 0);
+    EXPECT_EQ(sound.channel, NO_CHANNEL);
     EXPECT_EQ(sound.volume, 100);
     EXPECT_EQ(Played(sound, "tone.wav", 1), "loading.. sounds/tone.wav..ok\n");
     ASSERT_NE(sound.chunk, nullptr);
@@ -127,7 +101,7 @@ TEST_F(SoundTest, MissingOrUnreadableFileStaysSilentAndRetries)
         for (int attempt = 0; attempt < 2; ++attempt) {
             EXPECT_EQ(Played(sound, name, 1), "loading.. sounds/" + name + "..ERROR\n");
             EXPECT_EQ(sound.chunk, nullptr);
-            EXPECT_EQ(sound.channel, 0);
+            EXPECT_EQ(sound.channel, NO_CHANNEL);
         }
         EXPECT_EQ(Mix_Playing(-1), 0);
         sound.Play(1);
@@ -185,7 +159,7 @@ TEST_F(SoundTest, ClearForgetsTheSampleAndTheNextPlayReadsTheFileAgain)
     Played(sound, "tone.wav", 1);
     sound.Clear();
     EXPECT_EQ(sound.chunk, nullptr);
-    EXPECT_EQ(sound.channel, 0);
+    EXPECT_EQ(sound.channel, NO_CHANNEL);
     EXPECT_EQ(Played(sound, "other.wav", 1), "loading.. sounds/other.wav..ok\n");
     EXPECT_NE(sound.chunk, nullptr);
     // An explicit load replaces the sample and halts what was playing.
@@ -209,6 +183,52 @@ TEST_F(SoundTest, DestroyingAPlayingSoundHaltsItsChannel)
         EXPECT_TRUE(Mix_Playing(channel));
     }
     EXPECT_FALSE(Mix_Playing(channel));
+}
+
+// A sound that holds no channel (never played, cleared, or whose load failed) must leave the
+// sound that plays on channel 0 alone.
+TEST_F(SoundTest, SoundsWithoutAChannelLeaveChannelZeroAlone)
+{
+    struct Case
+    {
+        const char* name;
+        void (*prepare)(CSound& sound);
+    };
+    const Case cases[] = {
+        {"never played", [](CSound&) {}},
+        {"cleared", [](CSound& sound) {
+             sound.Play("other.wav", 1);
+             sound.Clear();
+         }},
+        {"failed load", [](CSound& sound) { sound.Play("missing.wav", 1); }},
+        {"failed reload", [](CSound& sound) {
+             sound.Play("other.wav", 1);
+             sound.Load("text.wav");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSound music, other;
+        Played(music, "tone.wav", 0);
+        ASSERT_EQ(music.channel, 0);
+        music.SetVolume(30);
+        {
+            StdoutCapture quiet;
+            c.prepare(other);
+        }
+        EXPECT_EQ(other.channel, NO_CHANNEL);
+        other.SetVolume(90);
+        EXPECT_EQ(Mix_Volume(0, -1), 30);
+        other.Pause();
+        EXPECT_FALSE(Mix_Paused(0));
+        Mix_Pause(0);
+        other.Resume();
+        EXPECT_TRUE(Mix_Paused(0));
+        Mix_Resume(0);
+        other.Stop();
+        EXPECT_TRUE(Mix_Playing(0));
+        music.Stop();
+    }
 }
 
 // With every channel busy the play gets channel -1; the sound must then leave the other

@@ -229,3 +229,36 @@ TEST_F(TextureTest, FrameCountBelowOneIsTakenAsOne)
     EXPECT_EQ(texture.width, 8);
     EXPECT_EQ(texture.frameCount, 1);
 }
+
+// The count of live names follows the names GL itself holds: one per owned texture, none for a
+// borrowed one, and a reload or a failed load changes nothing.
+TEST_F(TextureTest, LiveNamesCountsOwnedNamesUntilTheyAreDeleted)
+{
+    dir.Write("red.bmp", MakeBmp(SolidPicture(8, 8, RED), 24));
+    dir.Write("blue.bmp", MakeBmp(SolidPicture(8, 8, BLUE), 24));
+    const int before = CTexture::LiveNames();
+    bool ok = false;
+    unsigned int ownerName = 0;
+    {
+        CTexture owner;
+        LoadLogged(owner, "red.bmp", ok);
+        EXPECT_EQ(CTexture::LiveNames(), before + 1);
+        const unsigned int replaced = owner.GetId();
+        LoadLogged(owner, "blue.bmp", ok);
+        LoadLogged(owner, "missing.bmp", ok);
+        EXPECT_EQ(CTexture::LiveNames(), before + 1);
+        EXPECT_TRUE(owner.GetId() == replaced || !glIsTexture(replaced)) << "the replaced name is still a texture";
+        ownerName = owner.GetId();
+        {
+            CTexture borrower;
+            borrower.SetId(ownerName);
+            EXPECT_EQ(CTexture::LiveNames(), before + 1);
+            LoadLogged(borrower, "red.bmp", ok);
+            EXPECT_EQ(CTexture::LiveNames(), before + 2);
+        }
+        EXPECT_EQ(CTexture::LiveNames(), before + 1);
+        EXPECT_TRUE(glIsTexture(ownerName));
+    }
+    EXPECT_EQ(CTexture::LiveNames(), before);
+    EXPECT_FALSE(glIsTexture(ownerName));
+}

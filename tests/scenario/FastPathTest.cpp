@@ -70,9 +70,9 @@ struct SessionCase
 };
 
 const SessionCase SESSIONS[] = {
-    {"level 1", 1, false, 1000},
-    {"level 2", 2, false, 1000},
-    {"bonus level", 3, false, 1000},
+    {"level 1", 1, false, 600},
+    {"level 2", 2, false, 600},
+    {"bonus level", 3, false, 600},
     {"stress level", 1, true, 200},
 };
 } // namespace

@@ -45,10 +45,10 @@ TEST_F(KeyboardTest, ModeKeysWorkInEveryMode)
         Mode after;
     };
     const Case cases[] = {
-        {"Space in the menu pauses", MENU, SDLK_SPACE, KMOD_NONE, PAUSED},
+        {"Space in the menu does nothing", MENU, SDLK_SPACE, KMOD_NONE, MENU},
         {"Space while running pauses", RUNNING, SDLK_SPACE, KMOD_NONE, PAUSED},
         {"Space while paused resumes", PAUSED, SDLK_SPACE, KMOD_NONE, RUNNING},
-        {"Space after game over pauses", GAME_OVER, SDLK_SPACE, KMOD_NONE, PAUSED},
+        {"Space after game over does nothing", GAME_OVER, SDLK_SPACE, KMOD_NONE, GAME_OVER},
         {"F2 while running", RUNNING, SDLK_F2, KMOD_NONE, MENU},
         {"F2 while paused", PAUSED, SDLK_F2, KMOD_NONE, MENU},
         {"F2 after game over", GAME_OVER, SDLK_F2, KMOD_NONE, MENU},
@@ -66,6 +66,17 @@ TEST_F(KeyboardTest, ModeKeysWorkInEveryMode)
         Press(c.key, c.mod);
         EXPECT_EQ(ModeOf(*game), c.after);
     }
+}
+
+// Before any level was built, Space pressed twice in the menu must not run a game without one.
+TEST_F(KeyboardTest, SpaceTwiceInTheMenuNeverRunsAGameWithoutALevel)
+{
+    Press(SDLK_SPACE);
+    Press(SDLK_SPACE);
+    Pass(5);
+    EXPECT_EQ(ModeOf(*game), MENU);
+    EXPECT_TRUE(game->playerWeapons.empty()) << "no level was built";
+    EXPECT_EQ(game->soldier.GetPosition().x, 0);
 }
 
 TEST_F(KeyboardTest, WeaponKeysSelectThePistolAndAnOwnedShotgun)

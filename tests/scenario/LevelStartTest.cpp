@@ -37,6 +37,11 @@ const FileCase FILE_CASES[] = {
     {"huge number ends reading", 1, "3 0 0 0 0 0 0 0 1\n2 99999999999 0 0 0 0 0 0 0\n", 0, 0, 2, 0,
      "record 2 holds a field that is not an integer"},
     {"missing file", 1, nullptr, 0, 0, 1, 0, "cannot be opened"},
+    {"a wall of negative width is left out, the rest builds", 1,
+     "1 0 150 0 100 300 100 0 0\n1 0 150 2000 -4000 300 100 0 2\n2 500 0 -300 0 0 0 0 0\n", 1, 1, 1, 0,
+     "record 2 is a wall of size -4000 x 300 x 100, not above zero in every axis; it is left out"},
+    {"a flat wall of the bonus level is left out", 3, "1 0 150 0 100 0 100 0 0\n2 500 0 -300 0 0 0 0 0\n", 0, 0, 0,
+     1, "record 1 is a wall of size 100 x 0 x 100, not above zero in every axis; it is left out"},
     {"empty file", 2, "", 0, 0, 1, 0, ""},
     {"bonus level codes", 3,
      "1 0 150 0 100 300 100 0 2\n2 500 0 -300 0 0 0 0 0\n3 10 20 30 40 50 60 0 7\n4 0 0 0 0 0 0 0 1\n"
@@ -263,6 +268,37 @@ TEST_F(LevelStartTest, FixedObjectsComeAfterTheFileWithTheShotgunLast)
     EXPECT_EQ(game->floor.width, 11000);
     EXPECT_EQ(game->floor.z, 1000);
     EXPECT_EQ(game->soldier.GetRotation(), 0);
+}
+
+TEST_F(LevelStartTest, DoorsStandAtTheirPlacesAndRememberWhereTheyOpenAndClose)
+{
+    struct DoorCase
+    {
+        int level;
+        const char* name;
+        CDoor CMyGame::*door;
+        CVector position, open, closed;
+    };
+    const DoorCase cases[] = {
+        {1, "blue", &CMyGame::blueDoor, {-2100, 140, -3400}, {-2600, 140, -3400}, {-1600, 140, -3400}},
+        {1, "yellow", &CMyGame::yellowDoor, {-1800, 140, 1500}, {-1800, 140, 2000}, {-1800, 140, 1500}},
+        {1, "red", &CMyGame::redDoor, {3700, 140, -1300}, {3200, 140, -1300}, {3700, 140, -1300}},
+        {2, "blue", &CMyGame::blueDoor, {900, 140, -1900}, {900, 140, -1400}, {900, 140, -1900}},
+        {2, "yellow", &CMyGame::yellowDoor, {1075, 140, 1240}, {1075, 140, 1900}, {1075, 140, 1240}},
+        {2, "red", &CMyGame::redDoor, {125, 140, 4700}, {-225, 140, 4700}, {125, 140, 4700}},
+        {3, "blue", &CMyGame::blueDoor, {-650, 140, 700}, {-650, 140, 300}, {-650, 140, 700}},
+        {3, "yellow", &CMyGame::yellowDoor, {-650, -1000, 700}, {-650, 140, 300}, {-650, 140, 700}},
+        {3, "red", &CMyGame::redDoor, {-650, -1000, 700}, {-650, 140, 300}, {-650, 140, 700}},
+    };
+    for (const DoorCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << ", " << c.name << " door");
+        StartLevel(c.level);
+        const CDoor& door = (*game).*c.door;
+        EXPECT_EQ(door.GetPosition(), c.position);
+        EXPECT_EQ(door.openPosition, c.open);
+        EXPECT_EQ(door.closedPosition, c.closed);
+        game->NewGame();
+    }
 }
 
 TEST_F(LevelStartTest, MembersAreRebuiltButOpenedDoorsKeepTheirTurn)

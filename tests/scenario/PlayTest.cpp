@@ -296,6 +296,45 @@ TEST_F(PlayTest, ExitsLeadFromLevelOneToLevelTwoAndFromLevelTwoToTheStatistics)
     EXPECT_EQ(game->level, 2);
 }
 
+// The tick in which the death ends the game has no exit to reach; before that a dying avatar on
+// the exit still leaves level 1.
+TEST_F(PlayTest, DeathOnTheExitEndsTheGameOnlyOnceTheDeathIsOver)
+{
+    struct Case
+    {
+        const char* name;
+        int dyingTicks;  // ticks of the death before the avatar stands on the exit
+        bool gameOver;
+        int level;
+    };
+    // The death animation ends the game in the twelfth tick after it began.
+    const Case cases[] = {
+        {"death ends in the tick it reaches the exit", 11, true, 1},
+        {"reaches the exit while still dying", 5, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartLevelWith(1, EMPTY_LEVEL);
+        WriteLevel(2, EMPTY_LEVEL);
+        Pass(2);
+        game->healthBar.SetHealth(0);
+        Pass();
+        Pass(c.dyingTicks);
+        ASSERT_TRUE(game->IsRunning());
+        ASSERT_EQ(game->soldier.GetStatus(), 1);
+        // At the exit's centre: whatever the pose of the falling avatar, it touches the exit.
+        game->soldier.SetPosition(game->levelExit.GetPosition());
+        Pass();
+        EXPECT_EQ(game->IsGameOverMode(), c.gameOver);
+        EXPECT_EQ(game->level, c.level);
+        if (c.gameOver) {
+            EXPECT_FALSE(game->levelCompleted);
+            EXPECT_FALSE(Mix_Playing(game->music.channel)) << "the music stays stopped";
+        }
+        game->NewGame();
+    }
+}
+
 // The avatar kept running at 500 through the menu; the new level must start it where it starts.
 TEST_F(PlayTest, ReturningToTheMenuWhileRunningStartsTheNextLevelAtTheStart)
 {

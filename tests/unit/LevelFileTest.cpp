@@ -1,5 +1,7 @@
 #include "LevelFile.h"
 #include "TestSupport.h"
+#include <cstdint>
+#include <filesystem>
 
 struct ParseCase
 {
@@ -52,4 +54,125 @@ TEST(LevelFile, MissingFileAndBadTokenAreLoggedOnce)
     StdoutCapture bad;
     EXPECT_EQ(ReadLevelFile(path).size(), 1u);
     EXPECT_EQ(bad.Take(), "Level file " + path + ": record 2 holds a field that is not an integer; reading stops there\n");
+}
+
+// Walls need extent in every axis; other records are never refused for their sizes.
+TEST(LevelFile, RecordProblemsTable)
+{
+    struct Case
+    {
+        const char* name;
+        LevelRecord record;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"wall", {1, 0, 150, 2000, 4000, 300, 100, 0, 2}, ""},
+        {"thinnest wall", {1, 0, 0, 0, 1, 1, 1, 0, 0}, ""},
+        {"negative width", {1, 0, 150, 2000, -4000, 300, 100, 0, 2},
+         "is a wall of size -4000 x 300 x 100, not above zero in every axis"},
+        {"zero height", {1, 0, 150, 2000, 4000, 0, 100, 0, 2},
+         "is a wall of size 4000 x 0 x 100, not above zero in every axis"},
+        {"negative depth", {1, 0, 150, 2000, 4000, 300, -1, 0, 2},
+         "is a wall of size 4000 x 300 x -1, not above zero in every axis"},
+        {"most negative int", {1, 0, 0, 0, INT32_MIN, 1, 1, 0, 0},
+         "is a wall of size -2147483648 x 1 x 1, not above zero in every axis"},
+        {"imp without size", {2, 500, 0, -300, 0, 0, 0, 0, 0}, ""},
+        {"trigger box with negative size", {3, 0, 0, 0, -10, -10, -10, 0, 0}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RecordProblem(c.record), c.problem);
+    }
+}
+
+namespace {
+
+// `count` imp records, one per line.
+std::string ImpRecords(size_t count)
+{
+    std::string text;
+    text.reserve(count * 18);
+    for (size_t i = 0; i < count; i++) text += "2 0 0 0 0 0 0 0 0\n";
+    return text;
+}
+
+} // namespace
+
+TEST(LevelFile, RecordLimitAdmitsAHundredThousandAndRefusesOneMoreThanItHolds)
+{
+    ASSERT_GE(MAX_LEVEL_RECORDS, 100000u);
+    std::string problem;
+    EXPECT_EQ(ParseLevelText(ImpRecords(MAX_LEVEL_RECORDS), &problem).size(), MAX_LEVEL_RECORDS);
+    EXPECT_EQ(problem, "");
+    EXPECT_TRUE(ParseLevelText(ImpRecords(MAX_LEVEL_RECORDS + 1), &problem).empty());
+    EXPECT_EQ(problem, "more than " + std::to_string(MAX_LEVEL_RECORDS) + " records; the file is refused");
+}
+
+// The widest record (nine ints of eleven characters) must fit 100,000 times under the size limit.
+TEST(LevelFile, SizeLimitAdmitsTheWidestHundredThousandRecords)
+{
+    const std::string widest = "-2147483648 -2147483648 -2147483648 -2147483648 -2147483648 -2147483648 "
+                               "-2147483648 -2147483648 -2147483648\n";
+    EXPECT_LE(uint64_t(widest.size()) * 100000, MAX_LEVEL_FILE_BYTES);
+    std::string problem;
+    EXPECT_EQ(ParseLevelText(widest, &problem).size(), 1u);
+    EXPECT_EQ(problem, "");
+}
+
+TEST(LevelFile, FilesOverALimitAreRefusedWithOneLine)
+{
+    TempDir dir;
+    struct Case
+    {
+        const char* name;
+        std::string path;
+        size_t records;
+        std::string logged;
+    };
+    // Over the size limit by one byte of blanks after a valid record: refused before reading.
+    const std::string tooLarge = dir.Write("large.txt", "2 0 0 0 0 0 0 0 0\n");
+    std::filesystem::resize_file(tooLarge, MAX_LEVEL_FILE_BYTES + 1);
+    std::string padded = "2 0 0 0 0 0 0 0 0\n";
+    padded.resize(MAX_LEVEL_FILE_BYTES, ' ');
+    const Case cases[] = {
+        {"one byte over the size limit", tooLarge, 0,
+         "Level file " + tooLarge + ": more than " + std::to_string(MAX_LEVEL_FILE_BYTES) +
+             " bytes; the file is refused\n"},
+        {"one record over the record limit", dir.Write("many.txt", ImpRecords(MAX_LEVEL_RECORDS + 1)), 0,
+         "Level file " + dir.File("many.txt") + ": more than " + std::to_string(MAX_LEVEL_RECORDS) +
+             " records; the file is refused\n"},
+        {"exactly at the size limit", dir.Write("atsize.txt", padded), 1, ""},
+        {"a hundred thousand records", dir.Write("imps.txt", ImpRecords(100000)), 100000, ""},
+        {"a folder", dir.Path(), 0, "Level file " + dir.Path() + ": cannot be opened\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StdoutCapture log;
+        EXPECT_EQ(ReadLevelFile(c.path).size(), c.records);
+        EXPECT_EQ(log.Take(), c.logged);
+    }
+}
+
+// A NUL byte is not white space, so a token holding one is no integer and reading stops there.
+TEST(LevelFile, NulByteInATokenIsNotAnIntegerTable)
+{
+    using namespace std::string_literals;
+    const std::string wholeRecord = "1 2 3 4 5 6 7 8 9\n";
+    const struct
+    {
+        const char* name;
+        std::string text;
+        size_t records;
+    } cases[] = {
+        {"after the digits of a field", "1 2 3 4 5 6 7 8 9\0\n"s, 0},
+        {"between digits", wholeRecord + "1 2\0003 4 5 6 7 8 9 1\n"s, 1},
+        {"a token of NUL bytes", wholeRecord + "\0\0\0 2 3 4 5 6 7 8 9"s, 1},
+        {"cut into a real level record", wholeRecord + "1 -5025 150 2250 1\0\0\0\0"s, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string problem;
+        EXPECT_EQ(ParseLevelText(c.text, &problem).size(), c.records);
+        EXPECT_EQ(problem, "record " + std::to_string(c.records + 1) + " holds a field that is not an integer; reading stops there");
+    }
 }

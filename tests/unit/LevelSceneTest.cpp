@@ -12,6 +12,9 @@ TEST(LevelScene, RecordCodesBuildByLevelTable)
         {"saw blade ignored in level 3", 3, {6, 4600, 122, 0, 0, 0, 0, -250, 300}, 0, 0, 0, 1},
         {"unknown code in level 2", 2, {9, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0, 0, 1},
         {"code 0 in level 1", 1, {0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0, 0, 1},
+        {"wall of negative width left out", 1, {1, 0, 150, 2000, -4000, 300, 100, 0, 2}, 0, 0, 0, 1},
+        {"flat wall left out in level 3", 3, {1, 0, 150, 2000, 100, 0, 100, 0, 0}, 0, 0, 0, 1},
+        {"trigger box sizes are not a wall's", 3, {2, 500, 0, -300, 0, 0, 0, 0, 0}, 0, 0, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -344,6 +345,85 @@ TEST(ModelCopy, AssigningABoxModelGivesAnUnsharedEmptyTexture)
     EXPECT_EQ(exit.texture.GetId(), 0u);
     EXPECT_FALSE(exit.texture.shared);
     EXPECT_EQ(exit.maxX, 5);
+}
+
+// A clone owns the clone of its child and deletes it: a copy of the clone must not keep
+// pointing at that child once the clone is gone.
+TEST(ModelCopy, ACopyOfACloneOwnsItsOwnChildAndOutlivesTheClone)
+{
+    CModel weapon(0, 0, 0, 2, 2, 2, CColor::Red());
+    CModel soldier;
+    soldier.AttachModel(&weapon);
+    CModel* clone = soldier.Clone();
+    ASSERT_NE(clone->child, nullptr);
+
+    struct Way
+    {
+        const char* name;
+        std::unique_ptr<CModel> (*copy)(const CModel& source);
+    };
+    const Way ways[] = {
+        {"copy-constructed", [](const CModel& source) { return std::make_unique<CModel>(source); }},
+        {"assigned", [](const CModel& source) {
+             auto copy = std::make_unique<CModel>();
+             *copy = source;
+             return copy;
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        CModel* source = clone->Clone();
+        CModel* const sourceChild = source->child;
+        const std::unique_ptr<CModel> copy = way.copy(*source);
+        ASSERT_NE(copy->child, nullptr);
+        EXPECT_NE(copy->child, sourceChild) << "the copy owns a child of its own";
+        delete source;
+        copy->SetPosition(7, 8, 9);
+        copy->Update(100);
+        copy->Update(200);
+        ExpectVector(copy->child->position, 7, 8, 9);
+        EXPECT_EQ(copy->child->maxX, 1) << "a clone of the child, box and all";
+    }
+    delete clone;
+}
+
+// Models hold an attached child without owning it: copies share it, and assigning over a model
+// that owned a child frees that child (the leak check sees it) or keeps it when still in use.
+TEST(ModelCopy, ChildrenAfterCopiesTable)
+{
+    CModel weapon;
+    CModel attached;
+    attached.AttachModel(&weapon);
+    CModel withoutChild;
+
+    struct Case
+    {
+        const char* name;
+        const CModel* source;
+        CModel* expectedChild;
+    };
+    const Case cases[] = {
+        {"attached child is shared", &attached, &weapon},
+        {"no child stays none", &withoutChild, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CModel* owner = attached.Clone();
+        *owner = *c.source;
+        EXPECT_EQ(owner->child, c.expectedChild);
+        CModel copy(*c.source);
+        EXPECT_EQ(copy.child, c.expectedChild);
+        delete owner;
+    }
+
+    CModel* owner = attached.Clone();
+    CModel borrower;
+    borrower.AttachModel(owner->child);
+    *owner = borrower;
+    ASSERT_NE(owner->child, nullptr);
+    owner->child->SetPosition(1, 2, 3);  // still alive: the owner kept it
+    EXPECT_EQ(owner->child->GetX(), 1);
+    delete owner;
 }
 
 TEST(ModelClone, CopiesAppearanceAndMeshButNotMotion)

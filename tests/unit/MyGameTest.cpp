@@ -26,3 +26,36 @@ TEST(MyGameTest, ConstructionAndDestructionTouchNoFileAndDefineEveryScalar)
     }
     EXPECT_EQ(capture.Take(), "") << "construction or destruction loaded something";
 }
+
+namespace {
+
+// A model that counts how many of its kind are alive.
+struct CountedModel : CModel
+{
+    static int alive;
+    CountedModel() { alive++; }
+    ~CountedModel() override { alive--; }
+};
+int CountedModel::alive = 0;
+
+} // namespace
+
+// Whatever a level left in its lists goes with the game object.
+TEST(MyGameTest, DestructionFreesTheModelsOfEveryLevelList)
+{
+    CModelList CMyGame::*const lists[] = {
+        &CMyGame::walls,       &CMyGame::imps,          &CMyGame::fireballs, &CMyGame::ammoPickups,
+        &CMyGame::medikits,    &CMyGame::keys,          &CMyGame::shots,     &CMyGame::playerWeapons,
+        &CMyGame::sawBlades,   &CMyGame::headPoles,     &CMyGame::twitchers, &CMyGame::triggerBoxes,
+    };
+    {
+        CMyGame game;
+        for (CModelList CMyGame::*list : lists) {
+            (game.*list).push_back(new CountedModel);
+            (game.*list).push_back(new CountedModel);
+        }
+        game.soldier.AttachModel(game.playerWeapons.front());
+        ASSERT_EQ(CountedModel::alive, 24);
+    }
+    EXPECT_EQ(CountedModel::alive, 0);
+}

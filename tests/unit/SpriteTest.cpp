@@ -1,16 +1,25 @@
 #include "Sprite.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <memory>
 
 namespace {
 
-CSprite Box(float x, float y, float width, float height, float rotation = 0, float hitScale = 1)
+struct BoxShape
 {
-    CSprite s;
-    s.SetPosition(x, y);
-    s.SetSize(width, height);
-    s.rotation = rotation;
-    s.hitScale = hitScale;
+    float x, y, width, height;
+    float rotation = 0;
+    float hitScale = 1;
+};
+
+// Sprites own their texture and cannot be copied: each box is made where it is used.
+std::unique_ptr<CSprite> Box(const BoxShape& shape)
+{
+    auto s = std::make_unique<CSprite>();
+    s->SetPosition(shape.x, shape.y);
+    s->SetSize(shape.width, shape.height);
+    s->rotation = shape.rotation;
+    s->hitScale = shape.hitScale;
     return s;
 }
 
@@ -45,8 +54,8 @@ TEST(SpriteHitTest, PointInTheRotatedBoxEdgesIncluded)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CSprite s = Box(200, 300, 100, 20, c.rotation, c.hitScale);
-        EXPECT_EQ(s.HitTest(c.px, c.py), c.inside);
+        const auto s = Box({200, 300, 100, 20, c.rotation, c.hitScale});
+        EXPECT_EQ(s->HitTest(c.px, c.py), c.inside);
     }
 }
 
@@ -55,45 +64,45 @@ TEST(SpriteHitTest, SpriteAgainstSprite)
     struct Case
     {
         const char* name;
-        CSprite a, b;
+        BoxShape a, b;
         bool hit;
     };
     const Case cases[] = {
-        {"overlap at one corner only", Box(0, 0, 20, 20), Box(19, 19, 20, 20), true},
-        {"touching edges", Box(0, 0, 20, 20), Box(20, 0, 20, 20), true},
-        {"apart", Box(0, 0, 20, 20), Box(21, 0, 20, 20), false},
-        {"centre inside the other", Box(0, 0, 100, 100), Box(10, 10, 4, 4), true},
-        {"circles apart, whatever the rotation", Box(0, 0, 100, 10, 45), Box(75, 75, 100, 10, 135), false},
-        {"rotated corner reaches in", Box(0, 0, 20, 20, 45), Box(23, 0, 20, 20), true},
-        {"unrotated corner would not", Box(0, 0, 20, 20), Box(23, 0, 20, 20), false},
-        {"plus sign crossing away from both centres", Box(0, 0, 200, 10), Box(50, 60, 10, 200), false},
-        {"half hit scale: boxes overlap when drawn, not when tested", Box(0, 0, 20, 20, 0, 0.5f),
-         Box(15, 0, 20, 20, 0, 0.5f), false},
-        {"half hit scale on one only", Box(0, 0, 20, 20, 0, 0.5f), Box(15, 0, 20, 20), true},
+        {"overlap at one corner only", {0, 0, 20, 20}, {19, 19, 20, 20}, true},
+        {"touching edges", {0, 0, 20, 20}, {20, 0, 20, 20}, true},
+        {"apart", {0, 0, 20, 20}, {21, 0, 20, 20}, false},
+        {"centre inside the other", {0, 0, 100, 100}, {10, 10, 4, 4}, true},
+        {"circles apart, whatever the rotation", {0, 0, 100, 10, 45}, {75, 75, 100, 10, 135}, false},
+        {"rotated corner reaches in", {0, 0, 20, 20, 45}, {23, 0, 20, 20}, true},
+        {"unrotated corner would not", {0, 0, 20, 20}, {23, 0, 20, 20}, false},
+        {"plus sign crossing away from both centres", {0, 0, 200, 10}, {50, 60, 10, 200}, false},
+        {"half hit scale: boxes overlap when drawn, not when tested", {0, 0, 20, 20, 0, 0.5f},
+         {15, 0, 20, 20, 0, 0.5f}, false},
+        {"half hit scale on one only", {0, 0, 20, 20, 0, 0.5f}, {15, 0, 20, 20}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CSprite a = c.a, b = c.b;
-        EXPECT_EQ(a.HitTest(&b), c.hit);
-        EXPECT_EQ(b.HitTest(&a), c.hit);
+        const auto a = Box(c.a), b = Box(c.b);
+        EXPECT_EQ(a->HitTest(b.get()), c.hit);
+        EXPECT_EQ(b->HitTest(a.get()), c.hit);
     }
 }
 
 TEST(SpriteHitTest, FrontTestUsesOnlyTheFrontEdge)
 {
-    CSprite ahead = Box(0, 0, 20, 20);
-    CSprite behind = Box(-15, 0, 20, 20);
-    EXPECT_TRUE(ahead.HitTest(&behind));
-    EXPECT_FALSE(ahead.HitTestFront(&behind));
-    EXPECT_TRUE(behind.HitTestFront(&ahead));
+    const auto ahead = Box({0, 0, 20, 20});
+    const auto behind = Box({-15, 0, 20, 20});
+    EXPECT_TRUE(ahead->HitTest(behind.get()));
+    EXPECT_FALSE(ahead->HitTestFront(behind.get()));
+    EXPECT_TRUE(behind->HitTestFront(ahead.get()));
     // Turned round, the front faces the other way.
-    ahead.rotation = 180;
-    EXPECT_TRUE(ahead.HitTestFront(&behind));
+    ahead->rotation = 180;
+    EXPECT_TRUE(ahead->HitTestFront(behind.get()));
     // Broad phase and centres as for the full test.
-    CSprite far = Box(100, 0, 20, 20);
-    EXPECT_FALSE(behind.HitTestFront(&far));
-    CSprite around = Box(0, 0, 200, 200);
-    EXPECT_TRUE(ahead.HitTestFront(&around));
+    const auto far = Box({100, 0, 20, 20});
+    EXPECT_FALSE(behind->HitTestFront(far.get()));
+    const auto around = Box({0, 0, 200, 200});
+    EXPECT_TRUE(ahead->HitTestFront(around.get()));
 }
 
 // The point test goes through the virtual slot, so a derived class changes the sprite test.
@@ -107,12 +116,12 @@ TEST(SpriteHitTest, DerivedPointTestIsUsedBySpriteTest)
     Everywhere wide;
     wide.SetPosition(25, 0);
     wide.SetSize(20, 20);
-    CSprite plain = Box(0, 0, 20, 20);
-    CSprite twin = Box(25, 0, 20, 20);
-    EXPECT_FALSE(plain.HitTest(&twin));
-    EXPECT_TRUE(plain.HitTest(&wide));
-    CSprite far = Box(100, 0, 20, 20);
-    EXPECT_FALSE(wide.HitTest(&far));  // the broad phase still decides first
+    const auto plain = Box({0, 0, 20, 20});
+    const auto twin = Box({25, 0, 20, 20});
+    EXPECT_FALSE(plain->HitTest(twin.get()));
+    EXPECT_TRUE(plain->HitTest(&wide));
+    const auto far = Box({100, 0, 20, 20});
+    EXPECT_FALSE(wide.HitTest(far.get()));  // the broad phase still decides first
 }
 
 TEST(SpriteAnimation, RepeatedRequestDoesNotRestart)

@@ -7,3 +7,5 @@
 bool GenerateImages(const std::string& dataDir);
 bool GenerateSounds(const std::string& dataDir);
 bool GenerateModels(const std::string& dataDir);
+// The desktop icon as PNG, in the hicolor theme's layout: ICON_DIR/SIZExSIZE/apps/rozizod.png.
+bool GenerateIcons(const std::string& iconDir);

@@ -21,3 +21,6 @@ struct Image
 // (alpha dropped, rows padded to 4 bytes), else 32-bit BGRA keeping the alpha channel.
 // Creates the parent folders. Returns false on an I/O error.
 bool WriteBmp(const std::string& path, const Image& image, bool withAlpha);
+
+// Writes an 8-bit RGBA PNG. Creates the parent folders. Returns false on an I/O error.
+bool WritePng(const std::string& path, const Image& image);

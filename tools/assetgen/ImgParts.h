@@ -29,6 +29,12 @@ Canvas KeyIcon(const Rgba& color);
 constexpr int kKeyWidth = 16, kKeyHeight = 24;
 Canvas Crosshair();
 
+// The program's icon for desktop menus, painted at its largest size; `ReducedImage` makes the others
+// (a square picture averaged down to `size` x `size`).
+constexpr int kAppIconSize = 256;
+Canvas AppIcon();
+Image ReducedImage(const Image& image, int size);
+
 // The ground of every level: a seamless tile.
 Canvas FloorTile();
 

@@ -171,7 +171,10 @@ LevelScene BuildLevelScene(int level, const std::vector<LevelRecord>& records)
     }
     for (size_t i = 0; i < records.size(); i++) {
         const int line = static_cast<int>(i + 1);
-        if (level == 3) BuildBonusRecord(scene, records[i], line);
+        // The game leaves such a record out as well.
+        const std::string problem = RecordProblem(records[i]);
+        if (!problem.empty()) scene.problems.push_back("record " + std::to_string(line) + " " + problem);
+        else if (level == 3) BuildBonusRecord(scene, records[i], line);
         else BuildNormalRecord(scene, records[i], line);
     }
     AddFixedThings(scene);

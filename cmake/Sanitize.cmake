@@ -1,0 +1,13 @@
+# Sanitizer build (`make test-sanitize`, folder build-sanitize): everything, tools and tests
+# included, instrumented with AddressSanitizer (leak detection on) and UndefinedBehaviorSanitizer.
+# The first finding ends the program with an error, so a test with a finding fails. Every program
+# links the default options, with the leak suppressions of tests/sanitize/lsan.supp.
+option(ROZIZOD_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+if(ROZIZOD_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  add_library(sanitizer_options OBJECT tests/sanitize/options.cpp)
+  target_compile_definitions(sanitizer_options
+                             PRIVATE LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/sanitize/lsan.supp")
+  link_libraries(sanitizer_options)
+endif()
