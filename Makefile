@@ -6,7 +6,7 @@ SANITIZE_BUILD ?= build-sanitize
 SOAK_TICKS ?= 100000
 XVFB     := xvfb-run -a -s "-screen 0 1024x768x24"
 
-.PHONY: all deps test-deps configure build run test demos fuzz clean sanitize test-sanitize soak
+.PHONY: all deps test-deps configure build run test demos bench fuzz clean sanitize test-sanitize soak
 
 all: build
 
@@ -53,6 +53,14 @@ demos: test-deps build
 	cd $(BUILD) && ROZIZOD_DEMO_DIR=$(abspath $(BUILD))/demos SDL_AUDIODRIVER=dummy $(XVFB) \
 		./tests/scenario_tests --gtest_filter='Levels/*'
 	cp $(BUILD)/demos/*.dem tests/demos/
+
+# The benchmark table: medians of five runs of each benchmark, with the peer libraries installed.
+bench:
+	@scripts/install-deps.sh bench
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) --target rozizod_bench -j $(JOBS)
+	cd $(BUILD)/data && SDL_AUDIODRIVER=dummy $(XVFB) ../bench/rozizod_bench --benchmark_repetitions=5 \
+		--benchmark_report_aggregates_only=true $(BENCH_ARGS) 2>&1 | grep -v -e '_mean ' -e '_stddev ' -e '_cv '
 
 fuzz:
 	@scripts/install-deps.sh fuzz

@@ -70,6 +70,9 @@ public:
     virtual int ReservedQuery();
     virtual CModel* Clone();
     virtual void ReleaseMesh();
+    // Everything a draw does apart from the drawing, for a model the camera cannot see: an
+    // animated model's box still follows its key frames.
+    virtual void DrawOffScreen();
 
     // Position, size and scale.
     void SetPosition(float x, float y, float z) { position = CVector(x, y, z); }

@@ -33,6 +33,11 @@ void CModel::Draw(CRenderer* renderer)
     if (child) child->Draw(renderer);
 }
 
+void CModel::DrawOffScreen()
+{
+    if (child) child->DrawOffScreen();
+}
+
 void CModel::DrawHitBox(CRenderer* renderer)
 {
     if (!renderer || !renderer->ShowBoxes()) return;

@@ -11,6 +11,14 @@ void CModelList::Update(int time)
     for (CModel* model : *this) model->Update(time);
 }
 
+void CModelList::Draw(CRenderer* renderer, const CFrustum& view)
+{
+    for (CModel* model : *this) {
+        if (view.Sees(*model)) model->Draw(renderer);
+        else model->DrawOffScreen();
+    }
+}
+
 void CModelList::Draw(CRenderer* renderer)
 {
     for (CModel* model : *this) model->Draw(renderer);

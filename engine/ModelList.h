@@ -2,6 +2,7 @@
 // sense that Delete() and RemoveDeleted() destroy them (through the virtual destructor).
 // Destroying the list itself leaves the models alive.
 #pragma once
+#include "Frustum.h"
 #include "Model.h"
 #include "Renderer.h"
 #include <list>
@@ -15,6 +16,8 @@ public:
     virtual void Delete();
     void Update(int time);
     void Draw(CRenderer* renderer);
+    // Draws the models `view` sees; the others only take the steps of a draw that the game reads.
+    void Draw(CRenderer* renderer, const CFrustum& view);
     // Deletes and drops every model whose IsDeleted() is true; the others keep their order.
     void RemoveDeleted();
 };

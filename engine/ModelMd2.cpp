@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 CModelMd2::CModelMd2()
     : frameCount(0), frameVertexCount(0), triangleCount(0), skinCoordCount(0), frameSize(0)
@@ -25,9 +27,9 @@ void CModelMd2::ResetBox()
 void CModelMd2::ReleaseMesh()
 {
     CModel::ReleaseMesh();
-    std::vector<CMd2Triangle>().swap(triangles);
-    std::vector<float>().swap(skinCoords);
-    std::vector<float>().swap(frames);
+    triangles.Release();
+    skinCoords.Release();
+    frames.Release();
     frameCount = frameVertexCount = triangleCount = skinCoordCount = frameSize = 0;
     frame = 0;
     ResetBox();
@@ -85,10 +87,12 @@ void CModelMd2::LoadTexture(std::string textureFile)
         LogLine(line.str());
         const float w = static_cast<float>(texture.GetWidth());
         const float h = static_cast<float>(texture.GetHeight());
-        for (size_t i = 0; i + 1 < skinCoords.size(); i += 2) {
-            skinCoords[i] = skinCoords[i] / w;
-            skinCoords[i + 1] = 1 - skinCoords[i + 1] / h;
+        std::vector<float> scaled(skinCoords.begin(), skinCoords.end());
+        for (size_t i = 0; i + 1 < scaled.size(); i += 2) {
+            scaled[i] = scaled[i] / w;
+            scaled[i + 1] = 1 - scaled[i + 1] / h;
         }
+        skinCoords = std::move(scaled);
     }
     color.SetRGBA(1, 1, 1, 1);
 }
@@ -104,7 +108,16 @@ void CModelMd2::Draw(CRenderer* renderer)
     const int f0 = static_cast<int>(frame);
     if (f0 < 0) return;
     DrawFrames(renderer, f0, f0, 0);
-    if (child) child->Draw(renderer);
+    if (!child) return;
+    if (offScreen) child->DrawOffScreen();
+    else child->Draw(renderer);
+}
+
+void CModelMd2::DrawOffScreen()
+{
+    offScreen = true;
+    Draw(nullptr);
+    offScreen = false;
 }
 
 void CModelMd2::DrawInterpolated(CRenderer* renderer)
@@ -137,6 +150,13 @@ void CModelMd2::DrawFrames(CRenderer* renderer, int f0, int f1, float w)
     const size_t stride = static_cast<size_t>(frameVertexCount) * 3;
     // Counts changed by hand must not make the draw read past the key frames.
     if (frameVertexCount < 1 || frames.size() < (static_cast<size_t>(std::max(f0, f1)) + 1) * stride) return;
+    const float* a = frames.data() + f0 * stride;
+    const float* b = frames.data() + f1 * stride;
+    // Without triangles the box would stay empty: keep the loaded one for the hit tests.
+    if (offScreen) {
+        if (triangleCount > 0) SetBox(FramesBox(a, b));
+        return;
+    }
     glColor3f(color.r, color.g, color.b);
     glBindTexture(GL_TEXTURE_2D, texture.GetId());
     if (texture.GetId() == 0) {
@@ -144,15 +164,10 @@ void CModelMd2::DrawFrames(CRenderer* renderer, int f0, int f1, float w)
         glLineWidth(1);
     }
     PushTransform(scale);
-    MeshBox drawn;
-    const float* a = frames.data() + f0 * stride;
-    const float* b = frames.data() + f1 * stride;
     glBegin(GL_TRIANGLES);
     for (const CMd2Triangle& t : triangles) {
         const uint16_t* i = t.vertexIndex;
         const uint16_t* k = t.skinIndex;
-        drawn.Widen(a + 3 * i[0]);
-        drawn.Widen(b + 3 * i[0]);
         const Blended p0 = Blend(a + 3 * i[0], b + 3 * i[0], w);
         const Blended p1 = Blend(a + 3 * i[1], b + 3 * i[1], w);
         const Blended p2 = Blend(a + 3 * i[2], b + 3 * i[2], w);
@@ -171,13 +186,22 @@ void CModelMd2::DrawFrames(CRenderer* renderer, int f0, int f1, float w)
     glEnd();
     glPopMatrix();
     glBindTexture(GL_TEXTURE_2D, 0);
-    // Without triangles the box would stay empty: keep the loaded one for the hit tests.
-    if (triangleCount > 0) SetBox(drawn);
+    if (triangleCount > 0) SetBox(FramesBox(a, b));
     if (renderer && renderer->ShowBoxes()) {
         glLineWidth(2);
         DrawHitBox(renderer);
     }
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+MeshBox CModelMd2::FramesBox(const float* a, const float* b) const
+{
+    MeshBox box;
+    for (const CMd2Triangle& t : triangles) {
+        box.Widen(a + 3 * t.vertexIndex[0]);
+        box.Widen(b + 3 * t.vertexIndex[0]);
+    }
+    return box;
 }
 
 CModel* CModelMd2::Clone()

@@ -1,7 +1,12 @@
 #include "ObjReader.h"
 #include "Vector.h"
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
+
+bool objQuickNumbers = true;
 
 namespace {
 
@@ -20,8 +25,8 @@ void ForEachLine(const ByteSpan& file, Visit visit)
     size_t start = 0;
     int number = 1;
     while (start < file.size) {
-        size_t end = start;
-        while (end < file.size && text[end] != '\n') ++end;
+        const void* newline = std::memchr(text + start, '\n', file.size - start);
+        const size_t end = newline ? static_cast<size_t>(static_cast<const char*>(newline) - text) : file.size;
         visit(TextLine{text + start, end - start, number++});
         start = end + 1;
     }
@@ -36,7 +41,7 @@ bool IsFaceLine(const TextLine& line) { return Starts(line, 'f', ' '); }
 
 // Scans up to `count` floats with "%f" after blanking the `keyword` characters; unscanned
 // values stay 0.
-void ScanFloats(const TextLine& line, size_t keyword, float* out, int count)
+void SscanfFloats(const TextLine& line, size_t keyword, float* out, int count)
 {
     std::string s(line.text, line.length);
     for (size_t i = 0; i < keyword; ++i) s[i] = ' ';
@@ -45,6 +50,80 @@ void ScanFloats(const TextLine& line, size_t keyword, float* out, int count)
         std::sscanf(s.c_str(), "%f %f %f", &out[0], &out[1], &out[2]);
     else
         std::sscanf(s.c_str(), "%f %f", &out[0], &out[1]);
+}
+
+// The characters "%f" and the blanks of its format skip.
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// 10^k for the k a double holds exactly.
+const double POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+const int MAX_QUICK_DIGITS = 19;
+
+// Reads [+-]digits[.digits] that ends at a blank or at `end` into the float "%f" gives. The
+// digits as an integer of at most 2^53 over an exact power of ten make a correctly rounded
+// double; rounding that to float gives strtof's float unless the double lies exactly halfway
+// between two floats. False, with `p` unchanged, for any other form and for that halfway case.
+bool QuickFloat(const char*& p, const char* end, float& out)
+{
+    const char* s = p;
+    bool negative = false;
+    if (s < end && (*s == '+' || *s == '-')) negative = *s++ == '-';
+    uint64_t mantissa = 0;
+    int digits = 0, fraction = 0;
+    bool point = false;
+    for (; s < end; ++s) {
+        if (*s >= '0' && *s <= '9') {
+            if (++digits > MAX_QUICK_DIGITS) return false;
+            mantissa = mantissa * 10 + static_cast<uint64_t>(*s - '0');
+            fraction += point ? 1 : 0;
+        } else if (*s == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0 || (s < end && !IsBlank(*s))) return false;
+    if (mantissa > (uint64_t(1) << 53) || fraction > 22) return false;
+    const double value = static_cast<double>(mantissa) / POWERS_OF_TEN[fraction];
+    const float f = static_cast<float>(value);
+    if (static_cast<double>(f) != value) {
+        const float neighbour = std::nextafter(f, static_cast<double>(f) < value ? INFINITY : -INFINITY);
+        if ((static_cast<double>(f) + static_cast<double>(neighbour)) / 2 == value) return false;
+    }
+    out = negative ? -f : f;
+    p = s;
+    return true;
+}
+
+// The quick twin of SscanfFloats for lines of plain decimal numbers; false when the line holds
+// anything "%f" might read differently.
+bool QuickFloats(const TextLine& line, size_t keyword, float* out, int count)
+{
+    const char* p = line.text + keyword;
+    const char* end = line.text + line.length;
+    // sscanf reads a C string: the line ends for it at a zero byte.
+    if (const void* zero = std::memchr(p, 0, static_cast<size_t>(end - p))) end = static_cast<const char*>(zero);
+    float v[3] = {0, 0, 0};
+    for (int i = 0; i < count; ++i) {
+        while (p < end && IsBlank(*p)) ++p;
+        if (p == end) break;
+        if (!QuickFloat(p, end, v[i])) return false;
+    }
+    out[0] = v[0];
+    out[1] = v[1];
+    out[2] = v[2];
+    return true;
+}
+
+// Where the quick reading and sscanf's meet.
+void ScanFloats(const TextLine& line, size_t keyword, float* out, int count)
+{
+    if (objQuickNumbers && QuickFloats(line, keyword, out, count)) return;
+    SscanfFloats(line, keyword, out, count);
 }
 
 const int MAX_FACE_FIELDS = 9;

@@ -43,6 +43,11 @@ const int OBJ_FACE_LIMIT = 33333;
 
 ObjMesh ReadObj(const ByteSpan& file);
 
+// The switch between the quick reading of plain decimal numbers (the default) and reading every
+// number with sscanf's "%f", which the quick reading falls back to for any other form (exponents,
+// inf, nan, hexadecimal, more than 19 digits). Tests flip it to prove both read alike.
+extern bool objQuickNumbers;
+
 // The console text that follows "loading... " and the path: the statistics of a successful load
 // (two lines, the last without its line end) or the reason of a refusal.
 std::string ObjLoadMessage(const ObjMesh& mesh);

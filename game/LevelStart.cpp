@@ -50,6 +50,7 @@ void CMyGame::OnStartLevel(int newLevel)
     PlacePlayer(*layout);
     ResetPossessions(newLevel);
     BuildRecords(newLevel, layout->levelFile);
+    RebuildWallMap();
     PlaceFixedObjects(*layout);
 }
 

@@ -4,6 +4,7 @@
 // Rules*.cpp (the rules themselves), Scene.cpp (the 3D scene), Hud.cpp (the 2D overlay) and
 // Checksum.cpp (the state a demo replay compares).
 #pragma once
+#include "BlockMap.h"
 #include "Door.h"
 #include "Floor.h"
 #include "Font.h"
@@ -72,6 +73,9 @@ public:
     CModelList headPoles;
     CModelList twitchers;
     CModelList triggerBoxes;
+
+    // The walls on a grid over the floor, for the rules that test walls.
+    CBlockMap wallMap;
 
     CDoor blueDoor;
     CDoor yellowDoor;
@@ -167,6 +171,11 @@ public:
     void PlaceDoors(const LevelLayout& layout);
     void PlaceKeysAndShotgun(const LevelLayout& layout);
 
+    // WallMap.cpp: the walls a model may touch, in list order (valid until the next call).
+    void RebuildWallMap();
+    const std::vector<CModel*>& WallsNear(const CModel& m);
+    const std::vector<CModel*>& WallsNear(float minX, float maxX, float minZ, float maxZ);
+
     // Update.cpp: advance everything to the game time, then the rules in order.
     void AdvanceWorld(int time);
 
@@ -184,6 +193,7 @@ public:
     void FireballRule();
     void ShotRule();
     void TurnImpAtWalls(CModel* imp);
+    bool FrontAtADoor(CModel* m);
     void ImpStrikes(CModel* imp);
     void ImpHunts(CModel* imp);
     void ImpThrows(CModel* imp);

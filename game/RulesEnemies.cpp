@@ -1,6 +1,7 @@
 // Rules 2 to 4 of the tick: imps, fireballs and the player's shots, with the wander steering
 // and the line-of-sight test the imps use.
 #include "MyGame.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -78,17 +79,23 @@ void CMyGame::ImpRule()
     }
 }
 
-// The doors are tested with each wall: a level without walls never turns an imp at a door.
+bool CMyGame::FrontAtADoor(CModel* m)
+{
+    return m->HitTestFront(&blueDoor) || m->HitTestFront(&yellowDoor) || m->HitTestFront(&redDoor);
+}
+
+// The doors count as tested with each wall: a level without walls never turns an imp at a door.
 void CMyGame::TurnImpAtWalls(CModel* imp)
 {
-    for (CModel* wall : walls) {
-        if (imp->HitTestFront(wall) || imp->HitTestFront(&blueDoor) || imp->HitTestFront(&yellowDoor) ||
-            imp->HitTestFront(&redDoor)) {
-            imp->SetRotation(imp->GetRotation() + 90);
-            imp->SetDirection(imp->GetRotation());
-            return;
-        }
+    if (walls.empty()) return;
+    bool blocked = FrontAtADoor(imp);
+    for (CModel* wall : WallsNear(*imp)) {
+        if (blocked) break;
+        blocked = imp->HitTestFront(wall);
     }
+    if (!blocked) return;
+    imp->SetRotation(imp->GetRotation() + 90);
+    imp->SetDirection(imp->GetRotation());
 }
 
 // Starting, landing and ending a blow, and the end of a pain animation.
@@ -162,7 +169,11 @@ bool CMyGame::SightBlocked(CModel* imp, const CVector& d)
     sightProbeX.FaceTo(soldier.GetX(), soldier.GetZ());
     sightProbeZ.SetRotation(sightProbeX.GetRotation() + 90);
     sightProbeZ.SetDirection(sightProbeZ.GetRotation());
-    for (const CModel* wall : walls) {
+    const float minX = std::min(sightProbeX.GetMinX(), sightProbeZ.GetMinX());
+    const float maxX = std::max(sightProbeX.GetMaxX(), sightProbeZ.GetMaxX());
+    const float minZ = std::min(sightProbeX.GetMinZ(), sightProbeZ.GetMinZ());
+    const float maxZ = std::max(sightProbeX.GetMaxZ(), sightProbeZ.GetMaxZ());
+    for (const CModel* wall : WallsNear(minX, maxX, minZ, maxZ)) {
         if (wall->GetRotation() == 0 && Overlaps(sightProbeX, *wall)) return true;
         if (wall->GetRotation() == 180 && Overlaps(sightProbeZ, *wall)) return true;
     }
@@ -177,7 +188,7 @@ void CMyGame::FireballRule()
             ball->Delete();
         }
         if (TouchesADoor(ball)) ball->Delete();
-        for (CModel* wall : walls)
+        for (CModel* wall : WallsNear(*ball))
             if (ball->HitTest(wall)) ball->Delete();
     }
     fireballs.RemoveDeleted();
@@ -190,7 +201,7 @@ void CMyGame::ShotRule()
         for (CModel* imp : imps)
             if (shot->HitTest(imp) && imp->GetStatus() != DEAD) ShotHitsImp(shot, imp);
         if (TouchesADoor(shot)) shot->Delete();
-        for (CModel* wall : walls)
+        for (CModel* wall : WallsNear(*shot))
             if (shot->HitTest(wall) || TouchesADoor(shot)) shot->Delete();
     }
     shots.RemoveDeleted();

@@ -46,7 +46,7 @@ void CMyGame::SawBladeRule()
 // Only the direction turns, never the box; a box that stays against a wall turns every tick.
 void CMyGame::BounceOffWalls(CModel& m)
 {
-    for (CModel* wall : walls) {
+    for (CModel* wall : WallsNear(m)) {
         if (m.HitTestFront(wall) || m.HitTestBack(wall)) {
             TurnBack(m);
             return;

@@ -94,6 +94,7 @@ void CMyGame::OpenDoorsWithKeys()
         for (CModel* wall : walls)
             if (wall->GetStatus() == lock.wallStatus) wall->Delete();
         walls.RemoveDeleted();
+        RebuildWallMap();
         lock.door.Open();
         doorOpenSound.Play("dooropen.wav", 1);
         doorOpenSound.SetVolume(20);

@@ -31,7 +31,7 @@ void CMyGame::PlayerControlRule()
 // Only walls, the three doors and imps stop the avatar; it walks through everything else.
 bool CMyGame::WayAheadBlocked()
 {
-    for (CModel* wall : walls)
+    for (CModel* wall : WallsNear(soldier))
         if (soldier.HitTestFront(wall)) return true;
     for (CDoor* door : {&blueDoor, &yellowDoor, &redDoor})
         if (soldier.HitTestFront(door)) return true;

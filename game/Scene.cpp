@@ -1,5 +1,6 @@
 // The 3D scene: a camera above and behind the avatar that follows it without turning,
-// then every visible object in a fixed order. The sight probes and templates are never drawn.
+// then every visible object in a fixed order. The sight probes and templates are never drawn;
+// list members the camera cannot see skip their GL calls (see Frustum.h).
 #include "MyGame.h"
 #include <GL/gl.h>
 
@@ -12,24 +13,25 @@ void CMyGame::OnRender3D(CRenderer* renderer)
     glTranslatef(-soldier.GetX(), 0, -soldier.GetZ());
     SaveModelView();
     light.Apply();
+    const CFrustum view = CFrustum::FromGL();
 
     floor.Draw(renderer, false);
     levelExit.Draw(renderer);
-    walls.Draw(renderer);
+    walls.Draw(renderer, view);
     soldier.Draw(renderer);
     playerWeapons.Draw(renderer);
-    imps.Draw(renderer);
-    fireballs.Draw(renderer);
-    shots.Draw(renderer);
+    imps.Draw(renderer, view);
+    fireballs.Draw(renderer, view);
+    shots.Draw(renderer, view);
     blueDoor.Draw(renderer);
     yellowDoor.Draw(renderer);
     redDoor.Draw(renderer);
     forceField.Draw(renderer);
-    triggerBoxes.Draw(renderer);
-    sawBlades.Draw(renderer);
-    keys.Draw(renderer);
-    ammoPickups.Draw(renderer);
-    medikits.Draw(renderer);
-    headPoles.Draw(renderer);
-    twitchers.Draw(renderer);
+    triggerBoxes.Draw(renderer, view);
+    sawBlades.Draw(renderer, view);
+    keys.Draw(renderer, view);
+    ammoPickups.Draw(renderer, view);
+    medikits.Draw(renderer, view);
+    headPoles.Draw(renderer, view);
+    twitchers.Draw(renderer, view);
 }

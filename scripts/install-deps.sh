@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build (and, with "test", the test suite) needs.
+# Installs the Debian packages the build (and, with "test", "fuzz" or "bench", the test suite,
+# the fuzzers or the benchmarks) needs.
 # Only missing packages are installed, so a second run costs a dpkg query and nothing else.
 set -euo pipefail
 
 build_pkgs=(build-essential cmake pkg-config libsdl1.2-compat-dev libsdl-mixer1.2-dev
             libgl-dev libglu1-mesa-dev libgl1-mesa-dri libgtest-dev libstb-dev fonts-dejavu-core
             libx11-dev libxtst-dev dpkg-dev file)
-test_pkgs=(xvfb xauth xdotool imagemagick x11-utils sox lintian desktop-file-utils man-db groff-base)
+test_pkgs=(xvfb xauth xdotool imagemagick x11-utils sox lintian desktop-file-utils man-db groff-base
+           python3 libbenchmark-dev)
 # llvm brings llvm-symbolizer, so sanitizer reports of the fuzz targets name files and lines.
 fuzz_pkgs=(clang libclang-rt-14-dev libfuzzer-14-dev llvm)
+# The benchmarks and the peer libraries they compare the readers with (never linked into the game).
+bench_pkgs=(xvfb xauth python3 libbenchmark-dev libtinyobjloader-dev libstb-dev libirrlicht-dev)
 
 wanted=("${build_pkgs[@]}")
 case "${1:-build}" in
   test) wanted+=("${test_pkgs[@]}") ;;
   fuzz) wanted+=("${fuzz_pkgs[@]}") ;;
+  bench) wanted+=("${bench_pkgs[@]}") ;;
 esac
 
 missing=()

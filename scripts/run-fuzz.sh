@@ -18,6 +18,7 @@ texture_bmp     262144   # a 256 x 256 picture of 32-bit pixels
 texture_tga     262144   # the same in TGA
 font_bmp        262144   # a font picture of 16 x 16 glyphs of 16 pixels, 32-bit
 obj             131072   # a few thousand vertex and face lines
+obj_quick        65536   # number lines read quickly and with "%f": the same bits
 md2             262144   # a model of hundreds of key frames
 level_file       65536   # some 3,600 short records, 30 times the largest level
 demo             65536   # some 2,000 passes of input with checksums, a minute of play

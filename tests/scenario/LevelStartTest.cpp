@@ -1,5 +1,7 @@
 // Level start: the level file's records, the per-level state and the fixed objects.
-#include "Scenario.h"
+#include "PlayScenario.h"
+#include <fstream>
+#include <unistd.h>
 
 class LevelStartTest : public ScenarioTest
 {
@@ -347,4 +349,37 @@ TEST_F(LevelStartTest, BonusLevelHidesTwoDoorsAndKeepsTheMusic)
     EXPECT_TRUE(game->keys.empty());
     EXPECT_TRUE(game->ammoPickups.empty());
     EXPECT_EQ(game->soldier.GetRotation(), -90);
+}
+
+namespace
+{
+// Megabytes of the process's resident set.
+double ResidentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+} // namespace
+
+// Every imp shares the template's key frames: a level file of 100,000 imps starts within 2 GB
+// (copies of the key frames would need tens of gigabytes).
+TEST_F(LevelStartTest, AHundredThousandImpsShareTheTemplatesKeyFrames)
+{
+    const int count = 100000;
+    std::string text;
+    for (int i = 0; i < count; i++) text += Imp((i % 300) * 35 - 5250, (i / 300) * 30 - 5000);
+    const double before = ResidentMegabytes();
+    StartLevelWith(1, text);
+    const double grown = ResidentMegabytes() - before;
+    ASSERT_EQ(game->imps.size(), static_cast<size_t>(count));
+    EXPECT_LT(grown, 2048) << "megabytes for the level";
+    for (CModel* m : {game->imps.front(), game->imps.back()}) {
+        const auto* imp = dynamic_cast<const CModelMd2*>(m);
+        ASSERT_NE(imp, nullptr);
+        EXPECT_EQ(imp->frames.data(), game->imp.frames.data());
+        EXPECT_EQ(imp->frames.size(), game->imp.frames.size());
+        EXPECT_GT(imp->frames.size(), 0u);
+    }
 }

@@ -3,6 +3,8 @@
 #include "ModelMd2.h"
 #include "TestSupport.h"
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -160,7 +162,7 @@ TEST(Md2Load, FailuresLeaveAnEmptyModelTable)
     }
 }
 
-TEST(Md2Clone, CopiesTheMeshAndSharesTheSkin)
+TEST(Md2Clone, SharesTheKeyFramesAndTheSkin)
 {
     TempDir dir;
     dir.Write("models/imp.md2", BuildMd2(SteppedTriangleMd2(3)));
@@ -191,7 +193,9 @@ TEST(Md2Clone, CopiesTheMeshAndSharesTheSkin)
     EXPECT_EQ(clone->scale, 3);
     EXPECT_EQ(clone->frameCount, 3);
     EXPECT_EQ(clone->frames, source.frames);
-    EXPECT_NE(clone->frames.data(), source.frames.data());
+    EXPECT_EQ(clone->frames.data(), source.frames.data()) << "key frames are shared, not copied";
+    EXPECT_EQ(clone->triangles.data(), source.triangles.data());
+    EXPECT_EQ(clone->skinCoords.data(), source.skinCoords.data());
     EXPECT_EQ(clone->frameSize, 0) << "used while reading only";
     EXPECT_EQ(clone->texture.GetId(), 9u);
     EXPECT_TRUE(clone->texture.shared);
@@ -201,4 +205,29 @@ TEST(Md2Clone, CopiesTheMeshAndSharesTheSkin)
     EXPECT_EQ(clone->child->frame, 0) << "the new child takes the clone's state";
     delete base;
     source.texture.id = 0;  // no context here: nothing to delete
+}
+
+// Sharing must not show: a model that loads another file changes only itself.
+TEST(Md2Clone, ReloadingTheSourceLeavesItsClonesAsTheyWere)
+{
+    TempDir dir;
+    dir.Write("models/three.md2", BuildMd2(SteppedTriangleMd2(3)));
+    dir.Write("models/five.md2", BuildMd2(SteppedTriangleMd2(5)));
+    ScopedWorkingDir cwd(dir.Path());
+    StdoutCapture quiet;
+    CModelMd2 source;
+    ASSERT_TRUE(source.LoadGeometry("three.md2"));
+    std::unique_ptr<CModel> copy(source.Clone());
+    const auto& clone = static_cast<const CModelMd2&>(*copy);
+    const std::vector<float> frames(clone.frames.begin(), clone.frames.end());
+    const std::vector<float> skin(clone.skinCoords.begin(), clone.skinCoords.end());
+
+    ASSERT_TRUE(source.LoadGeometry("five.md2"));
+    EXPECT_EQ(source.frameCount, 5);
+    EXPECT_EQ(clone.frameCount, 3);
+    EXPECT_EQ(std::vector<float>(clone.frames.begin(), clone.frames.end()), frames);
+    EXPECT_EQ(std::vector<float>(clone.skinCoords.begin(), clone.skinCoords.end()), skin);
+    EXPECT_EQ(clone.triangles.size(), 1u);
+    source.ReleaseMesh();
+    EXPECT_EQ(std::vector<float>(clone.frames.begin(), clone.frames.end()), frames);
 }

@@ -1,0 +1,86 @@
+// The game's hot paths: the update tick and a whole loop pass of each shipped level and of the
+// stress level, the level start and the start-up asset load, in the real window.
+#include "BenchRuntime.h"
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+
+namespace
+{
+const int GAME_TICK_MS = 33;
+// Ticks after which a level is started again, so that a long run stays near its beginning.
+const int RESTART_TICKS = 300;
+
+void RestartNowAndThen(CMyGame& game, int level, int& ticks)
+{
+    if (++ticks % RESTART_TICKS == 0) StartBenchLevel(game, level, 2);
+}
+
+void BM_Tick(benchmark::State& state, LevelSet set, int level)
+{
+    CMyGame& game = BenchGame(set);
+    StartBenchLevel(game, level, 5);
+    int ticks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RestartNowAndThen(game, level, ticks);
+        KeepPlaying(game, set, level);
+        game.SetTime(game.GetTime() + GAME_TICK_MS);
+        state.ResumeTiming();
+        game.OnUpdate();
+    }
+}
+
+// Scene, events, tick and overlay as the loop runs them, finished by the GL.
+void BM_Pass(benchmark::State& state, LevelSet set, int level)
+{
+    CMyGame& game = BenchGame(set);
+    StartBenchLevel(game, level, 5);
+    int ticks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RestartNowAndThen(game, level, ticks);
+        KeepPlaying(game, set, level);
+        glFinish();
+        state.ResumeTiming();
+        BenchApplication().RunPass();
+        glFinish();
+    }
+}
+
+void BM_LevelStart(benchmark::State& state, LevelSet set, int level)
+{
+    CMyGame& game = BenchGame(set);
+    game.level = level;
+    for (auto _ : state) game.OnStartLevel(level);
+    state.counters["rss_MB"] = ResidentMegabytes();
+    state.counters["peak_MB"] = PeakResidentMegabytes();
+    state.counters["imps"] = static_cast<double>(game.imps.size());
+    state.counters["walls"] = static_cast<double>(game.walls.size());
+}
+
+// Every picture, model and the font of the start-up, into a fresh game each time.
+void BM_AssetLoad(benchmark::State& state)
+{
+    BenchGame(LevelSet::Shipped);
+    for (auto _ : state) {
+        CMyGame fresh;
+        fresh.SetRenderer(BenchApplication().renderer);
+        fresh.SetSize(BenchApplication().width, BenchApplication().height);
+        fresh.OnInitialize();
+    }
+}
+} // namespace
+
+BENCHMARK_CAPTURE(BM_Tick, level1, LevelSet::Shipped, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Tick, level2, LevelSet::Shipped, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Tick, bonus, LevelSet::Shipped, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Tick, stress, LevelSet::Stress, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pass, level1, LevelSet::Shipped, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pass, level2, LevelSet::Shipped, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pass, bonus, LevelSet::Shipped, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pass, stress, LevelSet::Stress, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelStart, level1, LevelSet::Shipped, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelStart, level2, LevelSet::Shipped, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelStart, bonus, LevelSet::Shipped, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelStart, stress, LevelSet::Stress, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssetLoad)->Unit(benchmark::kMillisecond);
