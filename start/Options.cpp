@@ -4,7 +4,7 @@
 namespace {
 
 // One row per option: a flag sets a bool member, an option with a value fills a string member.
-struct OptionSpec
+struct OptionRow
 {
     const char* name;
     const char* valueName;  // nullptr for a flag
@@ -13,7 +13,7 @@ struct OptionSpec
     const char* help;
 };
 
-const OptionSpec OPTION_TABLE[] = {
+const OptionRow OPTION_TABLE[] = {
     {"data", "DIR", nullptr, &Options::dataDir, "read the game's pictures, models, sounds and levels from DIR"},
     {"fullscreen", nullptr, &Options::fullscreen, nullptr, "play full screen instead of in a window"},
     {"nosound", nullptr, &Options::nosound, nullptr, "play without sound (no audio device is opened)"},
@@ -24,10 +24,10 @@ const OptionSpec OPTION_TABLE[] = {
     {"version", nullptr, &Options::version, nullptr, "show the version and exit"},
 };
 
-const OptionSpec* FindOption(const std::string& name)
+const OptionRow* FindOption(const std::string& name)
 {
-    for (const OptionSpec& spec : OPTION_TABLE)
-        if (name == spec.name) return &spec;
+    for (const OptionRow& row : OPTION_TABLE)
+        if (name == row.name) return &row;
     return nullptr;
 }
 
@@ -49,17 +49,17 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
         }
         const size_t equals = arg.find('=');
         const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        const OptionSpec* spec = FindOption(name);
-        if (!spec) {
+        const OptionRow* row = FindOption(name);
+        if (!row) {
             result.error = "unrecognized option " + Quoted("--" + name);
             return result;
         }
-        if (!spec->valueName) {
+        if (!row->valueName) {
             if (equals != std::string::npos) {
                 result.error = "option " + Quoted("--" + name) + " doesn't allow an argument";
                 return result;
             }
-            result.options.*spec->flag = true;
+            result.options.*row->flag = true;
             continue;
         }
         std::string value;
@@ -72,7 +72,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
             result.error = "option " + Quoted("--" + name) + " requires an argument";
             return result;
         }
-        result.options.*spec->value = value;
+        result.options.*row->value = value;
     }
     const Options& o = result.options;
     if (!o.record.empty() + !o.playdemo.empty() + !o.timedemo.empty() > 1)
@@ -83,12 +83,12 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
 std::string UsageText()
 {
     std::string text = "Usage: rozizod [OPTION]...\nA 3D top-down action game.\n\nOptions:\n";
-    for (const OptionSpec& spec : OPTION_TABLE) {
-        std::string left = std::string("  --") + spec.name;
-        if (spec.valueName) left += std::string(" ") + spec.valueName;
+    for (const OptionRow& row : OPTION_TABLE) {
+        std::string left = std::string("  --") + row.name;
+        if (row.valueName) left += std::string(" ") + row.valueName;
         if (left.size() < 20) left.resize(20, ' ');
         else left += "  ";
-        text += left + spec.help + "\n";
+        text += left + row.help + "\n";
     }
     return text;
 }
