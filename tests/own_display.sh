@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs a command on an X server of its own: a private Xvfb on the first free display number.
+# Tests that send X input (XTEST, xdotool) use it so that no window of a test running beside them
+# can take their pointer or keyboard focus.
+# Usage: own_display.sh COMMAND [ARG]...
+set -u
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+server=$!
+read -r -t 30 number <"$fifo"
+rm -f "$fifo"
+if [ -z "${number:-}" ]; then
+  echo "own_display.sh: the X server did not start" >&2
+  kill "$server" 2>/dev/null
+  exit 1
+fi
+DISPLAY=:$number "$@"
+status=$?
+kill "$server"
+wait "$server" 2>/dev/null
+exit "$status"
