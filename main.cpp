@@ -34,5 +34,6 @@ int main(int argc, char** argv)
         std::cerr << NO_DISPLAY_MESSAGE << "\n";
         return 1;
     }
+    ExitWhenDisplayLost();
     return RunGame(options, startDir);
 }

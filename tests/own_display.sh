@@ -2,6 +2,8 @@
 # Runs a command on an X server of its own: a private Xvfb on the first free display number.
 # Tests that send X input (XTEST, xdotool) use it so that no window of a test running beside them
 # can take their pointer or keyboard focus.
+# The command finds the server's process id in OWN_DISPLAY_SERVER (to stop it early, as a test of
+# a lost display does).
 # Usage: own_display.sh COMMAND [ARG]...
 set -u
 fifo=$(mktemp -u)
@@ -15,8 +17,8 @@ if [ -z "${number:-}" ]; then
   kill "$server" 2>/dev/null
   exit 1
 fi
-DISPLAY=:$number "$@"
+DISPLAY=:$number OWN_DISPLAY_SERVER=$server "$@"
 status=$?
-kill "$server"
+kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
 exit "$status"
