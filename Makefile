@@ -25,8 +25,10 @@ build: configure
 run: build
 	cd $(BUILD)/data && ../rozizod
 
+# The normal suite, then the sanitizer suite.
 test: test-deps build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-sanitize
 
 # The sanitizer suite: the same programs built with the address (leaks included) and
 # undefined-behaviour sanitizers in their own folder; every test but the long ones: the soak

@@ -1,7 +1,8 @@
 # Sanitizer build (`make test-sanitize`, folder build-sanitize): everything, tools and tests
 # included, instrumented with AddressSanitizer (leak detection on) and UndefinedBehaviorSanitizer.
 # The first finding ends the program with an error, so a test with a finding fails. Every program
-# links the default options, with the leak suppressions of tests/sanitize/lsan.supp.
+# links the default options, with the leak suppressions of tests/sanitize/lsan.supp, and a dlclose
+# that keeps Mesa's driver loaded (exported, so that the libraries loaded later call it).
 option(ROZIZOD_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(ROZIZOD_SANITIZE)
   # GCC warns of maybe-uninitialized values inside the instrumented standard library (<regex>):
@@ -13,4 +14,5 @@ if(ROZIZOD_SANITIZE)
   target_compile_definitions(sanitizer_options
                              PRIVATE LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/sanitize/lsan.supp")
   link_libraries(sanitizer_options)
+  add_link_options(-Wl,--export-dynamic-symbol=dlclose)
 endif()
