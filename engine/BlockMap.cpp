@@ -22,7 +22,8 @@ float Reach(const CModel& m)
 void CBlockMap::Build(const CModelList& list)
 {
     models.assign(list.begin(), list.end());
-    cells.clear();
+    // Emptied rather than dropped: a map filed anew every tick keeps its cells' storage.
+    for (std::vector<uint32_t>& cell : cells) cell.clear();
     seen.assign(models.size(), 0);
     query = 0;
     columns = rows = 0;

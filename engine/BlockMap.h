@@ -1,5 +1,6 @@
-// A block map: a uniform grid over the floor holding models that stand still (walls), so that a
-// moving model tests only the walls near it instead of every wall of the level.
+// A block map: a uniform grid over the floor holding models that stand still while it is used
+// (the walls; the imps during the shot rule, filed anew each tick), so that a moving model tests
+// only the models near it instead of every model of the list.
 // Every hit test starts by rejecting models whose bounding spheres are apart, so a wall whose
 // sphere cannot reach a model's sphere never hits it; the map hands back every other wall, in the
 // order of the list it was built from. A rule that stops at the first hit therefore stops at the

@@ -76,6 +76,8 @@ public:
 
     // The walls on a grid over the floor, for the rules that test walls.
     CBlockMap wallMap;
+    // The imps filed for the shot rule, rebuilt each tick (imps move; they stand still during it).
+    CBlockMap impMap;
 
     CDoor blueDoor;
     CDoor yellowDoor;

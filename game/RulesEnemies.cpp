@@ -197,8 +197,9 @@ void CMyGame::FireballRule()
 // A shot stays in the list until the end of the rule, so it wounds every imp it overlaps.
 void CMyGame::ShotRule()
 {
+    if (!shots.empty()) impMap.Build(imps);
     for (CModel* shot : shots) {
-        for (CModel* imp : imps)
+        for (CModel* imp : impMap.Near(*shot))
             if (shot->HitTest(imp) && imp->GetStatus() != DEAD) ShotHitsImp(shot, imp);
         if (TouchesADoor(shot)) shot->Delete();
         for (CModel* wall : WallsNear(*shot))

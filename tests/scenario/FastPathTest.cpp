@@ -69,6 +69,12 @@ struct SessionCase
     int passes;
 };
 
+// Names the case in the test list instead of printing its bytes.
+void PrintTo(const SessionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 const SessionCase SESSIONS[] = {
     {"level 1", 1, false, 600},
     {"level 2", 2, false, 600},
@@ -135,10 +141,15 @@ TEST_P(FastPathTest, TheSameSessionGivesTheSameStateTickByTick)
 {
     const std::vector<uint64_t> fast = Play(true);
     const size_t walls = game->walls.size();
+    const int score = game->score;
     const std::vector<uint64_t> plain = Play(false);
     ASSERT_EQ(fast.size(), plain.size());
     for (size_t i = 0; i < fast.size(); i++) ASSERT_EQ(fast[i], plain[i]) << "first difference after pass " << i + 1;
     EXPECT_GT(walls, 0u);
+    // Shots wound imps in the stress session, so the shot rule's filing of the imps is compared too.
+    if (GetParam().stress) {
+        EXPECT_GT(score, 0) << "no shot hit an imp";
+    }
 }
 
 // Culling skips GL calls only: a paused frame comes out the same with and without it, pixel for
@@ -173,7 +184,7 @@ TEST_P(FastPathTest, CullingLeavesEveryPixelAsItWas)
     game->keyState = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FastPathTest, ::testing::ValuesIn(SESSIONS),
+INSTANTIATE_TEST_SUITE_P(Sessions, FastPathTest, ::testing::ValuesIn(SESSIONS),
                          [](const ::testing::TestParamInfo<SessionCase>& info) {
                              std::string name = info.param.name;
                              for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
