@@ -119,24 +119,24 @@ struct RowLayout
     }
 };
 
-// Converts every row through `convert(source, target)` into RGBA, bottom row first. The layout
-// must fit in the file (checked by the caller).
-template <typename Convert>
+// Converts every row through `convert(source, target)` into RGBA, bottom row first, for source
+// pixels of `SourceBytes` bytes. The layout must fit in the file (checked by the caller).
+template <int SourceBytes, typename Convert>
 RgbaImage ConvertRows(const ByteSpan& file, const RowLayout& layout, Convert convert)
 {
     RgbaImage image;
     image.width = layout.width;
     image.height = layout.height;
     image.pixels.resize(size_t(layout.width) * size_t(layout.height) * 4);
+    // Copied out of the layout: the pixel stores could otherwise change it, as far as the
+    // compiler knows, and it would read the width again for every pixel.
+    const size_t width = size_t(layout.width);
+    const size_t rowBytes = layout.RowBytes();
     for (int row = 0; row < layout.height; ++row) {
-        const uint8_t* source = file.data + layout.start + size_t(row) * layout.RowBytes();
+        const uint8_t* source = file.data + layout.start + size_t(row) * rowBytes;
         const int targetRow = layout.topDown ? layout.height - 1 - row : row;
-        uint8_t* target = image.pixels.data() + size_t(targetRow) * size_t(layout.width) * 4;
-        for (int col = 0; col < layout.width; ++col) {
-            convert(source, target);
-            source += layout.bytesPerPixel;
-            target += 4;
-        }
+        uint8_t* target = image.pixels.data() + size_t(targetRow) * width * 4;
+        for (size_t col = 0; col < width; ++col) convert(source + col * SourceBytes, target + col * 4);
     }
     return image;
 }
@@ -148,11 +148,16 @@ void CopyBgr(const uint8_t* s, uint8_t* t)
     t[2] = s[0];
 }
 
-void CopyBgra(const uint8_t* s, uint8_t* t)
+// A function object rather than a function: passed by pointer, the conversion would be an
+// indirect call for every pixel; as its own type it is inlined into the row loop.
+struct CopyBgra
 {
-    CopyBgr(s, t);
-    t[3] = s[3];
-}
+    void operator()(const uint8_t* s, uint8_t* t) const
+    {
+        CopyBgr(s, t);
+        t[3] = s[3];
+    }
+};
 
 // Texture conversion: 24-bit pixels are opaque except the colour key; 32-bit keep their alpha.
 ImageReadResult ReadTextureRows(const ByteSpan& file, const RowLayout& layout, const ColorKey& key)
@@ -163,9 +168,9 @@ ImageReadResult ReadTextureRows(const ByteSpan& file, const RowLayout& layout, c
     if (!layout.FitsIn(file.size))
         return Rejected(TRUNCATED);
     if (layout.bytesPerPixel == 4) {
-        result.image = ConvertRows(file, layout, CopyBgra);
+        result.image = ConvertRows<4>(file, layout, CopyBgra{});
     } else {
-        result.image = ConvertRows(file, layout, [&key](const uint8_t* s, uint8_t* t) {
+        result.image = ConvertRows<3>(file, layout, [&key](const uint8_t* s, uint8_t* t) {
             CopyBgr(s, t);
             const bool keyed = key.enabled && s[2] == key.r && s[1] == key.g && s[0] == key.b;
             t[3] = keyed ? 0 : 255;
@@ -262,10 +267,10 @@ std::optional<RgbaImage> ReadFontBMP(const ByteSpan& file)
     const RowLayout layout = BmpLayout(h, h.bits == 24 ? 3 : 4);
     if (!SizeAccepted(h.width, h.height < 0 ? -h.height : h.height) || !layout.FitsIn(file.size)) return std::nullopt;
     if (h.bits != 24) {
-        return ConvertRows(file, layout, CopyBgra);
+        return ConvertRows<4>(file, layout, CopyBgra{});
     }
     // Pure black is the transparent background of the glyphs.
-    return ConvertRows(file, layout, [](const uint8_t* s, uint8_t* t) {
+    return ConvertRows<3>(file, layout, [](const uint8_t* s, uint8_t* t) {
         CopyBgr(s, t);
         t[3] = (s[0] | s[1] | s[2]) == 0 ? 0 : 255;
     });
