@@ -14,16 +14,7 @@ pid=$!
 find_window
 sleep 1
 kill "$OWN_DISPLAY_SERVER"
-for _ in $(seq 150); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  kill -9 "$pid"
-  fail "still running 15 s after the display went away"
-fi
-wait "$pid"
-status=$?
+wait_for_game_end 15 "the display went away"
 [ "$status" -eq 1 ] || fail "exit status $status, not 1"
 grep -qx "rozizod: the connection to the display was lost" "$out/log" || fail "no line saying the display was lost"
 echo "PASS: the game ended with status 1 when its display went away"

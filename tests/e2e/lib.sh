@@ -17,17 +17,24 @@ find_window() {
 # machine; ten are allowed for a loaded one).
 close_and_expect_clean_exit() {
   "$closewindow" "$window" || fail "could not send the close request"
-  for _ in $(seq 100); do
+  wait_for_game_end 10 "the close request"
+  [ "$status" -eq 0 ] || fail "exit status $status"
+}
+
+# Waits up to SECONDS for the game to end after WHAT happened and sets `status` to its exit
+# status; a game still running then is killed and the test fails.
+wait_for_game_end() {
+  local seconds=$1 what=$2
+  for _ in $(seq $((seconds * 10))); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
   if kill -0 "$pid" 2>/dev/null; then
     kill -9 "$pid"
-    fail "still running 10 s after the close request"
+    fail "still running $seconds s after $what"
   fi
   wait "$pid"
-  local status=$?
-  [ "$status" -eq 0 ] || fail "exit status $status"
+  status=$?
 }
 
 # Waits up to 3 s for a log line (fixed text, whole line).
