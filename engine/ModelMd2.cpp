@@ -30,6 +30,7 @@ void CModelMd2::ReleaseMesh()
     triangles.Release();
     skinCoords.Release();
     frames.Release();
+    keyFrameBoxes = CKeyFrameBoxes();
     frameCount = frameVertexCount = triangleCount = skinCoordCount = frameSize = 0;
     frame = 0;
     ResetBox();
@@ -74,6 +75,7 @@ void CModelMd2::TakeMesh(Md2Mesh& mesh)
     triangles = std::move(mesh.triangles);
     skinCoords = std::move(mesh.skinCoords);
     frames = std::move(mesh.frames);
+    keyFrameBoxes = CKeyFrameBoxes(frames, static_cast<size_t>(frameVertexCount) * 3, triangles);
     SetBox(mesh.box);
     frame = 0;
     position.y = (maxY - minY) / 2;
@@ -143,28 +145,44 @@ Blended Blend(const float* a, const float* b, float w)
     return Blended{{a[0] + (b[0] - a[0]) * w, a[1] + (b[1] - a[1]) * w, a[2] + (b[2] - a[2]) * w}};
 }
 
+// The blended triangles of one draw, three corners each, handed to the GL as arrays: a call per
+// attribute of every corner (immediate mode) cost the driver more than the whole rest of a draw.
+struct TriangleArrays
+{
+    std::vector<float> positions, normals, texCoords;
+
+    void Resize(size_t triangleCount)
+    {
+        positions.resize(triangleCount * 9);
+        normals.resize(triangleCount * 9);
+        texCoords.resize(triangleCount * 6);
+    }
+};
+
+// One set for every model: drawing happens on one thread, one model at a time.
+TriangleArrays& SharedTriangleArrays()
+{
+    static TriangleArrays arrays;
+    return arrays;
+}
+
+void Put(float* to, const float* from, size_t count)
+{
+    std::copy(from, from + count, to);
+}
+
 }  // namespace
 
-void CModelMd2::DrawFrames(CRenderer* renderer, int f0, int f1, float w)
+// Each triangle gets its face normal, and its corners go in the order 0, 2, 1, which turns the
+// file's winding into OpenGL's.
+void CModelMd2::DrawBlended(const float* a, const float* b, float w) const
 {
-    const size_t stride = static_cast<size_t>(frameVertexCount) * 3;
-    // Counts changed by hand must not make the draw read past the key frames.
-    if (frameVertexCount < 1 || frames.size() < (static_cast<size_t>(std::max(f0, f1)) + 1) * stride) return;
-    const float* a = frames.data() + f0 * stride;
-    const float* b = frames.data() + f1 * stride;
-    // Without triangles the box would stay empty: keep the loaded one for the hit tests.
-    if (offScreen) {
-        if (triangleCount > 0) SetBox(FramesBox(a, b));
-        return;
-    }
-    glColor3f(color.r, color.g, color.b);
-    glBindTexture(GL_TEXTURE_2D, texture.GetId());
-    if (texture.GetId() == 0) {
-        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-        glLineWidth(1);
-    }
-    PushTransform(scale);
-    glBegin(GL_TRIANGLES);
+    if (triangles.empty()) return;
+    TriangleArrays& out = SharedTriangleArrays();
+    out.Resize(triangles.size());
+    float* position = out.positions.data();
+    float* normal = out.normals.data();
+    float* texCoord = out.texCoords.data();
     for (const CMd2Triangle& t : triangles) {
         const uint16_t* i = t.vertexIndex;
         const uint16_t* k = t.skinIndex;
@@ -175,18 +193,57 @@ void CModelMd2::DrawFrames(CRenderer* renderer, int f0, int f1, float w)
         CVector v(p0.p[0] - p1.p[0], p0.p[1] - p1.p[1], p0.p[2] - p1.p[2]);
         CVector n(u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x);
         Normalize(n);
-        glNormal3f(n.x, n.y, n.z);
-        glTexCoord2f(skinCoords[2 * k[0]], skinCoords[2 * k[0] + 1]);
-        glVertex3fv(p0.p);
-        glTexCoord2f(skinCoords[2 * k[2]], skinCoords[2 * k[2] + 1]);
-        glVertex3fv(p2.p);
-        glTexCoord2f(skinCoords[2 * k[1]], skinCoords[2 * k[1] + 1]);
-        glVertex3fv(p1.p);
+        const float faceNormal[3] = {n.x, n.y, n.z};
+        for (const Blended* corner : {&p0, &p2, &p1}) {
+            Put(position, corner->p, 3);
+            Put(normal, faceNormal, 3);
+            position += 3;
+            normal += 3;
+        }
+        for (uint16_t skin : {k[0], k[2], k[1]}) {
+            Put(texCoord, &skinCoords[2 * skin], 2);
+            texCoord += 2;
+        }
     }
-    glEnd();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, out.positions.data());
+    glNormalPointer(GL_FLOAT, 0, out.normals.data());
+    glTexCoordPointer(2, GL_FLOAT, 0, out.texCoords.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size() * 3));
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    // Immediate mode left the last corner's normal and skin coordinate current; later draws that
+    // set neither still find them.
+    glNormal3fv(normal - 3);
+    glTexCoord2fv(texCoord - 2);
+}
+
+void CModelMd2::DrawFrames(CRenderer* renderer, int f0, int f1, float w)
+{
+    const size_t stride = static_cast<size_t>(frameVertexCount) * 3;
+    // Counts changed by hand must not make the draw read past the key frames.
+    if (frameVertexCount < 1 || frames.size() < (static_cast<size_t>(std::max(f0, f1)) + 1) * stride) return;
+    const float* a = frames.data() + f0 * stride;
+    const float* b = frames.data() + f1 * stride;
+    // Without triangles the box would stay empty: keep the loaded one for the hit tests.
+    if (offScreen) {
+        if (triangleCount > 0) SetBox(FramesBox(f0, f1));
+        return;
+    }
+    glColor3f(color.r, color.g, color.b);
+    glBindTexture(GL_TEXTURE_2D, texture.GetId());
+    if (texture.GetId() == 0) {
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        glLineWidth(1);
+    }
+    PushTransform(scale);
+    DrawBlended(a, b, w);
     glPopMatrix();
     glBindTexture(GL_TEXTURE_2D, 0);
-    if (triangleCount > 0) SetBox(FramesBox(a, b));
+    if (triangleCount > 0) SetBox(FramesBox(f0, f1));
     if (renderer && renderer->ShowBoxes()) {
         glLineWidth(2);
         DrawHitBox(renderer);
@@ -194,14 +251,13 @@ void CModelMd2::DrawFrames(CRenderer* renderer, int f0, int f1, float w)
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
 }
 
-MeshBox CModelMd2::FramesBox(const float* a, const float* b) const
+// The caller has checked that both key frames lie inside the frames.
+MeshBox CModelMd2::FramesBox(int f0, int f1) const
 {
+    const size_t stride = static_cast<size_t>(frameVertexCount) * 3;
     MeshBox box;
-    for (const CMd2Triangle& t : triangles) {
-        box.Widen(a + 3 * t.vertexIndex[0]);
-        box.Widen(b + 3 * t.vertexIndex[0]);
-    }
-    return box;
+    if (keyFrameBoxes.Join(frames, stride, triangles, f0, f1, box)) return box;
+    return CKeyFrameBoxes::Walk(triangles, frames.data() + f0 * stride, frames.data() + f1 * stride);
 }
 
 CModel* CModelMd2::Clone()
@@ -221,6 +277,7 @@ CModel* CModelMd2::Clone()
         clone->skinCoordCount = skinCoordCount;
         clone->triangles = triangles;
         clone->frames = frames;
+        clone->keyFrameBoxes = keyFrameBoxes;
         clone->skinCoords = skinCoords;
     }
     return clone;

@@ -1,6 +1,7 @@
-// The fast paths (the block map of walls, culling what the camera cannot see) against their
-// straightforward twins: the same seeded session, with the same scripted input, played by a fresh
-// game once with each; a checksum of the game state after every pass must agree tick by tick.
+// The fast paths (the block map of walls, culling what the camera cannot see, the table of key
+// frame boxes) against their straightforward twins: the same seeded session, with the same
+// scripted input, played by a fresh game once with each; a checksum of the game state after every
+// pass must agree tick by tick.
 #include "Scenario.h"
 #include <cstdlib>
 #include <cstring>
@@ -101,6 +102,7 @@ protected:
     {
         CBlockMap::enabled = true;
         CFrustum::cullingEnabled = true;
+        CKeyFrameBoxes::enabled = true;
         ScenarioTest::TearDown();
     }
 
@@ -110,6 +112,7 @@ protected:
     {
         CBlockMap::enabled = fast;
         CFrustum::cullingEnabled = fast;
+        CKeyFrameBoxes::enabled = fast;
         game = std::make_unique<CMyGame>();
         Start();
         std::srand(20261214);
