@@ -174,12 +174,19 @@ protected:
 private:
     // A child this model made in Clone(); deleted with the model.
     CModel* ownedChild = nullptr;
+    // The matrix of `rotation` as it was when last asked for: walls never turn, yet every hit test
+    // needed both models' matrices, six sines and cosines a test.
+    mutable bool turnKnown = false;
+    mutable CVector turnedBy;
+    mutable CRotation turn{};
 
     void BorrowTexture(const CTexture& source);
     void TakeChildOf(const CModel& source);
     void AdvanceFrame(int dt);
     void DrawMesh();
     int DrawableVertexCount() const;
+    // EulerRotation(rotation), made again only when `rotation` changed.
+    const CRotation& Turn() const;
     CVector Turned(const CRotation& r, const CVector& p) const;
     bool Contains(const CRotation& r, const CVector& p) const;
     bool CornersInside(const CModel* other) const;

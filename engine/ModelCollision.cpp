@@ -5,6 +5,7 @@
 #include "RotationMatrix.h"
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 float CModel::GetRadius() const
 {
@@ -14,6 +15,17 @@ float CModel::GetRadius() const
     return std::sqrt(bx * bx + by * by + bz * bz) * scale;
 }
 
+// Compared bit for bit: a minus zero turns by a matrix of its own, and NaN never equals itself.
+const CRotation& CModel::Turn() const
+{
+    if (!turnKnown || std::memcmp(&turnedBy, &rotation, sizeof rotation) != 0) {
+        turn = EulerRotation(rotation);
+        turnedBy = rotation;
+        turnKnown = true;
+    }
+    return turn;
+}
+
 CVector CModel::Turned(const CRotation& r, const CVector& p) const
 {
     return position + r.Apply(p - position);
@@ -21,7 +33,7 @@ CVector CModel::Turned(const CRotation& r, const CVector& p) const
 
 void CModel::ApplyRotation(CVector& p) const
 {
-    p = Turned(EulerRotation(rotation), p);
+    p = Turned(Turn(), p);
 }
 
 CVector CModel::RotatedPoint(CVector p) const
@@ -40,7 +52,7 @@ bool CModel::Contains(const CRotation& r, const CVector& p) const
 
 bool CModel::HitTest(CVector p) const
 {
-    return Contains(EulerRotation(rotation), p);
+    return Contains(Turn(), p);
 }
 
 bool CModel::HitTest(CVector p, float radius) const
@@ -55,8 +67,8 @@ bool CModel::SphereReject(const CModel* other) const
 
 bool CModel::PointsInside(const CModel* other, const CVector* local, int count) const
 {
-    const CRotation mine = EulerRotation(rotation);
-    const CRotation theirs = EulerRotation(other->rotation);
+    const CRotation& mine = Turn();
+    const CRotation& theirs = other->Turn();
     const float k = scale * hitScale;
     for (int i = 0; i < count; ++i) {
         const CVector p = Turned(mine, position + local[i] * k);

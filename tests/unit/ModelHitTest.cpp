@@ -65,6 +65,10 @@ TEST(ModelHitTest, PointTestFollowsARotatedBox)
     m.SetRotation(45);
     EXPECT_FALSE(m.HitTest(nearCorner));
     EXPECT_TRUE(m.HitTest(CVector(7, 0, 0))) << "the turned corner reaches 5 * sqrt(2) on x";
+    CModel unturned = Box(0, 0, 10);
+    EXPECT_TRUE(unturned.HitTest(nearCorner));
+    unturned = m;
+    EXPECT_FALSE(unturned.HitTest(nearCorner)) << "an assigned model turns as its source does";
     m.SetRotation(0);
     m.rotation.x = 90;
     EXPECT_TRUE(m.HitTest(CVector(0, 4.9f, 0)));
