@@ -1,4 +1,5 @@
 #include "BenchRuntime.h"
+#include <GL/gl.h>
 #include <sys/resource.h>
 #include <cstdlib>
 #include <filesystem>
@@ -75,6 +76,7 @@ void StartBenchLevel(CMyGame& game, int level, int passes)
     game.level = level;
     game.StartGame();
     for (int i = 0; i < passes; i++) BenchApplication().RunPass();
+    glFinish();
 }
 
 void KeepPlaying(CMyGame& game, LevelSet set, int level)
