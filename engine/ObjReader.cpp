@@ -188,10 +188,30 @@ ObjStatus ClassifyFace(const FaceFields& f, FaceForm& form)
 
 bool InTable(int index, int entries) { return index >= 1 && index <= entries; }
 
+// How many lines of each kind the file holds, so that every table is allocated once.
+struct LineCounts
+{
+    size_t positions = 0, texCoords = 0, normals = 0;
+    int faces = 0;
+
+    void Count(const TextLine& line)
+    {
+        if (Starts(line, 'v', ' ')) ++positions;
+        else if (Starts(line, 'v', 't')) ++texCoords;
+        else if (Starts(line, 'v', 'n')) ++normals;
+        else if (IsFaceLine(line)) ++faces;
+    }
+};
+
 class ObjParser
 {
 public:
-    explicit ObjParser(ObjMesh& mesh) : mesh(mesh) {}
+    ObjParser(ObjMesh& mesh, const LineCounts& counts) : mesh(mesh)
+    {
+        positions.reserve(counts.positions * 3);
+        texCoords.reserve(counts.texCoords * 2);
+        normals.reserve(counts.normals * 3);
+    }
 
     // Reads one line of the second pass; false when the file is refused at it.
     bool Read(const TextLine& line)
@@ -199,18 +219,19 @@ public:
         float v[3];
         if (Starts(line, 'v', ' ')) {
             ScanFloats(line, 1, v, 3);
-            positions.insert(positions.end(), v, v + 3);
+            Put(positions, v, 3);
             mesh.box.Widen(v);
             ++mesh.positionCount;
         } else if (Starts(line, 'v', 't')) {
             ScanFloats(line, 2, v, 2);
-            texCoords.insert(texCoords.end(), v, v + 2);
+            Put(texCoords, v, 2);
             ++mesh.texCoordCount;
         } else if (Starts(line, 'v', 'n')) {
             ScanFloats(line, 2, v, 3);
             CVector n(v[0], v[1], v[2]);
             Normalize(n);  // a zero vector stays zero
-            normals.insert(normals.end(), {n.x, n.y, n.z});
+            const float unit[3] = {n.x, n.y, n.z};
+            Put(normals, unit, 3);
             ++mesh.normalCount;
         } else if (IsFaceLine(line)) {
             mesh.status = ReadFace(line);
@@ -244,24 +265,28 @@ private:
         }
         for (int i = 0; i < 3; ++i) {
             const int* v = &f.value[i * form.stride];
-            Append(mesh.vertices, positions, v[0], 3);
-            if (takeNorm)
-                Append(mesh.normals, normals, v[2], 3);
-            else
-                mesh.normals.insert(mesh.normals.end(), 3, 0.0f);
-            if (takeTex)
-                Append(mesh.texCoords, texCoords, v[1], 2);
-            else
-                mesh.texCoords.insert(mesh.texCoords.end(), 2, 0.0f);
+            Append(mesh.vertices, positions.data(), v[0], 3);
+            Append(mesh.normals, takeNorm ? normals.data() : NONE, takeNorm ? v[2] : 1, 3);
+            Append(mesh.texCoords, takeTex ? texCoords.data() : NONE, takeTex ? v[1] : 1, 2);
             ++mesh.vertexCount;
         }
         return ObjStatus::Ok;
     }
 
-    static void Append(std::vector<float>& out, const std::vector<float>& table, int index, int width)
+    // The zeros a vertex without a texture coordinate or normal gets.
+    static constexpr float NONE[3] = {0, 0, 0};
+
+    // Appends entry `index` (1-based) of a table of `width` floats per entry.
+    static void Append(std::vector<float>& out, const float* table, int index, int width)
     {
-        const float* entry = &table[static_cast<size_t>(index - 1) * width];
-        out.insert(out.end(), entry, entry + width);
+        Put(out, table + static_cast<size_t>(index - 1) * width, width);
+    }
+
+    // Element by element into storage reserved beforehand: a range insert per entry cost more
+    // than the copying.
+    static void Put(std::vector<float>& out, const float* values, int count)
+    {
+        for (int i = 0; i < count; ++i) out.push_back(values[i]);
     }
 };
 
@@ -270,8 +295,9 @@ private:
 ObjMesh ReadObj(const ByteSpan& file)
 {
     ObjMesh mesh;
-    int faceLines = 0;
-    ForEachLine(file, [&](const TextLine& line) { faceLines += IsFaceLine(line) ? 1 : 0; });
+    LineCounts counts;
+    ForEachLine(file, [&](const TextLine& line) { counts.Count(line); });
+    const int faceLines = counts.faces;
     if (faceLines >= OBJ_FACE_LIMIT) {
         mesh.status = ObjStatus::TooManyFaces;
         return mesh;
@@ -286,7 +312,7 @@ ObjMesh ReadObj(const ByteSpan& file)
     mesh.texCoords.reserve(slots * 2);
     mesh.boxRead = true;
 
-    ObjParser parser(mesh);
+    ObjParser parser(mesh, counts);
     bool ok = true;
     ForEachLine(file, [&](const TextLine& line) { ok = ok && parser.Read(line); });
     if (!ok) {
