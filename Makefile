@@ -55,12 +55,17 @@ demos: test-deps build
 	cp $(BUILD)/demos/*.dem tests/demos/
 
 # The benchmark table: medians of five runs of each benchmark, with the peer libraries installed.
+# The runs of all benchmarks are interleaved at random, so that a reader and its peer meet the
+# machine in the same moods (its speed drifts by up to two times over minutes); the rows are then
+# printed sorted by name, after the headers.
 bench:
 	@scripts/install-deps.sh bench
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) --target rozizod_bench -j $(JOBS)
 	cd $(BUILD)/data && SDL_AUDIODRIVER=dummy $(XVFB) ../bench/rozizod_bench --benchmark_repetitions=5 \
-		--benchmark_report_aggregates_only=true $(BENCH_ARGS) 2>&1 | grep -v -e '_mean ' -e '_stddev ' -e '_cv '
+		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true $(BENCH_ARGS) 2>&1 \
+		| grep -v -e '_mean ' -e '_stddev ' -e '_cv ' \
+		| awk '/^BM_/ { rows[++n] = $$0; next } !seen[$$0]++ { print } END { for (i = 1; i <= n; i++) print rows[i] | "sort" }'
 
 fuzz:
 	@scripts/install-deps.sh fuzz
