@@ -6,7 +6,7 @@ SANITIZE_BUILD ?= build-sanitize
 SOAK_TICKS ?= 100000
 XVFB     := xvfb-run -a -s "-screen 0 1024x768x24"
 
-.PHONY: all deps test-deps configure build run test demos bench fuzz clean sanitize test-sanitize soak
+.PHONY: all deps test-deps configure build game run test demos bench fuzz clean sanitize test-sanitize soak
 
 all: build
 
@@ -16,13 +16,22 @@ deps:
 test-deps:
 	@scripts/install-deps.sh test
 
-configure: deps
+# The build folder is configured once: later builds reconfigure it themselves when a CMake file
+# changes, so a second `make run` goes straight to the game.
+configure: deps $(BUILD)/Makefile
+
+$(BUILD)/Makefile: | deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
+# Everything: the game, the tools, the tests and (when Google Benchmark is installed) the benchmarks.
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what playing and installing need: the program, its runtime folder, the icons and documents.
+game: configure
+	@cmake --build $(BUILD) --target game -j $(JOBS)
+
+run: game
 	cd $(BUILD)/data && ../rozizod
 
 # The normal suite, then the sanitizer suite.
@@ -83,11 +92,11 @@ PREFIX ?= /usr/local
 # Builds only when nothing is built yet, so that `sudo make install` after `make` leaves the build
 # tree to its owner.
 install:
-	@test -x $(BUILD)/rozizod || $(MAKE) build
+	@test -x $(BUILD)/rozizod || $(MAKE) game
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 uninstall:
 	@cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P cmake/Uninstall.cmake
 
-package: build
+package: game
 	cd $(BUILD) && cpack

@@ -21,10 +21,13 @@ case "${1:-build}" in
   bench) wanted+=("${bench_pkgs[@]}") ;;
 esac
 
+# One query for all of them: the installed ones, by name.
+# (dpkg-query fails when it has never heard of one of them.)
+installed=" $({ dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${wanted[@]}" 2>/dev/null || true; } |
+              awk '$1 == "ii" { printf "%s ", $2 }')"
 missing=()
 for p in "${wanted[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+  [[ "$installed" == *" $p "* ]] || missing+=("$p")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
