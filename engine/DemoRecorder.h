@@ -43,7 +43,7 @@ private:
     int Append(const std::vector<uint8_t>& bytes);
     size_t End() const { return countsAt + 8 + header.passBytes; }
     void CutBackToLastPass();
-    void Stop(CGame& game, const std::string& log, const std::string& shown);
+    void Stop(CGame& game, const std::string& logged, const std::string& shown);
 
     int file;
     std::string path;

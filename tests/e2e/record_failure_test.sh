@@ -17,7 +17,9 @@ if ! mount -t tmpfs -o size=64k tmpfs "$disk" 2>/dev/null; then
   echo "SKIP: cannot mount a tmpfs here (needs root)"
   exit 77
 fi
-trap 'umount "$disk"; rm -rf "$out"' EXIT
+# A game left running by a failure holds its file open: it goes first, or the disk stays mounted.
+pid=""
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; wait; umount "$disk"; rm -rf "$out"' EXIT
 head -c $((60 * 1024)) /dev/zero >"$disk/filler"
 touch "$out/log"
 
