@@ -210,7 +210,8 @@ TEST_F(DemoTest, EscapeF2AndAltF4StopAReplayAfterAWholePassWithoutReachingTheGam
         SDLKey key;
         SDLMod mod;
     };
-    const Case cases[] = {{"Escape", SDLK_ESCAPE, KMOD_NONE}, {"F2", SDLK_F2, KMOD_NONE}, {"Alt+F4", SDLK_F4, KMOD_LALT}};
+    const Case cases[] = {
+        {"Escape", SDLK_ESCAPE, KMOD_NONE}, {"F2", SDLK_F2, KMOD_NONE}, {"Alt+F4", SDLK_F4, KMOD_LALT}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CDemoPlayer player(demo);

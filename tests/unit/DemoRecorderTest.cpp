@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include <gtest/gtest.h>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -133,9 +134,8 @@ TEST(DemoRecorder, AFailedWriteLeavesTheWholePassesBeforeItAndSaysWhy)
         EXPECT_NE(output.find("demo " + path + ": cannot write (File too large), the recording stops here\n"),
                   std::string::npos)
             << output;
-        EXPECT_NE(output.find("passes " + std::to_string(expected) + " failed 1 notice recording stopped: file too large\n"),
-                  std::string::npos)
-            << output;
+        const std::string result = "passes " + std::to_string(expected) + " failed 1";
+        EXPECT_NE(output.find(result + " notice recording stopped: file too large\n"), std::string::npos) << output;
         const DemoReadResult r = ReadBack(path);
         ASSERT_TRUE(r.demo) << r.reason;
         EXPECT_EQ(r.demo->passes.size(), expected);
@@ -160,7 +160,9 @@ TEST(DemoRecorder, AFileThatCannotHoldItsHeaderIsNotLeftBehind)
 {
     TempDir dir;
     const std::string path = dir.File("none.dem");
-    EXPECT_EQ(RecordInChild(path, EncodeDemoHeader(Header()).size() - 1, 10), "open failed " + std::to_string(EFBIG) + "\n");
+    const size_t header = EncodeDemoHeader(Header()).size();
+    EXPECT_EQ(RecordInChild(path, header - 1, 10), "open failed " + std::to_string(EFBIG) + "\n");
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_EQ(RecordInChild(dir.File("no/such/folder.dem"), RLIM_INFINITY, 10), "open failed " + std::to_string(ENOENT) + "\n");
+    const std::string missing = dir.File("no/such/folder.dem");
+    EXPECT_EQ(RecordInChild(missing, RLIM_INFINITY, 10), "open failed " + std::to_string(ENOENT) + "\n");
 }
