@@ -6,7 +6,8 @@
 #include <iostream>
 
 // Exit statuses: 0 played or answered --help/--version, 1 could not start (or a demo was refused or
-// went out of step), 2 bad command line.
+// went out of step), 2 bad command line, 3 a recording stopped before the game ended
+// (EXIT_RECORDING_FAILED).
 int main(int argc, char** argv)
 {
     const ParsedOptions parsed = ParseOptions(argc, argv);

@@ -5,22 +5,21 @@
 #include <utility>
 
 CDemoPlayer::CDemoPlayer(Demo d)
-    : demo(std::move(d)), played(0), nextEvent(0), liveDrained(false), closed(false), held{}, buttons(0), ticks(0)
+    : demo(std::move(d)), played(0), nextEvent(0), closed(false), stopped(false), held{}, buttons(0), ticks(0)
 {
 }
 
+namespace
+{
+// The live keys that end a replay: the game's own ways back to the menu and out, and Escape.
+bool IsStopKey(const SDL_keysym& key)
+{
+    return key.sym == SDLK_ESCAPE || key.sym == SDLK_F2 || (key.sym == SDLK_F4 && (key.mod & KMOD_ALT));
+}
+} // namespace
+
 bool CDemoPlayer::PollEvent(SDL_Event& event)
 {
-    if (!liveDrained) {
-        liveDrained = true;
-        SDL_Event live;
-        while (SDL_PollEvent(&live) == 1) closed = closed || live.type == SDL_QUIT;
-        if (closed) {
-            event = SDL_Event{};
-            event.type = SDL_QUIT;
-            return true;
-        }
-    }
     if (played >= demo.passes.size()) return false;
     const std::vector<SDL_Event>& events = demo.passes[played].events;
     if (nextEvent >= events.size()) return false;
@@ -40,12 +39,23 @@ void CDemoPlayer::EndEvents()
 
 void CDemoPlayer::EndPass(CGame& game, bool ticked)
 {
-    liveDrained = false;
     nextEvent = 0;
-    if (played >= demo.passes.size() || closed) return;
+    if (played >= demo.passes.size()) return;
     if (ticked) ticks++;
     Check(game, ticked && ticks % DEMO_CHECKSUM_TICKS == 0, demo.passes[played]);
     played++;
+    ReadLiveEvents();
+}
+
+// Between two whole passes, so that a replay ended here leaves the game as the recording had it
+// after the passes played.
+void CDemoPlayer::ReadLiveEvents()
+{
+    SDL_Event live;
+    while (SDL_PollEvent(&live) == 1) {
+        closed = closed || live.type == SDL_QUIT;
+        stopped = stopped || (live.type == SDL_KEYDOWN && IsStopKey(live.key.keysym));
+    }
 }
 
 void CDemoPlayer::Check(CGame& game, bool due, const DemoPass& pass)
@@ -72,13 +82,13 @@ void CDemoPlayer::Check(CGame& game, bool due, const DemoPass& pass)
 
 void CDemoPlayer::Finish()
 {
-    if (closed || !difference.empty() || played >= demo.passes.size()) return;
+    if (closed || stopped || !difference.empty() || played >= demo.passes.size()) return;
     difference = "the game ended " + std::to_string(demo.passes.size() - played) + " passes early";
 }
 
 bool CDemoPlayer::AtEnd() const
 {
-    return closed || OutOfStep() || played >= demo.passes.size();
+    return closed || stopped || OutOfStep() || played >= demo.passes.size();
 }
 
 bool CDemoPlayer::OutOfStep() const

@@ -1,6 +1,7 @@
 // Plays a demo back as the game's input: each pass hands out the recorded events and held state,
 // and after the pass compares the game's state checksum where the recording has one. Live input
-// is ignored, except that closing the window still ends the program.
+// never reaches the game; after each whole pass it is read only for the ways out: closing the
+// window, and the stop keys Escape, F2 and Alt+F4.
 #pragma once
 #include "DemoFile.h"
 #include "InputSource.h"
@@ -14,7 +15,7 @@ public:
     bool PollEvent(SDL_Event& event) override;
     void EndEvents() override;
     void EndPass(CGame& game, bool ticked) override;
-    // Every pass played, the replay out of step, or the window closed.
+    // Every pass played, the replay out of step, the window closed or a stop key pressed.
     bool AtEnd() const override;
     const uint8_t* KeyState() const override { return held; }
     bool IsLButtonDown() const override { return buttons & 1; }
@@ -25,6 +26,7 @@ public:
     const DemoHeader& Header() const { return demo.header; }
     uint32_t PassesPlayed() const { return played; }
     bool Closed() const { return closed; }
+    bool Stopped() const { return stopped; }
     // Out of step: the game's state or its ticks differ from the recording, or the game ended with
     // passes left to play.
     bool OutOfStep() const;
@@ -34,12 +36,13 @@ public:
 
 private:
     void Check(CGame& game, bool due, const DemoPass& pass);
+    void ReadLiveEvents();
 
     Demo demo;
     uint32_t played;
     size_t nextEvent;
-    bool liveDrained;
     bool closed;
+    bool stopped;
     uint8_t held[SDLK_LAST];
     uint8_t buttons;
     uint32_t ticks;

@@ -2,9 +2,26 @@
 #include "Game.h"
 #include "Log.h"
 #include "StateChecksum.h"
+#include <cctype>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
-CDemoRecorder::CDemoRecorder() : file(nullptr), countsAt(0), held{}, buttons(0), ticks(0), failed(false)
+namespace
+{
+// What the player reads on screen: "disk full" for the common case, the system's text otherwise.
+std::string ShortReason(int error)
+{
+    if (error == ENOSPC) return "disk full";
+    std::string text = std::strerror(error);
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+} // namespace
+
+CDemoRecorder::CDemoRecorder()
+    : file(-1), countsAt(0), held{}, buttons(0), ticks(0), failed(false), error(0)
 {
 }
 
@@ -20,20 +37,27 @@ bool CDemoRecorder::Open(const std::string& filePath, const DemoHeader& start)
     header = start;
     header.passCount = 0;
     header.passBytes = 0;
-    file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
+    failed = false;
+    file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) {
+        error = errno;
+        return false;
+    }
     const std::vector<uint8_t> bytes = EncodeDemoHeader(header);
     countsAt = bytes.size() - 8;
-    failed = false;
-    Write(bytes);
-    return !failed;
+    error = WriteAt(bytes.data(), bytes.size(), 0);
+    if (error == 0) return true;
+    // A file without its whole header is no demo.
+    Close();
+    ::unlink(path.c_str());
+    return false;
 }
 
 void CDemoRecorder::Close()
 {
-    if (!file) return;
-    std::fclose(file);
-    file = nullptr;
+    if (file < 0) return;
+    ::close(file);
+    file = -1;
 }
 
 bool CDemoRecorder::PollEvent(SDL_Event& event)
@@ -67,39 +91,64 @@ void CDemoRecorder::EndPass(CGame& game, bool ticked)
         game.Checksum(sum);
         pass.checksum = DemoChecksum{ticks, sum.Values()};
     }
-    if (file && !failed) {
+    if (file >= 0 && !failed) {
         std::vector<uint8_t> bytes;
         EncodeDemoPass(pass, bytes);
-        if (header.passCount == DEMO_MAX_PASSES || countsAt + 8 + header.passBytes + bytes.size() > DEMO_MAX_FILE_BYTES)
-            Stop("the demo is full");
-        else
-            Write(bytes);
-        if (!failed) {
-            header.passCount++;
-            header.passBytes += static_cast<uint32_t>(bytes.size());
-            WriteCounts();
+        if (header.passCount == DEMO_MAX_PASSES || End() + bytes.size() > DEMO_MAX_FILE_BYTES) {
+            Stop(game, "the demo is full", "the demo is full");
+        } else if (const int failure = Append(bytes)) {
+            error = failure;
+            CutBackToLastPass();
+            Stop(game, "cannot write (" + std::string(std::strerror(error)) + ")", ShortReason(error));
         }
     }
     pass = DemoPass{};
 }
 
-void CDemoRecorder::Write(const std::vector<uint8_t>& bytes)
+int CDemoRecorder::WriteAt(const uint8_t* data, size_t size, size_t at)
 {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) Stop("cannot write");
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(file, data + done, size - done, static_cast<off_t>(at + done));
+        if (n < 0 && errno == EINTR) continue;
+        // A regular file that takes no byte has no room left.
+        if (n <= 0) return n < 0 ? errno : ENOSPC;
+        done += static_cast<size_t>(n);
+    }
+    return 0;
 }
 
-// The two counts end the header; the file position goes back to the end for the next pass.
-void CDemoRecorder::WriteCounts()
+// The two counts end the header.
+int CDemoRecorder::WriteCounts(const DemoHeader& counts)
 {
-    const std::vector<uint8_t> bytes = EncodeDemoHeader(header);
-    const bool ok = std::fseek(file, static_cast<long>(countsAt), SEEK_SET) == 0 &&
-                    std::fwrite(bytes.data() + countsAt, 1, 8, file) == 8 && std::fseek(file, 0, SEEK_END) == 0 &&
-                    std::fflush(file) == 0;
-    if (!ok) Stop("cannot write");
+    const std::vector<uint8_t> bytes = EncodeDemoHeader(counts);
+    return WriteAt(bytes.data() + countsAt, 8, countsAt);
 }
 
-void CDemoRecorder::Stop(const std::string& reason)
+// The pass goes after the last one, then the counts take it in; the header keeps the counts of
+// what the file holds, so it changes only once both writes went through.
+int CDemoRecorder::Append(const std::vector<uint8_t>& bytes)
+{
+    DemoHeader next = header;
+    next.passCount++;
+    next.passBytes += static_cast<uint32_t>(bytes.size());
+    if (const int failure = WriteAt(bytes.data(), bytes.size(), End())) return failure;
+    if (const int failure = WriteCounts(next)) return failure;
+    header = next;
+    return 0;
+}
+
+// Whatever part of a pass a failed write left goes, and the counts are those of the whole passes.
+// Neither needs room on the disk: the file only shrinks, and the counts overwrite bytes in place.
+void CDemoRecorder::CutBackToLastPass()
+{
+    if (::ftruncate(file, static_cast<off_t>(End())) != 0 || WriteCounts(header) != 0)
+        LogLine("demo " + path + ": cannot cut the file back to its last whole pass (" + std::strerror(errno) + ")");
+}
+
+void CDemoRecorder::Stop(CGame& game, const std::string& logged, const std::string& shown)
 {
     failed = true;
-    LogLine("demo " + path + ": " + reason + ", the recording stops here");
+    LogLine("demo " + path + ": " + logged + ", the recording stops here");
+    game.ShowNotice("recording stopped: " + shown);
 }

@@ -2,11 +2,11 @@
 // live input source, and writes each pass (the events the game was given, the held keys and button
 // when they changed, and every DEMO_CHECKSUM_TICKS ticks the game's state checksum) to the file as
 // the pass ends. The header's counts are brought up to date after every pass, so the file is a
-// complete demo of what was played even when the program ends abruptly.
+// complete demo of what was played even when the program ends abruptly. A write that fails (a full
+// disk) stops the recording: the file is cut back to the last whole pass, and the game shows why.
 #pragma once
 #include "DemoFile.h"
 #include "InputSource.h"
-#include <cstdio>
 #include <string>
 
 class CDemoRecorder : public CInputSource
@@ -17,9 +17,10 @@ public:
     CDemoRecorder(const CDemoRecorder&) = delete;
     CDemoRecorder& operator=(const CDemoRecorder&) = delete;
 
-    // Creates `path` and writes the header (its counts zero); false when the file cannot be created.
+    // Creates `path` and writes the header (its counts zero); false when the file cannot be created
+    // or written, with the system's error number in Error().
     bool Open(const std::string& path, const DemoHeader& header);
-    // Writes the last counts and closes the file; the destructor does it too.
+    // Closes the file, which holds its counts already; the destructor does it too.
     void Close();
 
     bool PollEvent(SDL_Event& event) override;
@@ -28,16 +29,23 @@ public:
     const uint8_t* KeyState() const override { return held; }
     bool IsLButtonDown() const override { return buttons & 1; }
 
+    // The passes the file holds.
     uint32_t Passes() const { return header.passCount; }
-    // Whether a write failed; the recording then stopped at the last pass written.
+    // Whether the recording stopped before the game ended: a write failed or the demo was full.
     bool Failed() const { return failed; }
+    // The errno of the system call that failed, 0 when none did.
+    int Error() const { return error; }
 
 private:
-    void Write(const std::vector<uint8_t>& bytes);
-    void WriteCounts();
-    void Stop(const std::string& reason);
+    // Each returns 0, or the errno of the write that failed.
+    int WriteAt(const uint8_t* data, size_t size, size_t at);
+    int WriteCounts(const DemoHeader& counts);
+    int Append(const std::vector<uint8_t>& bytes);
+    size_t End() const { return countsAt + 8 + header.passBytes; }
+    void CutBackToLastPass();
+    void Stop(CGame& game, const std::string& logged, const std::string& shown);
 
-    std::FILE* file;
+    int file;
     std::string path;
     DemoHeader header;
     size_t countsAt;
@@ -46,4 +54,5 @@ private:
     uint8_t buttons;
     uint32_t ticks;
     bool failed;
+    int error;
 };

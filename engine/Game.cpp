@@ -8,7 +8,8 @@ const char* ModeName(int mode)
 }
 
 CGame::CGame()
-    : height(0), width(0), renderer(nullptr), gameMode(MODE_MENU), gameTime(0), keyState(nullptr), input(nullptr)
+    : height(0), width(0), renderer(nullptr), gameMode(MODE_MENU), gameTime(0), keyState(nullptr), input(nullptr),
+      noticeEnds(0)
 {
 }
 
@@ -130,4 +131,16 @@ void CGame::DispatchEvent(const SDL_Event& event)
     default:
         break;
     }
+}
+
+void CGame::ShowNotice(const std::string& text)
+{
+    notice = text;
+    noticeEnds = SDL_GetTicks() + NOTICE_MS;
+}
+
+std::string CGame::Notice() const
+{
+    if (notice.empty() || SDL_GetTicks() >= noticeEnds) return std::string();
+    return notice;
 }

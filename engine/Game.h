@@ -8,11 +8,15 @@
 #include "Vector.h"
 #include <SDL.h>
 #include <cstdint>
+#include <string>
 
 class CStateChecksum;
 
 // The mode as a word: "menu", "running", "paused", "gameover" or "exit".
 const char* ModeName(int mode);
+
+// How long a notice stays on screen.
+const uint32_t NOTICE_MS = 5000;
 
 enum
 {
@@ -99,6 +103,14 @@ public:
 
     void DispatchEvent(const SDL_Event& event);
 
+    // A line for the player over whatever is on screen, for NOTICE_MS of the clock (the engine says
+    // so when a recording stops); the game's OnDraw draws it. It is no part of the game's state.
+    void ShowNotice(const std::string& text);
+    // The notice to draw now, or an empty text once it has run its time.
+    std::string Notice() const;
+
 private:
     CInputSource* input;
+    std::string notice;
+    uint32_t noticeEnds;
 };

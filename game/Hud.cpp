@@ -1,10 +1,12 @@
-// The 2D overlay: the menu (or the help screen over it), and in play the HUD.
+// The 2D overlay: the menu (or the help screen over it), and in play the HUD; a notice from the
+// engine over either.
 #include "MyGame.h"
 
 void CMyGame::OnDraw(CRenderer* renderer)
 {
     if (IsMenuMode()) DrawMenu(renderer);
     else DrawPlayOverlay(renderer);
+    DrawNotice();
 }
 
 void CMyGame::DrawMenu(CRenderer* renderer)
@@ -153,4 +155,19 @@ void CMyGame::DrawPauseAndGameOver(CRenderer* renderer)
     font.SetSize(40);
     font.SetColor(CColor::Yellow());
     font.DrawText(static_cast<int>(w / 3 - 75), static_cast<int>(h / 2 - 50), "PRESS F2 TO RESTART");
+}
+
+// Along the top edge, clear of the HUD and the texts in the middle. The font's size and colour
+// come back as they were: the big counter draws at the size the frame before left.
+void CMyGame::DrawNotice()
+{
+    const std::string text = Notice();
+    if (text.empty()) return;
+    const int size = font.size;
+    const CColor colour = font.color;
+    font.SetSize(24);
+    font.SetColor(CColor::Yellow());
+    font.DrawText(20, height - 40, text);
+    font.SetSize(size);
+    font.SetColor(colour);
 }

@@ -229,6 +229,7 @@ public:
     void DrawLevelAndScore();
     void DrawDoorHints();
     void DrawPauseAndGameOver(CRenderer* renderer);
+    void DrawNotice();
 };
 
 // RulesEnemies.cpp

@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "MyGame.h"
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -64,6 +65,31 @@ std::string TimingSummary(const std::string& path, const PassTimeSummary& t)
            Fixed(t.pass99th, 2) + ", worst " + Fixed(t.passWorst, 2) + "; tick ms median " + Fixed(t.tickMedian, 3);
 }
 
+// Keeps the summary line of the last pass the file holds: the game goes on after its recording
+// stopped, and the line describes the demo, as its replay will.
+class CSummarisingRecorder : public CDemoRecorder
+{
+public:
+    CSummarisingRecorder(const std::string& demoPath, const CMyGame& recorded)
+        : path(demoPath), game(recorded), summary(DemoSummary(demoPath, 0, recorded))
+    {
+    }
+
+    void EndPass(CGame& current, bool ticked) override
+    {
+        const uint32_t before = Passes();
+        CDemoRecorder::EndPass(current, ticked);
+        if (Passes() != before) summary = DemoSummary(path, Passes(), game);
+    }
+
+    const std::string& Summary() const { return summary; }
+
+private:
+    std::string path;
+    const CMyGame& game;
+    std::string summary;
+};
+
 bool OpenScreen(CApplication& app, const Options& options)
 {
     // The loop needs a window and an OpenGL context: without them there is nothing to run.
@@ -77,8 +103,8 @@ int RunLive(const Options& options, const std::string& startDir)
 {
     CApplication app;
     CMyGame game;
-    CDemoRecorder recorder;
     const std::string& path = options.record;
+    CSummarisingRecorder recorder(path, game);
     if (!path.empty()) {
         DemoHeader header;
         header.gameVersion = VersionText();
@@ -86,7 +112,7 @@ int RunLive(const Options& options, const std::string& startDir)
         header.height = WINDOW_HEIGHT;
         header.seed = app.seed;
         if (!recorder.Open(Resolve(path, startDir), header)) {
-            Say("demo " + path + ": cannot create the file");
+            Say("demo " + path + ": cannot create the file (" + std::strerror(recorder.Error()) + ")");
             return 1;
         }
         app.SetInput(&recorder);
@@ -94,8 +120,9 @@ int RunLive(const Options& options, const std::string& startDir)
     if (!OpenScreen(app, options)) return 1;
     app.Run(&game);
     recorder.Close();
-    if (!path.empty()) Say(DemoSummary(path, recorder.Passes(), game));
-    return 0;
+    if (path.empty()) return 0;
+    Say(recorder.Summary());
+    return recorder.Failed() ? EXIT_RECORDING_FAILED : 0;
 }
 
 // Replays the demo `path` in a window of its recorded size: at 30 passes per second, or with
@@ -122,7 +149,7 @@ int PlayDemo(const Options& options, const std::string& path, bool timed, const 
             " (first difference: " + player.Difference() + ")");
         return 1;
     }
-    Say(DemoSummary(path, player.PassesPlayed(), game));
+    Say(DemoSummary(path, player.PassesPlayed(), game) + (player.Stopped() ? ", stopped by the player" : ""));
     if (timed) Say(TimingSummary(path, times.Summary()));
     return 0;
 }

@@ -1,7 +1,7 @@
 // Demos in the running game: a session played with real input and recorded is replayed into a
 // fresh game pass for pass, with every checksum equal and the same end state; a replay against a
 // changed level goes out of step at a checksum and names what differs; during a replay live input
-// does not reach the game, but closing the window ends it.
+// does not reach the game, but closing the window ends it, and so do Escape, F2 and Alt+F4.
 #include "DemoPlayer.h"
 #include "DemoRecorder.h"
 #include "PlayScenario.h"
@@ -116,6 +116,16 @@ protected:
         return passes;
     }
 
+    // A fresh game replays the first `passes` passes of the demo.
+    void Replay(CDemoPlayer& player, uint32_t passes)
+    {
+        game = std::make_unique<CMyGame>();
+        app().SetInput(&player);
+        std::srand(player.Header().seed);
+        Start();
+        Pass(static_cast<int>(passes) - 1);
+    }
+
     static int Checksums(const Demo& demo)
     {
         int n = 0;
@@ -169,16 +179,51 @@ TEST_F(DemoTest, DuringAReplayLiveInputIsIgnoredButClosingEnds)
     Pass(10);
     ASSERT_TRUE(game->IsRunning());
     PushKey(SDLK_SPACE);
-    PushKey(SDLK_F2);
+    PushKey(SDLK_F4); // without Alt: no way out
     Pass();
     EXPECT_TRUE(game->IsRunning()) << "a live key reached the game";
+    EXPECT_FALSE(player.AtEnd());
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     ASSERT_EQ(SDL_PushEvent(&quit), 0);
     Pass();
     EXPECT_TRUE(player.Closed());
     EXPECT_TRUE(player.AtEnd());
-    EXPECT_TRUE(app().Finished());
+    EXPECT_FALSE(player.Stopped());
     player.Finish();
     EXPECT_FALSE(player.OutOfStep()) << player.Difference();
+}
+
+TEST_F(DemoTest, EscapeF2AndAltF4StopAReplayAfterAWholePassWithoutReachingTheGame)
+{
+    RecordSession();
+    const Demo demo = ReadBack();
+    const uint32_t passes = 15;
+    // The same replay with no key pressed: where the game stands after `passes` passes.
+    CDemoPlayer reference(demo);
+    Replay(reference, passes);
+    const EndState expected = StateOf(*game);
+    ASSERT_TRUE(game->IsRunning());
+    struct Case
+    {
+        const char* name;
+        SDLKey key;
+        SDLMod mod;
+    };
+    const Case cases[] = {
+        {"Escape", SDLK_ESCAPE, KMOD_NONE}, {"F2", SDLK_F2, KMOD_NONE}, {"Alt+F4", SDLK_F4, KMOD_LALT}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDemoPlayer player(demo);
+        Replay(player, passes - 1);
+        EXPECT_FALSE(player.AtEnd());
+        PushKey(c.key, c.mod);
+        Pass();
+        EXPECT_TRUE(player.Stopped());
+        EXPECT_TRUE(player.AtEnd());
+        EXPECT_EQ(player.PassesPlayed(), passes);
+        EXPECT_TRUE(StateOf(*game) == expected) << "the key reached the game";
+        player.Finish();
+        EXPECT_FALSE(player.OutOfStep()) << player.Difference();
+    }
 }

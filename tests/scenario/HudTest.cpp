@@ -342,3 +342,22 @@ TEST_F(HudTest, PauseGameOverAndStatisticsScreens)
     EXPECT_TRUE(Same(ReadPixel(static_cast<int>(button.GetX()), static_cast<int>(button.GetY())), MENU_BUTTON));
     EXPECT_LE(Count(stats, restart, Yellow), Count(running, restart, Yellow)) << "no restart text";
 }
+
+TEST_F(HudTest, ANoticeShowsAlongTheTopOverTheHudAndTheMenuForItsTime)
+{
+    const Region top = {20, 650, 460, 690};
+    const Region counter = {30, 40, 120, 100};
+    game->bullets = 88;
+    const std::vector<uint8_t> play = Frame();
+    game->ShowNotice("recording stopped: disk full");
+    const std::vector<uint8_t> noticed = Frame();
+    EXPECT_GT(Count(noticed, top, Yellow), Count(play, top, Yellow) + 200);
+    EXPECT_EQ(TopRow(Frame(), counter, Red), TopRow(play, counter, Red)) << "the font keeps the size the HUD left";
+
+    game->NewGame();
+    Pass();
+    const std::vector<uint8_t> menu = Frame();
+    EXPECT_GT(Count(menu, top, Yellow), 200) << "no notice over the menu";
+    SDL_Delay(NOTICE_MS);
+    EXPECT_LT(Count(Frame(), top, Yellow), Count(menu, top, Yellow) - 200) << "the notice outlived its time";
+}

@@ -1,0 +1,168 @@
+// The recorder on its own, writing a real file: a write that fails leaves the demo of the whole
+// passes before it (the file cut back, the counts matching), says why in the log and on screen,
+// and records nothing more; a recorder that never closes its file (a crash) leaves a valid demo.
+// Writes fail through the file size limit (RLIMIT_FSIZE, with SIGXFSZ ignored), set in a child
+// process so that nothing else of the test program is limited.
+#include "DemoRecorder.h"
+#include "Game.h"
+#include "StateChecksum.h"
+#include "TestSupport.h"
+#include <gtest/gtest.h>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+const char* const GAME_VERSION = "test";
+
+// A game whose checksum has two fields, so that every DEMO_CHECKSUM_TICKS-th pass is a longer
+// record than the one-byte passes between.
+class TwoFieldGame : public CGame
+{
+public:
+    void Checksum(CStateChecksum& sum) const override
+    {
+        sum.Field("one").Add(1);
+        sum.Field("time").Add(gameTime);
+    }
+};
+
+DemoHeader Header()
+{
+    DemoHeader header;
+    header.gameVersion = GAME_VERSION;
+    header.width = 900;
+    header.height = 700;
+    header.seed = 77;
+    return header;
+}
+
+// Records `passes` ticked passes into `path` in a child process whose files may not grow past
+// `limit` bytes, and returns what the child printed: the recorder's log lines, then one line
+// "passes N failed F notice TEXT", or "open failed ERRNO". The child ends without closing the
+// file, as a crash would.
+std::string RecordInChild(const std::string& path, rlim_t limit, int passes)
+{
+    int out[2];
+    if (pipe(out) != 0) return "no pipe";
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size = {limit, limit};
+        if (setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(2);
+        CDemoRecorder recorder;
+        if (!recorder.Open(path, Header())) {
+            std::printf("open failed %d\n", recorder.Error());
+        } else {
+            TwoFieldGame game;
+            for (int i = 0; i < passes; i++) {
+                game.gameTime = i;
+                recorder.EndPass(game, true);
+            }
+            std::printf("passes %u failed %d notice %s\n", recorder.Passes(), recorder.Failed() ? 1 : 0,
+                        game.Notice().c_str());
+        }
+        std::fflush(stdout);
+        _exit(0);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child failed";
+    return text;
+}
+
+// The bytes of the first `n` passes a TwoFieldGame gives, by the file format's own encoder.
+size_t PassBytes(uint32_t n)
+{
+    std::vector<uint8_t> bytes;
+    for (uint32_t tick = 1; tick <= n; tick++) {
+        DemoPass pass;
+        if (tick % DEMO_CHECKSUM_TICKS == 0) pass.checksum = DemoChecksum{tick, {0, 0}};
+        EncodeDemoPass(pass, bytes);
+    }
+    return bytes.size();
+}
+
+// The most passes whose file fits in `limit` bytes.
+uint32_t PassesThatFit(size_t limit)
+{
+    const size_t header = EncodeDemoHeader(Header()).size();
+    uint32_t n = 0;
+    while (header + PassBytes(n + 1) <= limit) n++;
+    return n;
+}
+
+DemoReadResult ReadBack(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(ReadWholeFile(path, bytes), FileRead::Ok);
+    return ReadDemo(ByteSpan{bytes.data(), bytes.size()});
+}
+} // namespace
+
+TEST(DemoRecorder, AFailedWriteLeavesTheWholePassesBeforeItAndSaysWhy)
+{
+    const size_t header = EncodeDemoHeader(Header()).size();
+    // The limit falls right after the header, after one-byte passes, inside the first checksum
+    // pass, right after it and a byte later, and inside the second.
+    const size_t limits[] = {header,
+                             header + 1,
+                             header + 17,
+                             header + PassBytes(29),
+                             header + PassBytes(29) + 4,
+                             header + PassBytes(30),
+                             header + PassBytes(30) + 1,
+                             header + PassBytes(59) + 5};
+    for (size_t limit : limits) {
+        SCOPED_TRACE(limit);
+        TempDir dir;
+        const std::string path = dir.File("cut.dem");
+        const std::string output = RecordInChild(path, limit, 200);
+        const uint32_t expected = PassesThatFit(limit);
+        EXPECT_NE(output.find("demo " + path + ": cannot write (File too large), the recording stops here\n"),
+                  std::string::npos)
+            << output;
+        const std::string result = "passes " + std::to_string(expected) + " failed 1";
+        EXPECT_NE(output.find(result + " notice recording stopped: file too large\n"), std::string::npos) << output;
+        const DemoReadResult r = ReadBack(path);
+        ASSERT_TRUE(r.demo) << r.reason;
+        EXPECT_EQ(r.demo->passes.size(), expected);
+        EXPECT_EQ(std::filesystem::file_size(path), header + PassBytes(expected)) << "the file was not cut back";
+    }
+}
+
+TEST(DemoRecorder, ARecordingNeverClosedIsAValidDemoOfEveryPass)
+{
+    TempDir dir;
+    const std::string path = dir.File("crash.dem");
+    const std::string output = RecordInChild(path, RLIM_INFINITY, 75);
+    EXPECT_EQ(output, "passes 75 failed 0 notice \n");
+    const DemoReadResult r = ReadBack(path);
+    ASSERT_TRUE(r.demo) << r.reason;
+    EXPECT_EQ(r.demo->passes.size(), 75u);
+    ASSERT_TRUE(r.demo->passes[59].checksum);
+    EXPECT_EQ(r.demo->passes[59].checksum->fields.size(), 2u);
+}
+
+TEST(DemoRecorder, AFileThatCannotHoldItsHeaderIsNotLeftBehind)
+{
+    TempDir dir;
+    const std::string path = dir.File("none.dem");
+    const size_t header = EncodeDemoHeader(Header()).size();
+    EXPECT_EQ(RecordInChild(path, header - 1, 10), "open failed " + std::to_string(EFBIG) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    const std::string missing = dir.File("no/such/folder.dem");
+    EXPECT_EQ(RecordInChild(missing, RLIM_INFINITY, 10), "open failed " + std::to_string(ENOENT) + "\n");
+}
