@@ -41,13 +41,14 @@ test: test-deps build
 
 # The sanitizer suite: the same programs built with the address (leaks included) and
 # undefined-behaviour sanitizers in their own folder; every test but the long ones: the soak
-# (`make soak` runs it there), the replays of the shipped demos and the install and package tests.
+# (`make soak` runs it there), the replays of the shipped demos, the install, package and build
+# tests and the display stress test.
 sanitize: test-deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROZIZOD_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 test-sanitize: sanitize
-	cd $(SANITIZE_BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS) -LE 'soak|demoreplay|install'
+	cd $(SANITIZE_BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS) -LE 'soak|demoreplay|install|stress'
 
 # The full soak, SOAK_TICKS passes of random play, in the normal build and in the sanitizer build.
 soak: test-deps build sanitize

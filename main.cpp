@@ -31,10 +31,12 @@ int main(int argc, char** argv)
         std::cerr << error;
         return 1;
     }
-    if (!DisplayAvailable()) {
+    const std::string driver = FindDisplayDriver();
+    if (driver.empty()) {
         std::cerr << NO_DISPLAY_MESSAGE << "\n";
         return 1;
     }
+    UseOnlyVideoDriver(driver);
     ExitWhenDisplayLost();
     return RunGame(options, startDir);
 }

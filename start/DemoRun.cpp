@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "DemoPlayer.h"
 #include "DemoRecorder.h"
+#include "Display.h"
 #include "Log.h"
 #include "MyGame.h"
 #include <cstdio>
@@ -94,8 +95,10 @@ bool OpenScreen(CApplication& app, const Options& options)
 {
     // The loop needs a window and an OpenGL context: without them there is nothing to run.
     app.audio = !options.nosound;
-    return options.fullscreen ? app.OpenFullScreen(WINDOW_WIDTH, WINDOW_HEIGHT)
-                              : app.OpenWindow(WINDOW_WIDTH, WINDOW_HEIGHT, CAPTION);
+    return OpenOnDisplay([&] {
+        return options.fullscreen ? app.OpenFullScreen(WINDOW_WIDTH, WINDOW_HEIGHT)
+                                  : app.OpenWindow(WINDOW_WIDTH, WINDOW_HEIGHT, CAPTION);
+    });
 }
 
 // Plays live; with a demo name, every pass goes into that demo.
@@ -141,7 +144,7 @@ int PlayDemo(const Options& options, const std::string& path, bool timed, const 
     app.SetInput(&player);
     app.SetFrameWait(!timed);
     if (timed) app.SetTiming(&times);
-    if (!app.OpenWindow(header.width, header.height, CAPTION)) return 1;
+    if (!OpenOnDisplay([&] { return app.OpenWindow(header.width, header.height, CAPTION); })) return 1;
     app.Run(&game);
     player.Finish();
     if (player.OutOfStep()) {

@@ -1,22 +1,83 @@
 #include "Display.h"
 #include <SDL.h>
 #include <cstdlib>
-#include <string>
+#include <iostream>
 #include <unistd.h>
 #include <X11/Xlib.h>
 
 const char* const NO_DISPLAY_MESSAGE = "rozizod: no display found (set DISPLAY, or run under a desktop session)";
 
-bool DisplayAvailable()
+namespace
+{
+std::string UserDriver()
 {
     const char* requested = std::getenv("SDL_VIDEODRIVER");
-    if (requested && *requested) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == -1) return false;
+    return requested ? requested : "";
+}
+
+bool ShowsWindows(const std::string& driver)
+{
+    return !driver.empty() && driver != "offscreen" && driver != "dummy";
+}
+
+// The video driver SDL runs, or empty when its video is not started.
+std::string RunningDriver()
+{
     char buffer[64] = "";
     const char* name = SDL_VideoDriverName(buffer, sizeof buffer);
-    const std::string driver = name ? name : "";
+    return name ? name : "";
+}
+
+// The driver SDL starts by itself right now, or empty when none starts.
+std::string DriverSdlPicks()
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == -1) return "";
+    const std::string driver = RunningDriver();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return !driver.empty() && driver != "offscreen" && driver != "dummy";
+    return driver;
+}
+
+// The display the window goes to, as the user named it.
+std::string DisplayName()
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* name = std::getenv(variable); name && *name) return name;
+    return "(none)";
+}
+} // namespace
+
+std::string FindDisplayDriver()
+{
+    const std::string requested = UserDriver();
+    if (!requested.empty()) return requested;
+    // A fallback may only mean that the first choice failed for a moment: ask twice.
+    for (int attempt = 0; attempt < 2; ++attempt)
+        if (const std::string driver = DriverSdlPicks(); ShowsWindows(driver)) return driver;
+    return "";
+}
+
+void UseOnlyVideoDriver(const std::string& driver)
+{
+    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+}
+
+bool OpenOnDisplay(const std::function<bool()>& open)
+{
+    const std::string driver = UserDriver();
+    std::string reason;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (open()) {
+            const std::string running = RunningDriver();
+            if (driver.empty() || running == driver) return true;
+            reason = "SDL started the video driver '" + running + "', not '" + driver + "'";
+        } else {
+            reason = SDL_GetError();
+        }
+        SDL_Quit();
+    }
+    std::cerr << "rozizod: could not open a window on the display " << DisplayName() << " ("
+              << (reason.empty() ? "no reason given" : reason) << ")" << std::endl;
+    return false;
 }
 
 namespace
