@@ -40,6 +40,11 @@ stop_in() {
   grep -qxF "$lost_line" "$out/log" || fail "$situation: no line saying the display was lost"
 }
 
+# Whether "$out/NAME.png" shows more than one flat colour.
+drawn() {
+  awk -v s="$(convert "$out/$1.png" -format '%[fx:standard_deviation]' info:)" 'BEGIN { exit !(s > 0.05) }'
+}
+
 # Starts the game and waits up to 20 s for its window or its end.
 start_once() {
   local n=$1
@@ -54,15 +59,14 @@ start_once() {
   done
   if [ -n "$window" ]; then
     xwininfo -id "$window" | grep -q "Map State: IsViewable" || fail "start $n: the window is not shown"
-    # The menu is drawn once its music is loaded.
-    for _ in $(seq 200); do
-      grep -q "^loading.. sounds/titlemusic.wav" "$out/log" && break
-      sleep 0.1
+    # The loading screen is the first thing drawn.
+    for _ in $(seq 40); do
+      shot "start"
+      drawn "start" && break
+      sleep 0.25
     done
-    sleep 0.3
-    shot "start"
-    not_blank "start"
-    kill "$pid"
+    drawn "start" || fail "start $n: the window shows nothing"
+    kill -9 "$pid"
     wait "$pid" 2>/dev/null
     shown=$((shown + 1))
   elif ! kill -0 "$pid" 2>/dev/null; then
