@@ -28,12 +28,20 @@ std::string RunningDriver()
     return name ? name : "";
 }
 
-// The driver SDL starts by itself right now, or empty when none starts.
-std::string DriverSdlPicks()
+// An X server can drop a connection made within a millisecond or so of the same program's last
+// one closing (seen with Xvfb: three in ten such connections closed by the server at once, none
+// after a pause of a millisecond); a busy machine stretches that window. SDL then falls back to
+// its next driver. So the video SDL starts for the check stays running for the window, and a new
+// attempt waits this long first.
+const uint32_t RECONNECT_PAUSE_MS = 100;
+
+// Starts SDL's video with the driver it picks by itself and returns that driver, or empty when
+// none starts. The video keeps running when its driver shows windows.
+std::string StartVideo()
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == -1) return "";
     const std::string driver = RunningDriver();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!ShowsWindows(driver)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return driver;
 }
 
@@ -51,8 +59,10 @@ std::string FindDisplayDriver()
     const std::string requested = UserDriver();
     if (!requested.empty()) return requested;
     // A fallback may only mean that the first choice failed for a moment: ask twice.
-    for (int attempt = 0; attempt < 2; ++attempt)
-        if (const std::string driver = DriverSdlPicks(); ShowsWindows(driver)) return driver;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0) SDL_Delay(RECONNECT_PAUSE_MS);
+        if (const std::string driver = StartVideo(); ShowsWindows(driver)) return driver;
+    }
     return "";
 }
 
@@ -66,6 +76,7 @@ bool OpenOnDisplay(const std::function<bool()>& open)
     const std::string driver = UserDriver();
     std::string reason;
     for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0) SDL_Delay(RECONNECT_PAUSE_MS);
         if (open()) {
             const std::string running = RunningDriver();
             if (driver.empty() || running == driver) return true;

@@ -8,7 +8,8 @@
 extern const char* const NO_DISPLAY_MESSAGE;
 
 // The video driver SDL_VIDEODRIVER names (the user chose it), or else the one SDL picks by itself
-// when it shows a window somewhere; empty when that would be an offscreen or dummy one, or none.
+// when it shows a window somewhere, whose video is then left running for the window to open on;
+// empty when that would be an offscreen or dummy one, or none.
 std::string FindDisplayDriver();
 
 // From here on SDL starts `driver` or fails: it no longer falls back to another.
