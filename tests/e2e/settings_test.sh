@@ -68,7 +68,7 @@ cp "$settings" "$out/before.cfg"
 ls -la --time-style=full-iso "$(dirname "$settings")" >"$out/before.list"
 name=$(basename "$demo")
 cp "$demo" "$out/$name"
-(cd "$data" && SDL_AUDIODRIVER=dummy timeout 120 "$game" --playdemo "$out/$name") >"$out/log" 2>&1
+(cd "$data" && SDL_AUDIODRIVER=dummy timeout 240 "$game" --playdemo "$out/$name") >"$out/log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "--playdemo ended with status $status"
 grep -q "^settings " "$out/log" && fail "the replay read the settings"

@@ -53,6 +53,7 @@ public:
     TmpfsMount& operator=(const TmpfsMount&) = delete;
 
     bool Mounted() const { return mounted; }
+    bool RemountReadOnly() { return mount("tmpfs", path.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
 
 private:
     std::string path;
@@ -155,7 +156,8 @@ TEST(PlayerFiles, FolderUnderARegularFileGivesAReason)
     EXPECT_EQ(FileText(file), "a file, not a folder");
 }
 
-// A read-only tmpfs: the save logs one line and the settings stay in memory.
+// A read-only tmpfs (a mount, since root passes any permission bits): the save logs one line and
+// the settings stay in memory.
 TEST(PlayerFiles, ReadOnlyFolderLogsAndGoesOn)
 {
     TempDir dir;
@@ -172,6 +174,20 @@ TEST(PlayerFiles, ReadOnlyFolderLogsAndGoesOn)
                                   dir.File("rozizod") +
                                   " (Read-only file system); the game goes on with them in memory\n");
     EXPECT_EQ(settings.difficulty, 2);
+}
+
+// The folder and an old file are there, but the disk became read-only: the old file stays.
+TEST(PlayerFiles, ReadOnlyFolderKeepsTheOldFile)
+{
+    TempDir dir;
+    TmpfsMount disk(dir.Path(), "size=16k");
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    const std::string path = dir.File("rozizod/settings.cfg");
+    ASSERT_EQ(WriteFileAtomically(path, "difficulty = easy\n"), "");
+    ASSERT_TRUE(disk.RemountReadOnly());
+    EXPECT_EQ(WriteFileAtomically(path, "difficulty = hard\n"),
+              "cannot create a file in " + dir.File("rozizod") + " (Read-only file system)");
+    EXPECT_EQ(FileText(path), "difficulty = easy\n");
 }
 
 // A tiny tmpfs filled up: the save fails with the system's reason, the old file stays whole and
