@@ -76,7 +76,7 @@ std::string UtcStamp()
 std::string XdgFolder(const char* value, const char* home, const std::string& fallback)
 {
     if (value && value[0] == '/') return std::string(value) + "/" + GAME_FOLDER;
-    if (home && home[0] != '\0') return std::string(home) + "/" + fallback + "/" + GAME_FOLDER;
+    if (home && home[0] == '/') return std::string(home) + "/" + fallback + "/" + GAME_FOLDER;
     return "";
 }
 

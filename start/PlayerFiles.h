@@ -4,7 +4,7 @@
 #include <string>
 
 // The folder for a player's files of one kind: `value` (an XDG_*_HOME variable, may be null) when
-// it is an absolute path, else `fallback` under `home`. Empty when neither gives a place.
+// it is an absolute path, else `fallback` under `home` when that is one. Empty when neither is.
 std::string XdgFolder(const char* value, const char* home, const std::string& fallback);
 
 // $XDG_CONFIG_HOME/rozizod, else ~/.config/rozizod; empty without either.

@@ -80,6 +80,7 @@ TEST(PlayerFiles, XdgFolderTable)
         {"absolute without a home", "/srv/cfg", nullptr, "/srv/cfg/rozizod"},
         {"neither", nullptr, nullptr, ""},
         {"relative, empty home", "cfg", "", ""},
+        {"relative home", nullptr, "home/p", ""},
     };
     for (const FolderCase& c : cases) {
         SCOPED_TRACE(c.name);

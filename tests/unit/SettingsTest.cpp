@@ -170,3 +170,16 @@ TEST(Settings, PathFromTheOptionOrTheConfigFolder)
     EXPECT_EQ(SettingsPath("mine.cfg", "/start"), "/start/mine.cfg");
     EXPECT_EQ(SettingsPath("/abs/mine.cfg", "/start"), "/abs/mine.cfg");
 }
+
+TEST(Settings, WithoutAHomeTheDefaultsAreUsedAndNothingIsWritten)
+{
+    const ScopedEnvironment home("HOME", nullptr);
+    const ScopedEnvironment config("XDG_CONFIG_HOME", nullptr);
+    const std::string path = SettingsPath("", "/start");
+    EXPECT_EQ(path, "");
+    StdoutCapture capture;
+    const LoadedSettings loaded = LoadSettings(path);
+    EXPECT_EQ(capture.Take(), "settings: neither XDG_CONFIG_HOME nor HOME names a folder; the settings are not kept\n");
+    EXPECT_FALSE(loaded.writable);
+    EXPECT_EQ(loaded.settings.difficulty, NORMAL_DIFFICULTY);
+}
