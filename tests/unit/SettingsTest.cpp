@@ -183,3 +183,17 @@ TEST(Settings, WithoutAHomeTheDefaultsAreUsedAndNothingIsWritten)
     EXPECT_FALSE(loaded.writable);
     EXPECT_EQ(loaded.settings.difficulty, NORMAL_DIFFICULTY);
 }
+
+// Something the game cannot read where the file should be: the defaults, and it is never written over.
+TEST(Settings, AnUnreadablePlaceIsLeftAlone)
+{
+    TempDir dir;
+    const std::string path = dir.File("settings.cfg");
+    fs::create_directory(path);
+    StdoutCapture capture;
+    const LoadedSettings loaded = LoadSettings(path);
+    EXPECT_EQ(capture.Take(),
+              "settings " + path + ": cannot read the file; playing with the default settings, and the file stays as it is\n");
+    EXPECT_FALSE(loaded.writable);
+    EXPECT_TRUE(fs::is_directory(path));
+}
