@@ -74,6 +74,8 @@ status=$?
 grep -q "^settings " "$out/log" && fail "the replay read the settings"
 grep -q "^demo $out/$name: .*, mode gameover, " "$out/log" || fail "the replay did not reach its end"
 cmp -s "$settings" "$out/before.cfg" || fail "the replay changed $settings"
-ls -la --time-style=full-iso "$(dirname "$settings")" | cmp -s - "$out/before.list" || fail "the replay changed the folder"
+ls -la --time-style=full-iso "$(dirname "$settings")" | cmp -s - "$out/before.list" ||
+  fail "the replay changed the folder"
 
-echo "PASS: HARD is kept in settings.cfg and lit at the next start, --config uses its file, a replay touches no settings"
+echo "PASS: HARD is kept in settings.cfg and lit at the next start, --config uses its file," \
+     "a replay touches no settings"

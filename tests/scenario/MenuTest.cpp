@@ -170,8 +170,11 @@ TEST_F(PlayerSettingsMenuTest, StartsLitAtTheSettingsDifficultyAndPlaysAtTheirVo
 
     std::vector<int> told;
     game->difficultyChosen = [&told](int chosen) { told.push_back(chosen); };
-    game->OnLButtonDown(static_cast<uint16_t>(game->hardButton.GetX()), static_cast<uint16_t>(game->hardButton.GetY()));
-    EXPECT_TRUE(told.empty()) << "the lit difficulty counts as chosen";
+    for (const CSprite* button : {&game->hardButton, &game->easyButton}) {
+        PushClick(static_cast<int>(button->GetX()), static_cast<int>(button->GetY()));
+        Pass();
+    }
+    EXPECT_EQ(told, std::vector<int>{0}) << "the lit difficulty counts as chosen";
 }
 
 TEST_F(MenuTest, LevelButtonsSetTheLevelAndStartTheGame)

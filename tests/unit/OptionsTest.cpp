@@ -94,8 +94,8 @@ TEST(Options, UsageNamesEveryOption)
 {
     const std::string usage = UsageText();
     EXPECT_EQ(usage.rfind("Usage: rozizod [OPTION]...\n", 0), 0u) << usage;
-    for (const char* option : {"--data DIR", "--config FILE", "--fullscreen", "--nosound", "--record FILE", "--playdemo FILE",
-                               "--timedemo FILE", "--help", "--version"})
+    for (const char* option : {"--data DIR", "--config FILE", "--fullscreen", "--nosound", "--record FILE",
+                               "--playdemo FILE", "--timedemo FILE", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
 }

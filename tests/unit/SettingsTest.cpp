@@ -99,7 +99,8 @@ TEST(Settings, FilesAtStartTable)
         EXPECT_EQ(loaded.settings.effectsVolume, c.effectsVolume);
         EXPECT_TRUE(loaded.writable);
         ASSERT_EQ(log.size(), c.log.size()) << capture.Take();
-        for (size_t i = 0; i < log.size(); i++) EXPECT_EQ(log[i].rfind("settings " + path + ": " + c.log[i], 0), 0u) << log[i];
+        for (size_t i = 0; i < log.size(); i++)
+            EXPECT_EQ(log[i].rfind("settings " + path + ": " + c.log[i], 0), 0u) << log[i];
 
         const std::vector<std::string> bad = FilesStartingWith(dir.Path(), "settings.cfg.bad-");
         EXPECT_EQ(fs::exists(path), c.exists && !c.keptAsBad);
@@ -128,7 +129,8 @@ TEST(Settings, RewriteKeepsWhatItDoesNotKnowInPlace)
         LoadedSettings loaded = LoadSettings(path);
         loaded.settings.difficulty = 2;
         ASSERT_TRUE(SaveSettings(path, loaded.settings));
-        EXPECT_EQ(capture.Take(), "settings " + path + ": line 5: 'just words' is not \"name = value\"; the line is not used\n");
+        EXPECT_EQ(capture.Take(),
+                  "settings " + path + ": line 5: 'just words' is not \"name = value\"; the line is not used\n");
     }
     EXPECT_EQ(FileText(path), HEADER +
                                   "# mine, tabs kept\t\n"
@@ -145,7 +147,8 @@ TEST(Settings, RewriteKeepsWhatItDoesNotKnowInPlace)
     StdoutCapture capture;
     const LoadedSettings again = LoadSettings(path);
     ASSERT_TRUE(SaveSettings(path, again.settings));
-    EXPECT_EQ(capture.Take(), "settings " + path + ": line 7: 'just words' is not \"name = value\"; the line is not used\n");
+    EXPECT_EQ(capture.Take(),
+              "settings " + path + ": line 7: 'just words' is not \"name = value\"; the line is not used\n");
     EXPECT_EQ(FileText(path), once);
 }
 
@@ -192,8 +195,8 @@ TEST(Settings, AnUnreadablePlaceIsLeftAlone)
     fs::create_directory(path);
     StdoutCapture capture;
     const LoadedSettings loaded = LoadSettings(path);
-    EXPECT_EQ(capture.Take(),
-              "settings " + path + ": cannot read the file; playing with the default settings, and the file stays as it is\n");
+    EXPECT_EQ(capture.Take(), "settings " + path +
+                                  ": cannot read the file; playing with the default settings, and the file stays as it is\n");
     EXPECT_FALSE(loaded.writable);
     EXPECT_TRUE(fs::is_directory(path));
 }
