@@ -9,7 +9,10 @@ static bool Addressable(int channel)
     return channel >= 0 && Mix_QuerySpec(nullptr, nullptr, nullptr) > 0;
 }
 
-CSound::CSound() : chunk(nullptr), channel(NO_CHANNEL), volume(100)
+// The player's full volume: the game's own volumes exactly.
+constexpr int FULL_PLAYER_SCALE = 100;
+
+CSound::CSound() : chunk(nullptr), channel(NO_CHANNEL), volume(100), playerScale(FULL_PLAYER_SCALE)
 {
 }
 
@@ -45,6 +48,9 @@ void CSound::Play(int times)
     if (times < 0) times = 0;
     if (!chunk) return;
     channel = Mix_PlayChannelTimed(-1, chunk, times - 1, -1);
+    // At full volume a channel keeps the volume it has, as it always did; a lowered one must not
+    // play a loud moment before the game's SetVolume.
+    if (playerScale != FULL_PLAYER_SCALE && Addressable(channel)) Mix_Volume(channel, MixerVolume());
 }
 
 void CSound::Play(const std::string& filename, int times)
@@ -72,7 +78,18 @@ void CSound::SetVolume(int v)
 {
     if (v < 0 || v > 100) return;
     volume = v;
-    if (Addressable(channel)) Mix_Volume(channel, v);
+    if (Addressable(channel)) Mix_Volume(channel, MixerVolume());
+}
+
+void CSound::SetPlayerScale(int percent)
+{
+    if (percent < 0 || percent > FULL_PLAYER_SCALE) return;
+    playerScale = percent;
+}
+
+int CSound::MixerVolume() const
+{
+    return volume * playerScale / FULL_PLAYER_SCALE;
 }
 
 void CSound::Clear()

@@ -13,7 +13,10 @@ class CSound
 public:
     Mix_Chunk* chunk;
     int channel;
+    // The volume the game set, 0..100.
     int volume;
+    // The player's volume for this kind of sound (music or effects), 0..100 of the game's volume.
+    int playerScale;
 
     CSound();
     ~CSound();
@@ -29,8 +32,14 @@ public:
     void Pause();
     void Resume();
     void Stop();
-    // 0..100; other values change nothing.
+    // 0..100; other values change nothing. The mixer gets it scaled by the player's volume.
     void SetVolume(int v);
+    // 0..100; other values change nothing. Applies from the next play or SetVolume on.
+    void SetPlayerScale(int percent);
     // Frees the chunk without halting the channel; the next Play(filename, times) reads the file again.
     void Clear();
+
+private:
+    // The game's volume times the player's.
+    int MixerVolume() const;
 };

@@ -1,4 +1,5 @@
 // Start-up: every picture, model and the font, loaded once behind the loading screen.
+#include "Difficulty.h"
 #include "Log.h"
 #include "MyGame.h"
 
@@ -63,9 +64,9 @@ void CMyGame::OnInitialize()
     const float h = static_cast<float>(height);
     const SpriteAsset sprites[] = {
         {&startScreen, "startScreen.bmp", w / 2, h / 2, false},
-        {&easyButton, "easyNorm.bmp", 345, 375, false},
-        {&normalButton, "normalPress.bmp", 465, 375, false},
-        {&hardButton, "hardNorm.bmp", 585, 375, false},
+        {&easyButton, DifficultyButtonPicture(startingDifficulty, 0), 345, 375, false},
+        {&normalButton, DifficultyButtonPicture(startingDifficulty, 1), 465, 375, false},
+        {&hardButton, DifficultyButtonPicture(startingDifficulty, 2), 585, 375, false},
         {&level1Button, "level1Norm.bmp", 460, 270, false},
         {&level2Button, "level2Norm.bmp", 463, 235, false},
         {&bonusButton, "bonusNorm.bmp", 454, 200, false},
@@ -87,7 +88,7 @@ void CMyGame::OnInitialize()
 
     level = 1;
     score = 0;
-    difficulty = 1.0;
+    difficulty = DIFFICULTY_LEVELS[startingDifficulty].factor;
     bullets = 10;
     shells = 0;
     levelCompleted = false;

@@ -1,5 +1,6 @@
 // The game states and the menu: setting up each state and the mouse handling of the menu.
 #include "MyGame.h"
+#include "Difficulty.h"
 
 namespace
 {
@@ -11,14 +12,18 @@ struct HoverButton
     const char* highlighted;
 };
 
-// A difficulty choice: its button, its factor and the pictures the three buttons then show.
-struct DifficultyChoice
-{
-    CSprite* sprite;
-    double factor;
-    const char* pictures[3];
+// The pictures of the easy, normal and hard buttons while each difficulty is chosen.
+const char* const DIFFICULTY_PICTURES[DIFFICULTY_COUNT][DIFFICULTY_COUNT] = {
+    {"easyPress.bmp", "normalNorm.bmp", "hardNorm.bmp"},
+    {"easyNorm.bmp", "normalPress.bmp", "hardNorm.bmp"},
+    {"easyNorm.bmp", "normalNorm.bmp", "hardPress.bmp"},
 };
 } // namespace
+
+const char* DifficultyButtonPicture(int chosen, int button)
+{
+    return DIFFICULTY_PICTURES[chosen][button];
+}
 
 void CMyGame::OnDisplayMenu()
 {
@@ -100,16 +105,13 @@ void CMyGame::OnLButtonDown(uint16_t x, uint16_t y)
 
 void CMyGame::ChooseDifficulty(float x, float y)
 {
-    CSprite* const row[3] = {&easyButton, &normalButton, &hardButton};
-    const DifficultyChoice choices[] = {
-        {&easyButton, 1.5, {"easyPress.bmp", "normalNorm.bmp", "hardNorm.bmp"}},
-        {&normalButton, 1.0, {"easyNorm.bmp", "normalPress.bmp", "hardNorm.bmp"}},
-        {&hardButton, 0.5, {"easyNorm.bmp", "normalNorm.bmp", "hardPress.bmp"}},
-    };
-    for (const DifficultyChoice& c : choices) {
-        if (!c.sprite->HitTest(x, y) || difficulty == c.factor) continue;
-        difficulty = c.factor;
-        for (int i = 0; i < 3; i++) row[i]->Load(c.pictures[i]);
+    CSprite* const row[DIFFICULTY_COUNT] = {&easyButton, &normalButton, &hardButton};
+    for (int chosen = 0; chosen < DIFFICULTY_COUNT; chosen++) {
+        const double factor = DIFFICULTY_LEVELS[chosen].factor;
+        if (!row[chosen]->HitTest(x, y) || difficulty == factor) continue;
+        difficulty = factor;
+        for (int i = 0; i < DIFFICULTY_COUNT; i++) row[i]->Load(DifficultyButtonPicture(chosen, i));
+        if (difficultyChosen) difficultyChosen(chosen);
         return;
     }
 }

@@ -1,12 +1,22 @@
 #include "MyGame.h"
+#include "Difficulty.h"
 
 // Every scalar gets a defined value here; the real first values come from OnInitialize
 // and the menu, but nothing may read an indeterminate value before them.
 CMyGame::CMyGame()
     : score(0), level(0), shells(0), bullets(0), difficulty(0.0), hasBlueKey(false), hasRedKey(false),
       hasYellowKey(false), pistolSelected(false), shotgunSelected(false), hasShotgun(false),
-      levelCompleted(false), bonusTrap(false), showHelp(false)
+      levelCompleted(false), bonusTrap(false), showHelp(false), startingDifficulty(NORMAL_DIFFICULTY)
 {
+}
+
+void CMyGame::SetPlayerVolumes(int musicPercent, int effectsPercent)
+{
+    music.SetPlayerScale(musicPercent);
+    CSound* const effects[] = {&pistolShotSound, &shotgunShotSound, &playerPainSound, &playerDeathSound,
+                               &impBallSound, &impPainSound, &impDeathSound, &itemPickupSound,
+                               &keyPickupSound, &shotgunPickupSound, &doorOpenSound};
+    for (CSound* effect : effects) effect->SetPlayerScale(effectsPercent);
 }
 
 // A list leaves its models alive when it goes. Level models borrow their textures, so freeing

@@ -16,6 +16,7 @@
 #include "ModelMd2.h"
 #include "Sound.h"
 #include "Sprite.h"
+#include <functional>
 
 struct LevelLayout;
 struct ForceFieldLayout;
@@ -39,6 +40,11 @@ public:
     bool levelCompleted;
     bool bonusTrap;
     bool showHelp;
+
+    // Set before the window opens by whoever runs the game: the index into DIFFICULTY_LEVELS that
+    // OnInitialize starts with, and who hears of a difficulty chosen in the menu (its index).
+    int startingDifficulty;
+    std::function<void(int)> difficultyChosen;
 
     // Templates loaded once and cloned into the level, and the models used directly.
     CModelMd2 soldier;
@@ -146,6 +152,8 @@ public:
     void OnRButtonUp(uint16_t, uint16_t) override {}
     void OnMButtonDown(uint16_t, uint16_t) override {}
     void OnMButtonUp(uint16_t, uint16_t) override {}
+    // The player's music and effects volumes, 0..100, scaling every volume the game sets.
+    void SetPlayerVolumes(int musicPercent, int effectsPercent);
     // Checksum.cpp
     void Checksum(CStateChecksum& sum) const override;
 
@@ -231,6 +239,10 @@ public:
     void DrawPauseAndGameOver(CRenderer* renderer);
     void DrawNotice();
 };
+
+// Menus.cpp: the picture of difficulty `button` (an index into DIFFICULTY_LEVELS) while
+// difficulty `chosen` is lit.
+const char* DifficultyButtonPicture(int chosen, int button);
 
 // RulesEnemies.cpp
 // -range to +range from the standard generator.

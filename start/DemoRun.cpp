@@ -5,6 +5,7 @@
 #include "Display.h"
 #include "Log.h"
 #include "MyGame.h"
+#include "SettingsFile.h"
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -101,12 +102,28 @@ bool OpenScreen(CApplication& app, const Options& options)
     });
 }
 
+// A live game plays at the player's volumes and starts at the difficulty last chosen, which is
+// written back when the menu changes it. A recording starts at normal all the same: the demo
+// format has no difficulty, and every replay starts at normal.
+void UsePlayerSettings(CMyGame& game, LoadedSettings& loaded, const std::string& settingsPath, bool recording)
+{
+    game.SetPlayerVolumes(loaded.settings.musicVolume, loaded.settings.effectsVolume);
+    if (!recording) game.startingDifficulty = loaded.settings.difficulty;
+    game.difficultyChosen = [&loaded, settingsPath](int chosen) {
+        loaded.settings.difficulty = chosen;
+        if (loaded.writable) SaveSettings(settingsPath, loaded.settings);
+    };
+}
+
 // Plays live; with a demo name, every pass goes into that demo.
 int RunLive(const Options& options, const std::string& startDir)
 {
     CApplication app;
     CMyGame game;
+    const std::string settingsPath = SettingsPath(options.config, startDir);
+    LoadedSettings settings = LoadSettings(settingsPath);
     const std::string& path = options.record;
+    UsePlayerSettings(game, settings, settingsPath, !path.empty());
     CSummarisingRecorder recorder(path, game);
     if (!path.empty()) {
         DemoHeader header;
@@ -129,7 +146,8 @@ int RunLive(const Options& options, const std::string& startDir)
 }
 
 // Replays the demo `path` in a window of its recorded size: at 30 passes per second, or with
-// `timed` as fast as it goes, printing the timing figures as well.
+// `timed` as fast as it goes, printing the timing figures as well. A replay reads and writes no
+// player file: it plays at the game's own volumes, from the normal difficulty it was recorded at.
 int PlayDemo(const Options& options, const std::string& path, bool timed, const std::string& startDir)
 {
     std::optional<Demo> demo = LoadDemo(path, Resolve(path, startDir));

@@ -15,6 +15,7 @@ struct OptionRow
 
 const OptionRow OPTION_TABLE[] = {
     {"data", "DIR", nullptr, &Options::dataDir, "read the game's pictures, models, sounds and levels from DIR"},
+    {"config", "FILE", nullptr, &Options::config, "keep the settings in FILE, not ~/.config/rozizod/settings.cfg"},
     {"fullscreen", nullptr, &Options::fullscreen, nullptr, "play full screen instead of in a window"},
     {"nosound", nullptr, &Options::nosound, nullptr, "play without sound (no audio device is opened)"},
     {"record", "FILE", nullptr, &Options::record, "play and record every pass into the demo FILE"},

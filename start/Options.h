@@ -11,6 +11,8 @@ struct Options
     bool nosound = false;
     // Folder holding the game's files; empty: look in the usual places.
     std::string dataDir;
+    // The settings file, named relative to the folder the program starts in; empty: the usual one.
+    std::string config;
     // Demo files, named relative to the folder the program starts in; at most one is given.
     std::string record;
     std::string playdemo;

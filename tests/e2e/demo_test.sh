@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # A game played by hand through xdotool with --record, then replayed with --playdemo: the replay
 # ends in the same state as the game did (the two summary lines agree) and never goes out of
-# step. A broken or missing demo file gets its one line and status 1.
+# step, though the player's settings say hard (a recording starts at normal, as its replay does).
+# A broken or missing demo file gets its one line and status 1.
 # Usage: demo_test.sh GAME_BINARY DATA_DIR CLOSEWINDOW_BINARY
 set -u
 game=$1 data=$2 closewindow=$3
 . "$(dirname "$0")/lib.sh"
 
 demo="$out/hand.dem"
+mkdir -p "$XDG_CONFIG_HOME/rozizod"
+echo "difficulty = hard" >"$XDG_CONFIG_HOME/rozizod/settings.cfg"
 (cd "$data" && SDL_AUDIODRIVER=dummy exec "$game" --record "$demo") >"$out/log" 2>&1 &
 pid=$!
 find_window

@@ -1,9 +1,12 @@
-# Shared by the end-to-end scripts: a scratch folder with the game's log, failing with that log,
-# finding the game's window, and closing it as a window manager would.
+# Shared by the end-to-end scripts: a scratch folder with the game's log and the player's home,
+# failing with that log, finding the game's window, and closing it as a window manager would.
 # The caller sets `closewindow` (the close-request program) and starts the game with its output in
 # "$out/log", keeping its process id in `pid`.
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+# The game keeps the player's settings there: each script starts from none and touches no real home.
+export HOME="$out/home" XDG_CONFIG_HOME="$out/config" XDG_DATA_HOME="$out/share" XDG_CACHE_HOME="$out/cache" \
+  XDG_STATE_HOME="$out/state"
 
 fail() { echo "FAIL: $*"; echo "--- game log"; cat "$out/log"; exit 1; }
 

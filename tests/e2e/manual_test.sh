@@ -14,7 +14,7 @@ status=$?
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS CONTROLS FILES ENVIRONMENT "EXIT STATUS"; do
   grep -q "^$section\$" "$out/text" || { echo "FAIL: no section $section"; exit 1; }
 done
-for option in --data --fullscreen --nosound --help --version ROZIZOD_DATA; do
+for option in --data --config --fullscreen --nosound --help --version ROZIZOD_DATA settings.cfg XDG_CONFIG_HOME; do
   grep -q -- "$option" "$out/text" || { echo "FAIL: $option not described"; exit 1; }
 done
 echo "PASS: the manual page renders without warnings"

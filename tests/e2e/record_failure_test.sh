@@ -8,8 +8,6 @@
 set -u
 game=$1 data=$2 closewindow=$3
 . "$(dirname "$0")/lib.sh"
-export HOME="$out/home" XDG_CONFIG_HOME="$out/config" XDG_DATA_HOME="$out/share" XDG_CACHE_HOME="$out/cache" \
-  XDG_STATE_HOME="$out/state"
 
 disk="$out/disk"
 mkdir "$disk"

@@ -7,8 +7,6 @@
 set -u
 game=$1 data=$2 demo=$3
 . "$(dirname "$0")/lib.sh"
-export HOME="$out/home" XDG_CONFIG_HOME="$out/config" XDG_DATA_HOME="$out/share" XDG_CACHE_HOME="$out/cache" \
-  XDG_STATE_HOME="$out/state"
 touch "$out/log"
 
 # The pass count of the header: after the magic, the format version, the length L of the game

@@ -141,6 +141,36 @@ TEST_F(SoundTest, VolumeWithinZeroToHundredGoesToTheChannel)
     }
 }
 
+// The player's volume scales what the game sets; a bad one changes nothing.
+TEST_F(SoundTest, PlayerScaleScalesTheVolumeTheChannelGets)
+{
+    struct Case
+    {
+        int scale;
+        int set;
+        int scaleAfter;
+        int mixer;
+    } cases[] = {{100, 20, 100, 20}, {50, 20, 50, 10}, {0, 35, 0, 0}, {75, 100, 75, 75}, {101, 100, 75, 75},
+                 {-1, 40, 75, 30}, {33, 15, 33, 4}};
+    CSound sound;
+    Played(sound, "tone.wav", 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        sound.SetPlayerScale(c.scale);
+        sound.SetVolume(c.set);
+        EXPECT_EQ(sound.playerScale, c.scaleAfter);
+        EXPECT_EQ(sound.volume, c.set) << "the game's own volume is kept as it set it";
+        EXPECT_EQ(Mix_Volume(sound.channel, -1), c.mixer);
+    }
+    // A lowered sound starts at its scaled volume, before the game sets one again.
+    sound.SetPlayerScale(50);
+    sound.SetVolume(60);
+    sound.Stop();
+    Mix_Volume(-1, MIX_MAX_VOLUME);  // what another sound may have left on every channel
+    sound.Play(1);
+    EXPECT_EQ(Mix_Volume(sound.channel, -1), 30);
+}
+
 TEST_F(SoundTest, PauseResumeAndStop)
 {
     CSound sound;

@@ -3,6 +3,7 @@
 #include "Scenario.h"
 #include <SDL_mixer.h>
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -133,6 +134,47 @@ TEST_F(MenuTest, ClickingTheChosenDifficultyLoadsNothingAndAnotherSwapsAllThree)
         EXPECT_LT(log.find("normal"), log.find("hard"));
         EXPECT_TRUE(game->IsMenuMode());
     }
+}
+
+// Whoever runs the game hears of every difficulty chosen, by its index, and of nothing else.
+TEST_F(MenuTest, ADifficultyChosenIsToldByItsIndex)
+{
+    std::vector<int> told;
+    game->difficultyChosen = [&told](int chosen) { told.push_back(chosen); };
+    for (const CSprite* button : {&game->normalButton, &game->hardButton, &game->hardButton, &game->easyButton,
+                                  &game->level1Button})
+        ClickOn(*button);
+    EXPECT_EQ(told, (std::vector<int>{2, 0}));
+}
+
+// The settings' difficulty and volumes, set before the window opens as a live start sets them.
+class PlayerSettingsMenuTest : public ScenarioTest
+{
+};
+
+TEST_F(PlayerSettingsMenuTest, StartsLitAtTheSettingsDifficultyAndPlaysAtTheirVolumes)
+{
+    game->startingDifficulty = 2;
+    game->SetPlayerVolumes(40, 70);
+    StdoutCapture capture;
+    Start();
+    const std::string log = capture.Take();
+    for (const char* picture : {"easyNorm.bmp", "normalNorm.bmp", "hardPress.bmp"})
+        EXPECT_EQ(Loads(log, picture), 1) << picture;
+    EXPECT_EQ(Loads(log, "normalPress.bmp"), 0);
+    EXPECT_EQ(game->difficulty, 0.5);
+    EXPECT_EQ(game->music.volume, 35);
+    EXPECT_EQ(Mix_Volume(game->music.channel, -1), 35 * 40 / 100);
+    EXPECT_EQ(game->doorOpenSound.playerScale, 70);
+    EXPECT_EQ(game->pistolShotSound.playerScale, 70);
+
+    std::vector<int> told;
+    game->difficultyChosen = [&told](int chosen) { told.push_back(chosen); };
+    for (const CSprite* button : {&game->hardButton, &game->easyButton}) {
+        PushClick(static_cast<int>(button->GetX()), static_cast<int>(button->GetY()));
+        Pass();
+    }
+    EXPECT_EQ(told, std::vector<int>{0}) << "the lit difficulty counts as chosen";
 }
 
 TEST_F(MenuTest, LevelButtonsSetTheLevelAndStartTheGame)

@@ -34,6 +34,25 @@ std::string TempDir::Write(const std::string& name, const std::string& text) con
     return Write(name, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
+ScopedEnvironment::ScopedEnvironment(const char* name, const char* value) : name(name)
+{
+    const char* old = std::getenv(name);
+    wasSet = old != nullptr;
+    if (old) previous = old;
+    if (value)
+        setenv(name, value, 1);
+    else
+        unsetenv(name);
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    if (wasSet)
+        setenv(name.c_str(), previous.c_str(), 1);
+    else
+        unsetenv(name.c_str());
+}
+
 ScopedWorkingDir::ScopedWorkingDir(const std::string& dir) : previous(fs::current_path().string())
 {
     fs::current_path(dir);

@@ -36,6 +36,21 @@ private:
     std::string previous;
 };
 
+// Sets an environment variable (`value` null: removes it) until destruction, then restores it.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char* name, const char* value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::string name;
+    bool wasSet;
+    std::string previous;
+};
+
 // Captures what the code under test writes to standard output.
 class StdoutCapture
 {

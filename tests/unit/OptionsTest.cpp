@@ -78,6 +78,7 @@ TEST(Options, RejectedCommandLinesSayWhyTable)
         {"error after good options", {"--fullscreen", "--data", "d", "--what"}, "unrecognized option '--what'"},
         {"demo option without its file", {"--timedemo"}, "option '--timedemo' requires an argument"},
         {"empty demo file", {"--record="}, "option '--record' requires an argument"},
+        {"settings option without its file", {"--config"}, "option '--config' requires an argument"},
         {"record and replay", {"--record", "a.dem", "--playdemo=b.dem"},
          "options '--record', '--playdemo' and '--timedemo' exclude each other"},
         {"two replays", {"--timedemo", "a.dem", "--playdemo", "a.dem"},
@@ -93,8 +94,8 @@ TEST(Options, UsageNamesEveryOption)
 {
     const std::string usage = UsageText();
     EXPECT_EQ(usage.rfind("Usage: rozizod [OPTION]...\n", 0), 0u) << usage;
-    for (const char* option : {"--data DIR", "--fullscreen", "--nosound", "--record FILE", "--playdemo FILE",
-                               "--timedemo FILE", "--help", "--version"})
+    for (const char* option : {"--data DIR", "--config FILE", "--fullscreen", "--nosound", "--record FILE",
+                               "--playdemo FILE", "--timedemo FILE", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
 }
@@ -121,5 +122,25 @@ TEST(Options, DemoOptionsTakeTheirFileTable)
         EXPECT_EQ(parsed.options.record, c.record);
         EXPECT_EQ(parsed.options.playdemo, c.playdemo);
         EXPECT_EQ(parsed.options.timedemo, c.timedemo);
+    }
+}
+
+TEST(Options, ConfigTakesItsFileTable)
+{
+    struct Case
+    {
+        std::vector<const char*> args;
+        const char* config;
+    } cases[] = {
+        {{}, ""},
+        {{"--config", "mine.cfg"}, "mine.cfg"},
+        {{"--nosound", "--config=/srv/rozizod.cfg"}, "/srv/rozizod.cfg"},
+        {{"--config", "a.cfg", "--playdemo", "d.dem"}, "a.cfg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config);
+        const ParsedOptions parsed = Parse(c.args);
+        ASSERT_TRUE(parsed.Ok()) << parsed.error;
+        EXPECT_EQ(parsed.options.config, c.config);
     }
 }

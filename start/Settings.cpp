@@ -1,0 +1,168 @@
+#include "Settings.h"
+
+namespace {
+
+const char* const HEADER[] = {
+    "# Rozizod settings: written by the game when a setting changes in its menu.",
+    "# One \"name = value\" a line; lines starting with # are comments. See rozizod(6).",
+};
+// A value quoted in a log line is cut to this many bytes.
+const size_t QUOTED_VALUE_BYTES = 40;
+
+bool ReadDifficulty(const std::string& value, Settings& settings)
+{
+    for (int i = 0; i < DIFFICULTY_COUNT; i++) {
+        if (value != DIFFICULTY_LEVELS[i].name) continue;
+        settings.difficulty = i;
+        return true;
+    }
+    return false;
+}
+
+// A whole number from 0 to FULL_VOLUME, digits only.
+bool ReadVolume(const std::string& value, int& volume)
+{
+    if (value.empty() || value.size() > 3) return false;
+    int number = 0;
+    for (const char c : value) {
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + (c - '0');
+    }
+    if (number > FULL_VOLUME) return false;
+    volume = number;
+    return true;
+}
+
+// One setting the game knows: its name, how its value is read and written, and what a value must be.
+struct SettingRow
+{
+    const char* name;
+    bool (*read)(const std::string& value, Settings& settings);
+    std::string (*write)(const Settings& settings);
+    const char* expected;
+};
+
+const SettingRow SETTING_TABLE[] = {
+    {"difficulty", ReadDifficulty, [](const Settings& s) { return std::string(DIFFICULTY_LEVELS[s.difficulty].name); },
+     "easy, normal or hard"},
+    {"music_volume", [](const std::string& v, Settings& s) { return ReadVolume(v, s.musicVolume); },
+     [](const Settings& s) { return std::to_string(s.musicVolume); }, "a whole number from 0 to 100"},
+    {"effects_volume", [](const std::string& v, Settings& s) { return ReadVolume(v, s.effectsVolume); },
+     [](const Settings& s) { return std::to_string(s.effectsVolume); }, "a whole number from 0 to 100"},
+};
+
+const SettingRow* FindSetting(const std::string& name)
+{
+    for (const SettingRow& row : SETTING_TABLE)
+        if (name == row.name) return &row;
+    return nullptr;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::string Quoted(const std::string& value)
+{
+    if (value.size() <= QUOTED_VALUE_BYTES) return "'" + value + "'";
+    return "'" + value.substr(0, QUOTED_VALUE_BYTES) + "...'";
+}
+
+// A line of settings split at its first '=': false for blank lines, comments and lines without one.
+bool SplitSetting(const std::string& line, std::string& name, std::string& value)
+{
+    const std::string text = Trimmed(line);
+    const size_t equals = text.find('=');
+    if (text.empty() || text[0] == '#' || equals == std::string::npos) return false;
+    name = Trimmed(text.substr(0, equals));
+    value = Trimmed(text.substr(equals + 1));
+    return true;
+}
+
+// What is wrong with one line, or nothing; a good setting is stored in `settings`.
+std::string ReadLine(const std::string& line, Settings& settings)
+{
+    const std::string text = Trimmed(line);
+    if (text.empty() || text[0] == '#') return "";
+    std::string name, value;
+    if (!SplitSetting(line, name, value)) return Quoted(text) + " is not \"name = value\"; the line is not used";
+    if (name.empty()) return "no setting name before '='; the line is not used";
+    const SettingRow* row = FindSetting(name);
+    if (!row || row->read(value, settings)) return "";
+    return name + " " + Quoted(value) + " is not " + row->expected + "; " + name + " stays " + row->write(settings);
+}
+
+// Text is what an editor writes: no control bytes but tabs and line ends.
+bool IsText(const uint8_t* data, size_t size)
+{
+    for (size_t i = 0; i < size; i++) {
+        const uint8_t b = data[i];
+        if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x7f) return false;
+    }
+    return true;
+}
+
+std::vector<std::string> SplitLines(const uint8_t* data, size_t size)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < size; i++) {
+        if (data[i] != '\n') continue;
+        lines.emplace_back(reinterpret_cast<const char*>(data) + start, i - start);
+        start = i + 1;
+    }
+    if (start < size) lines.emplace_back(reinterpret_cast<const char*>(data) + start, size - start);
+    return lines;
+}
+
+}  // namespace
+
+std::string TooLargeRefusal()
+{
+    return "the file is larger than " + std::to_string(SETTINGS_MAX_BYTES / 1024) + " KB";
+}
+
+SettingsReadResult ReadSettings(const uint8_t* data, size_t size)
+{
+    SettingsReadResult result;
+    if (size > SETTINGS_MAX_BYTES) {
+        result.refusal = TooLargeRefusal();
+        return result;
+    }
+    if (!IsText(data, size)) {
+        result.refusal = "the file is not text";
+        return result;
+    }
+    result.settings.lines = SplitLines(data, size);
+    const std::vector<std::string>& lines = result.settings.lines;
+    for (size_t i = 0; i < lines.size(); i++) {
+        const std::string problem = ReadLine(lines[i], result.settings);
+        if (!problem.empty()) result.problems.push_back("line " + std::to_string(i + 1) + ": " + problem);
+    }
+    return result;
+}
+
+std::string SettingsText(const Settings& settings)
+{
+    std::string text;
+    const bool headed = !settings.lines.empty() && settings.lines[0] == HEADER[0];
+    if (!headed)
+        for (const char* line : HEADER) text += std::string(line) + "\n";
+    bool written[sizeof SETTING_TABLE / sizeof SETTING_TABLE[0]] = {};
+    for (const std::string& line : settings.lines) {
+        std::string name, value;
+        const SettingRow* row = SplitSetting(line, name, value) ? FindSetting(name) : nullptr;
+        if (!row) {
+            text += line + "\n";
+            continue;
+        }
+        text += name + " = " + row->write(settings) + "\n";
+        written[row - SETTING_TABLE] = true;
+    }
+    for (const SettingRow& row : SETTING_TABLE)
+        if (!written[&row - SETTING_TABLE]) text += std::string(row.name) + " = " + row.write(settings) + "\n";
+    return text;
+}

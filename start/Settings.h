@@ -1,0 +1,48 @@
+// The player's settings: what they hold, reading them from the bytes of a settings file and the
+// text that is written back. Plain functions over bytes, so that the reader is testable and
+// fuzzable without files; SettingsFile.h reads and writes the file.
+//
+// The file is text, one `name = value` a line; blank lines and lines starting with `#` are
+// comments. Every line the game does not know, or cannot read, is kept as it is when the file
+// is written again, so the settings of a newer version survive an older game.
+#pragma once
+#include "Difficulty.h"
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The largest settings file read: a few hundred lines of settings and comments.
+constexpr size_t SETTINGS_MAX_BYTES = 64 * 1024;
+// The volume that plays the game's own sound levels unchanged.
+constexpr int FULL_VOLUME = 100;
+
+struct Settings
+{
+    // An index into DIFFICULTY_LEVELS: the difficulty last chosen in the menu.
+    int difficulty = NORMAL_DIFFICULTY;
+    int musicVolume = FULL_VOLUME;
+    int effectsVolume = FULL_VOLUME;
+    // The file's lines as read (without their line ends), rewritten in place when saved.
+    std::vector<std::string> lines;
+};
+
+struct SettingsReadResult
+{
+    // The defaults, with every setting the file gives well.
+    Settings settings;
+    // One text per line that was not used: "line N: what was wrong; what the setting keeps".
+    std::vector<std::string> problems;
+    // Not empty when the whole file was refused (not text, too large): why. The settings are then
+    // the defaults and hold no lines.
+    std::string refusal;
+};
+
+SettingsReadResult ReadSettings(const uint8_t* data, size_t size);
+
+// The refusal of a file above SETTINGS_MAX_BYTES, for a caller that does not read such a file.
+std::string TooLargeRefusal();
+
+// The file's text: its lines with the settings' values written into them, the settings no line
+// names added at the end, and the header comment first.
+std::string SettingsText(const Settings& settings);

@@ -1,0 +1,202 @@
+// The settings file through the reader and the start-up: real files in a temp folder, read by
+// LoadSettings as the game reads them, the log lines it writes and what becomes of the file.
+#include "Settings.h"
+#include "SettingsFile.h"
+#include "TestSupport.h"
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The names in `dir` that start with `prefix`.
+std::vector<std::string> FilesStartingWith(const std::string& dir, const std::string& prefix)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) names.push_back(name);
+    }
+    return names;
+}
+
+struct StartCase
+{
+    const char* name;
+    bool exists;
+    std::string content;
+    int difficulty;
+    int musicVolume;
+    int effectsVolume;
+    // The log lines, each after "settings PATH: ".
+    std::vector<std::string> log;
+    bool keptAsBad;
+};
+
+const std::string HEADER =
+    "# Rozizod settings: written by the game when a setting changes in its menu.\n"
+    "# One \"name = value\" a line; lines starting with # are comments. See rozizod(6).\n";
+
+}  // namespace
+
+TEST(Settings, FilesAtStartTable)
+{
+    const int normal = NORMAL_DIFFICULTY;
+    const StartCase cases[] = {
+        {"missing", false, "", normal, 100, 100, {}, false},
+        {"empty", true, "", normal, 100, 100, {}, false},
+        {"only comments", true, "# my settings\n\n   # indented comment = 3\n", normal, 100, 100, {}, false},
+        {"every setting", true, "difficulty = hard\nmusic_volume = 40\neffects_volume = 0\n", 2, 40, 0, {}, false},
+        {"no spaces, CRLF, no last line end", true, "difficulty=easy\r\nmusic_volume=100\r\neffects_volume=7", 0,
+         100, 7, {}, false},
+        {"bad value", true, "difficulty = expert\nmusic_volume = 20\n", normal, 20, 100,
+         {"line 1: difficulty 'expert' is not easy, normal or hard; difficulty stays normal"}, false},
+        {"value out of range", true, "difficulty = hard\nmusic_volume = 101\neffects_volume = 30\n", 2, 100, 30,
+         {"line 2: music_volume '101' is not a whole number from 0 to 100; music_volume stays 100"}, false},
+        {"negative and decimal", true, "music_volume = -5\neffects_volume = 50.5\n", normal, 100, 100,
+         {"line 1: music_volume '-5' is not a whole number from 0 to 100; music_volume stays 100",
+          "line 2: effects_volume '50.5' is not a whole number from 0 to 100; effects_volume stays 100"},
+         false},
+        {"unknown setting", true, "window_scale = 2\ndifficulty = easy\n", 0, 100, 100, {}, false},
+        {"line without =", true, "loud music\neffects_volume = 10\n", normal, 100, 10,
+         {"line 1: 'loud music' is not \"name = value\"; the line is not used"}, false},
+        {"no name", true, " = hard\n", normal, 100, 100, {"line 1: no setting name before '='; the line is not used"},
+         false},
+        {"binary", true, std::string("difficulty = hard\n\0\x01\x02\xff", 22), normal, 100, 100,
+         {"the file is not text, so the default settings are used; kept as "}, true},
+        {"huge", true, "difficulty = hard\n" + std::string(70 * 1024, '#') + "\n", normal, 100, 100,
+         {"the file is larger than 64 KB, so the default settings are used; kept as "}, true},
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.File("settings.cfg");
+        if (c.exists) dir.Write("settings.cfg", c.content);
+        StdoutCapture capture;
+        const LoadedSettings loaded = LoadSettings(path);
+        const std::vector<std::string> log = Lines(capture.Take());
+
+        EXPECT_EQ(loaded.settings.difficulty, c.difficulty);
+        EXPECT_EQ(loaded.settings.musicVolume, c.musicVolume);
+        EXPECT_EQ(loaded.settings.effectsVolume, c.effectsVolume);
+        EXPECT_TRUE(loaded.writable);
+        ASSERT_EQ(log.size(), c.log.size()) << capture.Take();
+        for (size_t i = 0; i < log.size(); i++)
+            EXPECT_EQ(log[i].rfind("settings " + path + ": " + c.log[i], 0), 0u) << log[i];
+
+        const std::vector<std::string> bad = FilesStartingWith(dir.Path(), "settings.cfg.bad-");
+        EXPECT_EQ(fs::exists(path), c.exists && !c.keptAsBad);
+        ASSERT_EQ(bad.size(), c.keptAsBad ? 1u : 0u);
+        if (!c.keptAsBad) continue;
+        EXPECT_EQ(FileText(dir.File(bad[0])), c.content) << "the refused file is kept as it was";
+        EXPECT_NE(log[0].find(dir.File(bad[0])), std::string::npos) << "the log names the kept file";
+    }
+}
+
+// A file written by a newer version: its settings, comments and the lines this version cannot
+// read stay byte for byte where they were; the known settings take their new values in place and
+// the ones missing are added at the end.
+TEST(Settings, RewriteKeepsWhatItDoesNotKnowInPlace)
+{
+    TempDir dir;
+    const std::string theirs = "# mine, tabs kept\t\n"
+                               "window_scale   =  2 \r\n"
+                               "difficulty = easy\n"
+                               "\n"
+                               "just words\n"
+                               "key.fire = mouse left  # in their syntax\n";
+    const std::string path = dir.Write("settings.cfg", theirs);
+    {
+        StdoutCapture capture;
+        LoadedSettings loaded = LoadSettings(path);
+        loaded.settings.difficulty = 2;
+        ASSERT_TRUE(SaveSettings(path, loaded.settings));
+        EXPECT_EQ(capture.Take(),
+                  "settings " + path + ": line 5: 'just words' is not \"name = value\"; the line is not used\n");
+    }
+    EXPECT_EQ(FileText(path), HEADER +
+                                  "# mine, tabs kept\t\n"
+                                  "window_scale   =  2 \r\n"
+                                  "difficulty = hard\n"
+                                  "\n"
+                                  "just words\n"
+                                  "key.fire = mouse left  # in their syntax\n"
+                                  "music_volume = 100\n"
+                                  "effects_volume = 100\n");
+
+    // Written once more, the file stays as it is.
+    const std::string once = FileText(path);
+    StdoutCapture capture;
+    const LoadedSettings again = LoadSettings(path);
+    ASSERT_TRUE(SaveSettings(path, again.settings));
+    EXPECT_EQ(capture.Take(),
+              "settings " + path + ": line 7: 'just words' is not \"name = value\"; the line is not used\n");
+    EXPECT_EQ(FileText(path), once);
+}
+
+TEST(Settings, NewFileHasTheHeaderAndEverySetting)
+{
+    Settings settings;
+    settings.difficulty = 0;
+    settings.musicVolume = 35;
+    EXPECT_EQ(SettingsText(settings), HEADER + "difficulty = easy\nmusic_volume = 35\neffects_volume = 100\n");
+}
+
+TEST(Settings, PathFromTheOptionOrTheConfigFolder)
+{
+    TempDir home;
+    const ScopedEnvironment homeVariable("HOME", home.Path().c_str());
+    {
+        const ScopedEnvironment relative("XDG_CONFIG_HOME", "relative/is/ignored");
+        EXPECT_EQ(SettingsPath("", "/start"), home.Path() + "/.config/rozizod/settings.cfg");
+    }
+    const ScopedEnvironment absolute("XDG_CONFIG_HOME", home.File("xdg").c_str());
+    EXPECT_EQ(SettingsPath("", "/start"), home.Path() + "/xdg/rozizod/settings.cfg");
+    EXPECT_EQ(SettingsPath("mine.cfg", "/start"), "/start/mine.cfg");
+    EXPECT_EQ(SettingsPath("/abs/mine.cfg", "/start"), "/abs/mine.cfg");
+}
+
+TEST(Settings, WithoutAHomeTheDefaultsAreUsedAndNothingIsWritten)
+{
+    const ScopedEnvironment home("HOME", nullptr);
+    const ScopedEnvironment config("XDG_CONFIG_HOME", nullptr);
+    const std::string path = SettingsPath("", "/start");
+    EXPECT_EQ(path, "");
+    StdoutCapture capture;
+    const LoadedSettings loaded = LoadSettings(path);
+    EXPECT_EQ(capture.Take(), "settings: neither XDG_CONFIG_HOME nor HOME names a folder; the settings are not kept\n");
+    EXPECT_FALSE(loaded.writable);
+    EXPECT_EQ(loaded.settings.difficulty, NORMAL_DIFFICULTY);
+}
+
+// Something the game cannot read where the file should be: the defaults, and it is never written over.
+TEST(Settings, AnUnreadablePlaceIsLeftAlone)
+{
+    TempDir dir;
+    const std::string path = dir.File("settings.cfg");
+    fs::create_directory(path);
+    StdoutCapture capture;
+    const LoadedSettings loaded = LoadSettings(path);
+    EXPECT_EQ(capture.Take(), "settings " + path +
+                                  ": cannot read the file; playing with the default settings, and the file stays as it is\n");
+    EXPECT_FALSE(loaded.writable);
+    EXPECT_TRUE(fs::is_directory(path));
+}
