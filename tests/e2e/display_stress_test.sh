@@ -8,7 +8,6 @@
 #        display_stress_test.sh --stop-in SITUATION GAME_BINARY DATA_DIR DEMO_FILE   (one stop)
 set -u
 . "$(dirname "$0")/lib.sh"
-export HOME=$out/home XDG_CONFIG_HOME=$out/config XDG_DATA_HOME=$out/share XDG_CACHE_HOME=$out/cache
 export SDL_AUDIODRIVER=dummy
 lost_line="rozizod: the connection to the display was lost"
 
