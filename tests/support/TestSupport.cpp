@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include <sstream>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +33,14 @@ std::string TempDir::Write(const std::string& name, const std::vector<uint8_t>& 
 std::string TempDir::Write(const std::string& name, const std::string& text) const
 {
     return Write(name, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 ScopedEnvironment::ScopedEnvironment(const char* name, const char* value) : name(name)

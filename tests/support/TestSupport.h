@@ -51,6 +51,9 @@ private:
     std::string previous;
 };
 
+// The whole file at `path` as bytes in a string; empty when it cannot be read.
+std::string FileText(const std::string& path);
+
 // Captures what the code under test writes to standard output.
 class StdoutCapture
 {
