@@ -1,6 +1,7 @@
 // The 2D overlay: the menu (or the help screen over it), and in play the HUD; a notice from the
 // engine over either.
 #include "MyGame.h"
+#include <algorithm>
 
 void CMyGame::OnDraw(CRenderer* renderer)
 {
@@ -18,6 +19,7 @@ void CMyGame::DrawMenu(CRenderer* renderer)
     CSprite* const menu[] = {&startScreen,  &easyButton,   &normalButton, &hardButton,
                              &level1Button, &level2Button, &bonusButton,  &helpButton};
     for (CSprite* s : menu) s->Draw(renderer);
+    DrawDamagedFilesNotice();
 }
 
 namespace
@@ -168,6 +170,26 @@ void CMyGame::DrawNotice()
     font.SetSize(24);
     font.SetColor(CColor::Yellow());
     font.DrawText(20, height - 40, text);
+    font.SetSize(size);
+    font.SetColor(colour);
+}
+
+// Centred in the dark strip between the menu's panel and the hazard stripe, clear of every
+// button, in the orange of the panel's headings; a long list takes a smaller size to fit. The
+// font's size and colour come back as they were, as in DrawNotice.
+void CMyGame::DrawDamagedFilesNotice()
+{
+    const std::string text = DamagedFilesNotice();
+    if (text.empty()) return;
+    const int margin = 20;
+    const int largest = 22;
+    const int length = static_cast<int>(text.size());
+    const int size = font.size;
+    const CColor colour = font.color;
+    // A character advances half the size.
+    font.SetSize(std::min(largest, 2 * (width - 2 * margin) / length));
+    font.SetColor(CColor(255, 140, 40));
+    font.DrawText((width - length * font.size / 2) / 2, 56, text);
     font.SetSize(size);
     font.SetColor(colour);
 }

@@ -1,5 +1,6 @@
 #include "ImageReaders.h"
 #include "TestSupport.h"
+#include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -20,21 +21,26 @@ TEST(ReadWholeFile, ReadsRegularFilesOnly)
         uint64_t limit;
         FileRead result;
         size_t size;  // when read
+        int error;    // errno, when it cannot be opened
     };
     const Case cases[] = {
-        {"five.bin", MAX_IMAGE_FILE_BYTES, FileRead::Ok, 5},
-        {"five.bin", 5, FileRead::Ok, 5},
-        {"five.bin", 4, FileRead::TooLarge, 0},
-        {"empty.bin", MAX_IMAGE_FILE_BYTES, FileRead::Ok, 0},
-        {"missing.bin", MAX_IMAGE_FILE_BYTES, FileRead::CannotOpen, 0},
-        {"folder", MAX_IMAGE_FILE_BYTES, FileRead::CannotOpen, 0},
-        {"pipe", MAX_IMAGE_FILE_BYTES, FileRead::CannotOpen, 0},  // would block for ever if opened
-        {"huge.bmp", MAX_IMAGE_FILE_BYTES, FileRead::TooLarge, 0},
+        {"five.bin", MAX_IMAGE_FILE_BYTES, FileRead::Ok, 5, 0},
+        {"five.bin", 5, FileRead::Ok, 5, 0},
+        {"five.bin", 4, FileRead::TooLarge, 0, 0},
+        {"empty.bin", MAX_IMAGE_FILE_BYTES, FileRead::Ok, 0, 0},
+        {"missing.bin", MAX_IMAGE_FILE_BYTES, FileRead::CannotOpen, 0, ENOENT},
+        {"folder", MAX_IMAGE_FILE_BYTES, FileRead::CannotOpen, 0, EISDIR},
+        {"pipe", MAX_IMAGE_FILE_BYTES, FileRead::CannotOpen, 0, EINVAL},  // would block for ever if opened
+        {"huge.bmp", MAX_IMAGE_FILE_BYTES, FileRead::TooLarge, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> bytes;
+        errno = 0;
         EXPECT_EQ(ReadWholeFile(dir.File(c.name), bytes, c.limit), c.result);
+        if (c.result == FileRead::CannotOpen) {
+            EXPECT_EQ(errno, c.error) << "the reason it cannot be opened";
+        }
         if (c.result == FileRead::Ok) {
             EXPECT_EQ(bytes.size(), c.size);
         }
