@@ -82,7 +82,7 @@ void CMyGame::OnInitialize()
         {&crosshair, "reddot2.bmp", w / 2, h / 2 + 50, false},
     };
     for (const SpriteAsset& s : sprites) {
-        LoadSpriteAsset(*s.sprite, s.picture);
+        LoadPicture(*s.sprite, s.picture);
         s.sprite->SetPosition(s.x, s.onBottomEdge ? s.sprite->GetHeight() / 2 : s.y);
     }
 

@@ -47,7 +47,8 @@ void CMyGame::LoadModelAsset(CModel& model, const std::string& modelFile, const 
     else if (!model.LoadTexture(textureFile)) RecordDamagedFile(ModelPath(textureFile), false);
 }
 
-void CMyGame::LoadSpriteAsset(CSprite& sprite, const std::string& picture)
+// Also for the pictures swapped in later (highlighted buttons, faces): the menu names them too.
+void CMyGame::LoadPicture(CSprite& sprite, const std::string& picture)
 {
     if (!sprite.Load(picture)) RecordDamagedFile(PicturePath(picture), false);
 }

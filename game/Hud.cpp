@@ -71,7 +71,7 @@ void CMyGame::ChooseFace()
 {
     const Face& face = FaceFor(healthBar.GetHealth());
     if (healthBar.GetStatus() == face.status) return;
-    hudFace.Load(face.picture);
+    LoadPicture(hudFace, face.picture);
     healthBar.SetStatus(face.status);
 }
 

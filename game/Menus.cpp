@@ -77,10 +77,10 @@ void CMyGame::HighlightMenuButtons(float x, float y)
     for (const HoverButton& b : buttons) {
         const bool on = b.sprite->HitTest(x, y);
         if (on && b.sprite->GetStatus() != 1) {
-            b.sprite->Load(b.highlighted);
+            LoadPicture(*b.sprite, b.highlighted);
             b.sprite->SetStatus(1);
         } else if (!on && b.sprite->GetStatus() == 1) {
-            b.sprite->Load(b.normal);
+            LoadPicture(*b.sprite, b.normal);
             b.sprite->SetStatus(0);
         }
     }
@@ -110,7 +110,7 @@ void CMyGame::ChooseDifficulty(float x, float y)
     for (const DifficultyChoice& c : choices) {
         if (!c.sprite->HitTest(x, y) || difficulty == c.factor) continue;
         difficulty = c.factor;
-        for (int i = 0; i < 3; i++) row[i]->Load(c.pictures[i]);
+        for (int i = 0; i < 3; i++) LoadPicture(*row[i], c.pictures[i]);
         return;
     }
 }

@@ -164,7 +164,7 @@ public:
     // DamagedFiles.cpp
     void RecordDamagedFile(const std::string& path, bool everyLevelNeedsIt);
     void LoadModelAsset(CModel& model, const std::string& modelFile, const std::string& textureFile);
-    void LoadSpriteAsset(CSprite& sprite, const std::string& picture);
+    void LoadPicture(CSprite& sprite, const std::string& picture);
     void CheckLevelFiles();
     // The damaged files `level` needs; it cannot start while there are any.
     std::vector<std::string> FilesLevelLacks(int level) const;

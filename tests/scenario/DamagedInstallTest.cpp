@@ -39,13 +39,13 @@ const DamageCase CASES[] = {
     {"level 2 missing", "level2.txt", Damage::Remove,
      "Level file level2.txt: cannot be opened: no such file (No such file or directory)\n",
      "DAMAGED FILE: level2.txt - SEE THE LOG", {2}},
-    {"bonus level cut", "level3.txt", Damage::Cut, "Level file level3.txt: record 1 is cut short; reading stops there\n",
-     "DAMAGED FILE: level3.txt - SEE THE LOG", {3}},
+    {"bonus level cut", "level3.txt", Damage::Cut,
+     "Level file level3.txt: record 1 is cut short; reading stops there\n", "DAMAGED FILE: level3.txt - SEE THE LOG", {3}},
     {"hud picture random", "images/doomhud.bmp", Damage::Random,
      "loading.. images/doomhud.bmp ..ERROR: not a BMP picture (it does not start with BM)\n",
      "DAMAGED FILE: images/doomhud.bmp - SEE THE LOG", {}},
-    {"imp skin cut", "models/Imp.bmp", Damage::Cut, "loading.. models/Imp.bmp ..ERROR: Image file ends before its pixel rows\n",
-     "DAMAGED FILE: models/Imp.bmp - SEE THE LOG", {}},
+    {"imp skin cut", "models/Imp.bmp", Damage::Cut,
+     "loading.. models/Imp.bmp ..ERROR: Image file ends before its pixel rows\n", "DAMAGED FILE: models/Imp.bmp - SEE THE LOG", {}},
 };
 
 void PrintTo(const DamageCase& c, std::ostream* out)
@@ -60,6 +60,30 @@ std::string RandomBytes(size_t count)
     std::string bytes(count, '\0');
     for (char& c : bytes) c = static_cast<char>(generator() & 0xFF);
     return bytes;
+}
+
+// The file's folder (a link to the generated one) becomes a folder of links, so that the one file
+// can be damaged without touching the generated runtime folder.
+void DamageFile(const TempDir& runtime, const std::string& file, Damage damage)
+{
+    const fs::path path = fs::path(runtime.Path()) / file;
+    const fs::path folder = path.parent_path();
+    if (fs::is_symlink(folder)) {
+        const fs::path source = fs::read_symlink(folder);
+        fs::remove(folder);
+        fs::create_directory(folder);
+        for (const auto& entry : fs::directory_iterator(source))
+            fs::create_symlink(entry.path(), folder / entry.path().filename());
+    }
+    std::string bytes;
+    if (damage == Damage::Cut) {
+        std::vector<uint8_t> whole;
+        ASSERT_EQ(ReadWholeFile(path.string(), whole), FileRead::Ok);
+        bytes.assign(whole.begin(), whole.begin() + 10);
+    }
+    if (damage == Damage::Random) bytes = RandomBytes(4096);
+    fs::remove(path);
+    if (damage != Damage::Remove) runtime.Write(file, bytes);
 }
 
 // The orange of the menu's notice.
@@ -81,34 +105,10 @@ protected:
     {
         ScenarioTest::SetUp();
         const DamageCase& c = GetParam();
-        if (c.damage != Damage::None) DamageFile(c.file, c.damage);
+        if (c.damage != Damage::None) DamageFile(runtime, c.file, c.damage);
         StdoutCapture capture;
         Start();
         startupLog = capture.Take();
-    }
-
-    // The file's folder (a link to the generated one) becomes a folder of links, so that the one
-    // file can be damaged without touching the generated runtime folder.
-    void DamageFile(const std::string& file, Damage damage)
-    {
-        const fs::path path = fs::path(runtime.Path()) / file;
-        const fs::path folder = path.parent_path();
-        if (fs::is_symlink(folder)) {
-            const fs::path source = fs::read_symlink(folder);
-            fs::remove(folder);
-            fs::create_directory(folder);
-            for (const auto& entry : fs::directory_iterator(source))
-                fs::create_symlink(entry.path(), folder / entry.path().filename());
-        }
-        std::string bytes;
-        if (damage == Damage::Cut) {
-            std::vector<uint8_t> whole;
-            ASSERT_EQ(ReadWholeFile(path.string(), whole), FileRead::Ok);
-            bytes.assign(whole.begin(), whole.begin() + 10);
-        }
-        if (damage == Damage::Random) bytes = RandomBytes(4096);
-        fs::remove(path);
-        if (damage != Damage::Remove) runtime.Write(file, bytes);
     }
 
     // Orange notice pixels in the dark strip between the menu's panel and its bottom edge.
@@ -171,3 +171,18 @@ INSTANTIATE_TEST_SUITE_P(Damage, DamagedInstallTest, ::testing::ValuesIn(CASES),
                              for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
+
+// A picture first read after start-up (a button's highlight) is named from the moment it fails.
+TEST_F(ScenarioTest, APictureThatFailsLaterIsNamedThen)
+{
+    DamageFile(runtime, "images/level2Press.bmp", Damage::Random);
+    Start();
+    EXPECT_EQ(game->DamagedFilesNotice(), "");
+    PushMotion(static_cast<int>(game->level2Button.GetX()), static_cast<int>(game->level2Button.GetY()));
+    StdoutCapture capture;
+    Pass();
+    EXPECT_EQ(capture.Take(),
+              "loading.. images/level2Press.bmp ..ERROR: not a BMP picture (it does not start with BM)\n");
+    EXPECT_EQ(game->DamagedFilesNotice(), "DAMAGED FILE: images/level2Press.bmp - SEE THE LOG");
+    EXPECT_EQ(game->LevelRefusal(2), "") << "a picture does not shut a level";
+}

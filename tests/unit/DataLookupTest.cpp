@@ -10,7 +10,8 @@ namespace {
 // A folder holding the folders that mark the game's runtime folder.
 void MakeDataFolder(const TempDir& root, const std::string& relative)
 {
-    for (const char* folder : {"images", "models", "sounds"}) fs::create_directories(root.File(relative + "/" + folder));
+    for (const char* folder : {"images", "models", "sounds"})
+        fs::create_directories(root.File(relative + "/" + folder));
 }
 
 std::vector<std::string> Dirs(const std::vector<DataPlace>& places)
@@ -74,8 +75,9 @@ TEST(DataLookup, FolderCountsOnlyWithItsThreeFolders)
 {
     TempDir root;
     MakeDataFolder(root, "whole");
-    for (const char* folder : {"images", "sounds"}) fs::create_directories(root.File(std::string("no-models/") + folder));
-    for (const char* folder : {"images", "models"}) fs::create_directories(root.File(std::string("sounds-is-file/") + folder));
+    for (const char* folder : {"images", "sounds"}) fs::create_directories(root.File("no-models/" + std::string(folder)));
+    for (const char* folder : {"images", "models"})
+        fs::create_directories(root.File("sounds-is-file/" + std::string(folder)));
     root.Write("sounds-is-file/sounds", std::string("1\n"));
 
     // The files inside do not count: a damaged install is found, and its damage named later.

@@ -171,7 +171,8 @@ TEST(LevelFile, DamagedWhenItCannotServeAsALevelTable)
     const Case cases[] = {
         {"whole records", "2 1 2 3 4 5 6 7 8\n", 1, false, ""},
         {"empty", "", 0, false, ""},
-        {"some records, then a cut", "2 1 2 3 4 5 6 7 8\n2 1 2", 1, false, ": record 2 is cut short; reading stops there"},
+        {"some records, then a cut", "2 1 2 3 4 5 6 7 8\n2 1 2", 1, false,
+         ": record 2 is cut short; reading stops there"},
         {"no such file", "-", 0, true, ": cannot be opened: no such file (No such file or directory)"},
         {"blanks only", " \n\t\n", 0, true, ": holds 4 bytes but no record"},
         {"cut to ten bytes", "1 0 150 20", 0, true, ": record 1 is cut short; reading stops there"},
