@@ -9,8 +9,6 @@ namespace
 {
 // The menu names this many files and counts the rest.
 const size_t NAMED_FILES = 2;
-const int LEVEL_COUNT = 3;
-const int BONUS_LEVEL = 3;
 
 // "a", "a AND b", "a, b AND 3 MORE".
 std::string FileList(const std::vector<std::string>& paths)
@@ -57,8 +55,7 @@ void CMyGame::LoadPicture(CSprite& sprite, const std::string& picture)
 // so that the menu can name a damaged one before it is clicked.
 void CMyGame::CheckLevelFiles()
 {
-    for (int level = 1; level <= LEVEL_COUNT; level++) {
-        const LevelLayout* layout = FindLevelLayout(level);
+    for (int level = 1; const LevelLayout* layout = FindLevelLayout(level); level++) {
         bool damaged = false;
         ReadLevelFile(layout->levelFile, &damaged);
         if (damaged) RecordDamagedFile(layout->levelFile, false);
