@@ -80,6 +80,15 @@ std::string CMyGame::DamagedFilesNotice() const
            " - SEE THE LOG";
 }
 
+bool CMyGame::RefuseDamagedLevel(int level)
+{
+    const std::string refusal = LevelRefusal(level);
+    if (refusal.empty()) return false;
+    LogLine(refusal);
+    ShowNotice(refusal);
+    return true;
+}
+
 std::string CMyGame::LevelRefusal(int level) const
 {
     const std::vector<std::string> lacking = FilesLevelLacks(level);

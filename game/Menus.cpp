@@ -1,5 +1,4 @@
 // The game states and the menu: setting up each state and the mouse handling of the menu.
-#include "Log.h"
 #include "MyGame.h"
 
 namespace
@@ -120,12 +119,7 @@ void CMyGame::StartLevelUnder(float x, float y)
     CSprite* const buttons[] = {&level1Button, &level2Button, &bonusButton};
     for (int i = 0; i < 3; i++) {
         if (!buttons[i]->HitTest(x, y)) continue;
-        const std::string refusal = LevelRefusal(i + 1);
-        if (!refusal.empty()) {
-            LogLine(refusal);
-            ShowNotice(refusal);
-            return;
-        }
+        if (RefuseDamagedLevel(i + 1)) return;
         level = i + 1;
         StartGame();
         return;

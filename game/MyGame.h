@@ -172,6 +172,8 @@ public:
     std::string DamagedFilesNotice() const;
     // Why `level` cannot start, or empty when it can.
     std::string LevelRefusal(int level) const;
+    // When `level` cannot start: says why in the log and on screen, and returns true.
+    bool RefuseDamagedLevel(int level);
 
     // Menus.cpp
     void HighlightMenuButtons(float x, float y);

@@ -186,3 +186,31 @@ TEST_F(ScenarioTest, APictureThatFailsLaterIsNamedThen)
     EXPECT_EQ(game->DamagedFilesNotice(), "DAMAGED FILE: images/level2Press.bmp - SEE THE LOG");
     EXPECT_EQ(game->LevelRefusal(2), "") << "a picture does not shut a level";
 }
+
+// Level 1's exit leads into level 2 only when level 2 can start; otherwise level 1 ends as a
+// finished game, with the statistics, and says why.
+TEST_F(ScenarioTest, LevelOnesExitEndsTheGameWhenLevelTwoCannotStart)
+{
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "level 2 damaged" : "level 2 intact");
+        game = std::make_unique<CMyGame>();
+        WriteLevel(2, damaged ? "not a level" : "");
+        Start();
+        StartLevelWith(1, "");
+        Pass(2);
+        game->soldier.SetPosition(game->levelExit.GetX(), 0, game->levelExit.GetZ());
+        StdoutCapture capture;
+        Pass();
+        const std::string log = capture.Take();
+        if (damaged) {
+            EXPECT_TRUE(game->IsGameOverMode());
+            EXPECT_TRUE(game->levelCompleted);
+            EXPECT_EQ(game->level, 1);
+            EXPECT_EQ(game->Notice(), "LEVEL 2 CANNOT START: level2.txt IS DAMAGED");
+            EXPECT_EQ(log, "LEVEL 2 CANNOT START: level2.txt IS DAMAGED\n");
+        } else {
+            EXPECT_TRUE(game->IsRunning());
+            EXPECT_EQ(game->level, 2);
+        }
+    }
+}
