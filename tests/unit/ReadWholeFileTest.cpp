@@ -1,4 +1,5 @@
 #include "ImageReaders.h"
+#include "Log.h"
 #include "TestSupport.h"
 #include <cerrno>
 #include <filesystem>
@@ -45,4 +46,18 @@ TEST(ReadWholeFile, ReadsRegularFilesOnly)
             EXPECT_EQ(bytes.size(), c.size);
         }
     }
+}
+
+// The reason loaders add after their failure words, in one voice: a few words of our own and the
+// system's text in parentheses.
+TEST(ReadWholeFile, ReasonsForAFileThatCannotBeOpened)
+{
+    const std::pair<int, std::string> cases[] = {
+        {ENOENT, "no such file (No such file or directory)"},
+        {EISDIR, "a folder, not a file (Is a directory)"},
+        {EACCES, "cannot be opened (Permission denied)"},
+        {EIO, "cannot be opened (Input/output error)"},
+    };
+    for (const auto& [error, reason] : cases) EXPECT_EQ(OpenFailureReason(error), reason);
+    EXPECT_EQ(FailureReason(OpenFailureReason(ENOENT)), ": no such file (No such file or directory)");
 }
