@@ -16,7 +16,7 @@ const char* const TRUNCATED = " ..ERROR: Image file ends before its pixel rows\n
 // The reasons of the refusals the texture texts above leave without words, and of the font's.
 const char* const NOT_A_BMP = "not a BMP picture (it does not start with BM)";
 const char* const ENDS_EARLY = "the file ends before its pixel rows";
-const char* const SIZE_OUT_OF_RANGE = "width and height must be 1 to 16384 pixels";
+const std::string SIZE_OUT_OF_RANGE = "width and height must be 1 to " + std::to_string(MAX_IMAGE_SIDE) + " pixels";
 const char* const COMPRESSED = "a compressed picture; only uncompressed ones are read";
 
 std::string BitsRefused(uint32_t bits)
