@@ -42,6 +42,17 @@ const Face& FaceFor(int health)
     return DEAD_FACE;
 }
 
+// Room left and right of a notice.
+const int NOTICE_MARGIN = 20;
+
+// The font size, at most `largest`, at which `text` fits a window `width` wide less the margins:
+// a character advances half the size.
+int FittingSize(const std::string& text, int largest, int width)
+{
+    const int length = std::max(1, static_cast<int>(text.size()));
+    return std::min(largest, 2 * (width - 2 * NOTICE_MARGIN) / length);
+}
+
 int ScoreX(int score)
 {
     if (score < 100) return 560;
@@ -159,17 +170,18 @@ void CMyGame::DrawPauseAndGameOver(CRenderer* renderer)
     font.DrawText(static_cast<int>(w / 3 - 75), static_cast<int>(h / 2 - 50), "PRESS F2 TO RESTART");
 }
 
-// Along the top edge, clear of the HUD and the texts in the middle. The font's size and colour
-// come back as they were: the big counter draws at the size the frame before left.
+// Along the top edge, clear of the HUD and the texts in the middle; a long one takes a smaller
+// size to fit. The font's size and colour come back as they were: the big counter draws at the
+// size the frame before left.
 void CMyGame::DrawNotice()
 {
     const std::string text = Notice();
     if (text.empty()) return;
     const int size = font.size;
     const CColor colour = font.color;
-    font.SetSize(24);
+    font.SetSize(FittingSize(text, 24, width));
     font.SetColor(CColor::Yellow());
-    font.DrawText(20, height - 40, text);
+    font.DrawText(NOTICE_MARGIN, height - 40, text);
     font.SetSize(size);
     font.SetColor(colour);
 }
@@ -181,15 +193,11 @@ void CMyGame::DrawDamagedFilesNotice()
 {
     const std::string text = DamagedFilesNotice();
     if (text.empty()) return;
-    const int margin = 20;
-    const int largest = 22;
-    const int length = static_cast<int>(text.size());
     const int size = font.size;
     const CColor colour = font.color;
-    // A character advances half the size.
-    font.SetSize(std::min(largest, 2 * (width - 2 * margin) / length));
+    font.SetSize(FittingSize(text, 22, width));
     font.SetColor(CColor(255, 140, 40));
-    font.DrawText((width - length * font.size / 2) / 2, 56, text);
+    font.DrawText((width - static_cast<int>(text.size()) * font.size / 2) / 2, 56, text);
     font.SetSize(size);
     font.SetColor(colour);
 }
