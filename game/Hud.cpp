@@ -1,5 +1,5 @@
-// The 2D overlay: the menu (or the help screen over it), and in play the HUD; a notice from the
-// engine over either.
+// The 2D overlay: the menu (or the help screen over it) with the files of a damaged install named
+// under its panel, and in play the HUD; a notice from the engine over either.
 #include "MyGame.h"
 #include <algorithm>
 
