@@ -31,6 +31,10 @@ int main(int argc, char** argv)
         std::cerr << error;
         return 1;
     }
+    if (!FontUsable(error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
     const std::string driver = FindDisplayDriver();
     if (driver.empty()) {
         std::cerr << NO_DISPLAY_MESSAGE << "\n";

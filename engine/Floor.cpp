@@ -7,10 +7,11 @@ CFloor::CFloor() : width(0), depth(0), x(0), y(0), z(0), texture(), color(), til
     color.SetRGBA(0, 0.5f, 0, 1);
 }
 
-void CFloor::LoadTexture(const std::string& filename)
+bool CFloor::LoadTexture(const std::string& filename)
 {
-    texture.Load("images/" + filename, 1);
+    const bool loaded = texture.Load(PicturePath(filename), 1);
     color = CColor::White();
+    return loaded;
 }
 
 void CFloor::SetSize(float w, float d)

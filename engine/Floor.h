@@ -29,7 +29,8 @@ public:
     CFloor& operator=(const CFloor&) = delete;
 
     // Loads "images/" + filename as one frame without colour key; the colour becomes white.
-    void LoadTexture(const std::string& filename);
+    // True when the picture loaded.
+    bool LoadTexture(const std::string& filename);
     void SetSize(float width, float depth);
     void SetPosition(float x, float z);
     void SetTiling(bool on) { tiled = on; }

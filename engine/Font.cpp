@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "Texture.h"
 #include <GL/gl.h>
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -17,18 +18,28 @@ CFont::~CFont()
 
 bool CFont::Load()
 {
-    return Load("font.bmp");
+    return Load(DEFAULT_FONT);
+}
+
+std::optional<RgbaImage> ReadFontFile(const std::string& path, std::string& problem)
+{
+    std::vector<uint8_t> bytes;
+    switch (ReadWholeFile(path, bytes)) {
+    case FileRead::CannotOpen: problem = OpenFailureReason(errno); return std::nullopt;
+    case FileRead::TooLarge: problem = "the file is too large for a picture"; return std::nullopt;
+    case FileRead::Ok: break;
+    }
+    return ReadFontBMP(ByteSpan{bytes.data(), bytes.size()}, &problem);
 }
 
 bool CFont::Load(const std::string& filename)
 {
-    const std::string path = "images/" + filename;
+    const std::string path = PicturePath(filename);
     LogText("loading " + path);
-    std::vector<uint8_t> bytes;
-    std::optional<RgbaImage> image;
-    if (ReadWholeFile(path, bytes) == FileRead::Ok) image = ReadFontBMP(ByteSpan{bytes.data(), bytes.size()});
+    std::string problem;
+    const std::optional<RgbaImage> image = ReadFontFile(path, problem);
     if (!image) {
-        LogLine(" ..failed");
+        LogLine(" ..failed" + FailureReason(problem));
         LogLine("Font must be a 24-bit or 32-bit bitmap file");
         return false;
     }

@@ -2,7 +2,15 @@
 // cells (character code c in column c mod 16, row c div 16 from the top).
 #pragma once
 #include "Color.h"
+#include "ImageReaders.h"
+#include <optional>
 #include <string>
+
+// The game's font picture, in the pictures folder.
+const char* const DEFAULT_FONT = "font.bmp";
+
+// The pixels of the font picture at `path`, or nothing with the reason in `problem`.
+std::optional<RgbaImage> ReadFontFile(const std::string& path, std::string& problem);
 
 class CFont
 {
@@ -18,9 +26,9 @@ public:
     CFont(const CFont&) = delete;
     CFont& operator=(const CFont&) = delete;
 
-    // Load("font.bmp").
+    // Load(DEFAULT_FONT).
     bool Load();
-    // Reads "images/" + filename.
+    // Reads PicturePath(filename).
     bool Load(const std::string& filename);
     void SetColor(const CColor& color);
     void SetSize(int n) { size = n; }

@@ -1,4 +1,6 @@
 #include "ImageReaders.h"
+#include "Log.h"
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -10,6 +12,23 @@ const char* const NOT_UNCOMPRESSED = " ..ERROR:\nTexture must be a 24-bit or 32-
 const char* const NOT_TYPE_2 = "ERROR: Only type 2 uncompressed RGB(A) supported\n";
 const char* const BAD_SIZE = " ..ERROR: Image width and height must be 1 to 16384 pixels\n";
 const char* const TRUNCATED = " ..ERROR: Image file ends before its pixel rows\n";
+
+// The reasons of the refusals the texture texts above leave without words, and of the font's.
+const char* const NOT_A_BMP = "not a BMP picture (it does not start with BM)";
+const char* const ENDS_EARLY = "the file ends before its pixel rows";
+const std::string SIZE_OUT_OF_RANGE = "width and height must be 1 to " + std::to_string(MAX_IMAGE_SIDE) + " pixels";
+const char* const COMPRESSED = "a compressed picture; only uncompressed ones are read";
+
+std::string BitsRefused(uint32_t bits)
+{
+    return "a " + std::to_string(bits) + "-bit picture; only 24 and 32 bits are read";
+}
+
+// The texture loader's verdict with a reason, for a refusal its fixed texts do not cover.
+std::string TextureRefusal(const std::string& reason)
+{
+    return " ..ERROR" + FailureReason(reason) + "\n";
+}
 
 // Reads little-endian fields in file order; reading past the end yields 0 and marks the reader.
 class ByteReader
@@ -212,7 +231,7 @@ ImageReadResult ReadTextureBMP(const ByteSpan& file, const ColorKey& key)
 {
     BmpHeader h;
     switch (ParseBmpHeader(file, h)) {
-    case BmpParse::NotBmp: return Rejected("");
+    case BmpParse::NotBmp: return Rejected(TextureRefusal(NOT_A_BMP));
     case BmpParse::Truncated: return Rejected(TRUNCATED);
     case BmpParse::Ok: break;
     }
@@ -220,7 +239,7 @@ ImageReadResult ReadTextureBMP(const ByteSpan& file, const ColorKey& key)
         return Rejected(NOT_24_OR_32_BMP);
     if (!h.shortHeader && (h.bits < 24 || h.compression != 0))
         return Rejected(NOT_UNCOMPRESSED);
-    if (h.bits != 24 && h.bits != 32) return Rejected("");
+    if (h.bits != 24 && h.bits != 32) return Rejected(TextureRefusal(BitsRefused(h.bits)));
     return ReadTextureRows(file, BmpLayout(h, h.bits == 24 ? 3 : 4), key);
 }
 
@@ -258,14 +277,24 @@ ImageReadResult ReadTextureTGA(const ByteSpan& file, const ColorKey& key)
     return ReadTextureRows(file, layout, key);
 }
 
-std::optional<RgbaImage> ReadFontBMP(const ByteSpan& file)
+std::optional<RgbaImage> ReadFontBMP(const ByteSpan& file, std::string* problem)
 {
+    const auto refuse = [problem](const std::string& reason) -> std::optional<RgbaImage> {
+        if (problem) *problem = reason;
+        return std::nullopt;
+    };
     BmpHeader h;
-    if (ParseBmpHeader(file, h) != BmpParse::Ok) return std::nullopt;
-    if (h.shortHeader && h.bits != 24) return std::nullopt;
-    if (!h.shortHeader && (h.bits < 24 || h.compression != 0)) return std::nullopt;
+    switch (ParseBmpHeader(file, h)) {
+    case BmpParse::NotBmp: return refuse(NOT_A_BMP);
+    case BmpParse::Truncated: return refuse(ENDS_EARLY);
+    case BmpParse::Ok: break;
+    }
+    if (h.shortHeader && h.bits != 24) return refuse(BitsRefused(h.bits));
+    if (!h.shortHeader && h.bits < 24) return refuse(BitsRefused(h.bits));
+    if (!h.shortHeader && h.compression != 0) return refuse(COMPRESSED);
     const RowLayout layout = BmpLayout(h, h.bits == 24 ? 3 : 4);
-    if (!SizeAccepted(h.width, h.height < 0 ? -h.height : h.height) || !layout.FitsIn(file.size)) return std::nullopt;
+    if (!SizeAccepted(h.width, h.height < 0 ? -h.height : h.height)) return refuse(SIZE_OUT_OF_RANGE);
+    if (!layout.FitsIn(file.size)) return refuse(ENDS_EARLY);
     if (h.bits != 24) {
         return ConvertRows<4>(file, layout, CopyBgra{});
     }
@@ -279,7 +308,11 @@ std::optional<RgbaImage> ReadFontBMP(const ByteSpan& file)
 FileRead ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes)
 {
     struct stat info;
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return FileRead::CannotOpen;
+    if (stat(path.c_str(), &info) != 0) return FileRead::CannotOpen;
+    if (!S_ISREG(info.st_mode)) {
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return FileRead::CannotOpen;
+    }
     if (uint64_t(info.st_size) > maxBytes) return FileRead::TooLarge;
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return FileRead::CannotOpen;
@@ -290,7 +323,11 @@ FileRead ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, uin
     while (bytes.size() <= maxBytes && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
         bytes.insert(bytes.end(), chunk, chunk + n);
     const bool ok = !std::ferror(f);
+    const int readError = errno;
     std::fclose(f);
-    if (!ok) return FileRead::CannotOpen;
+    if (!ok) {
+        errno = readError != 0 ? readError : EIO;
+        return FileRead::CannotOpen;
+    }
     return bytes.size() > maxBytes ? FileRead::TooLarge : FileRead::Ok;
 }

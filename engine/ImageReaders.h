@@ -49,8 +49,9 @@ struct ImageReadResult
 ImageReadResult ReadTextureBMP(const ByteSpan& file, const ColorKey& key);
 // Uncompressed (type 2) 24- and 32-bit TGA for textures.
 ImageReadResult ReadTextureTGA(const ByteSpan& file, const ColorKey& key);
-// The font picture: a BMP whose pure black 24-bit pixels are transparent.
-std::optional<RgbaImage> ReadFontBMP(const ByteSpan& file);
+// The font picture: a BMP whose pure black 24-bit pixels are transparent. When it is refused,
+// `problem` (if given) says why.
+std::optional<RgbaImage> ReadFontBMP(const ByteSpan& file, std::string* problem = nullptr);
 
 // The largest picture file read: the biggest accepted 32-bit picture plus room for headers.
 constexpr uint64_t MAX_IMAGE_FILE_BYTES = uint64_t(MAX_IMAGE_SIDE) * MAX_IMAGE_SIDE * 4 + (1u << 20);
@@ -58,6 +59,7 @@ constexpr uint64_t MAX_IMAGE_FILE_BYTES = uint64_t(MAX_IMAGE_SIDE) * MAX_IMAGE_S
 enum class FileRead { Ok, CannotOpen, TooLarge };
 
 // Reads a whole regular file into memory. Anything else (a folder, a device, a pipe) cannot be
-// opened; a file above `maxBytes` is refused before reading.
+// opened; a file above `maxBytes` is refused before reading. When the file cannot be opened,
+// errno says why (EISDIR for a folder, EINVAL for another kind of file that is not regular).
 FileRead ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes,
                        uint64_t maxBytes = MAX_IMAGE_FILE_BYTES);

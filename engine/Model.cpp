@@ -2,11 +2,17 @@
 #include "Log.h"
 #include "ObjReader.h"
 #include <GL/gl.h>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 
 static const double PI = 3.14159265359;
+
+std::string ModelPath(const std::string& file)
+{
+    return "models/" + file;
+}
 
 CModel::CModel(float x, float y, float z, float sizeX, float sizeY, float sizeZ, const CColor& color)
     : CModel()
@@ -114,12 +120,14 @@ bool CModel::LoadModel(std::string modelFile, std::string textureFile)
 bool CModel::LoadGeometry(std::string modelFile)
 {
     ReleaseMesh();
-    const std::string path = "models/" + modelFile;
+    const std::string path = ModelPath(modelFile);
     LogText("loading... " + path);
     std::vector<uint8_t> bytes;
     switch (ReadWholeFile(path, bytes, MAX_MODEL_FILE_BYTES)) {
     case FileRead::Ok: break;
-    case FileRead::CannotOpen: LogLine("FAIL: " + path + " can not be opened"); return false;
+    case FileRead::CannotOpen:
+        LogLine("FAIL: " + path + " can not be opened" + FailureReason(OpenFailureReason(errno)));
+        return false;
     case FileRead::TooLarge: LogLine(" FAIL: The file is larger than 64 MB"); return false;
     }
     ObjMesh mesh = ReadObj(ByteSpan{bytes.data(), bytes.size()});
@@ -135,10 +143,11 @@ bool CModel::LoadGeometry(std::string modelFile)
     return true;
 }
 
-void CModel::LoadTexture(std::string textureFile)
+bool CModel::LoadTexture(std::string textureFile)
 {
-    texture.Load("models/" + textureFile, 1);
+    const bool loaded = texture.Load(ModelPath(textureFile), 1);
     color.SetRGBA(1, 1, 1, 1);
+    return loaded;
 }
 
 void CModel::ReleaseMesh()

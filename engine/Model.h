@@ -17,6 +17,9 @@
 // Model files above this size are refused unread (the largest real ones are a few megabytes).
 constexpr uint64_t MAX_MODEL_FILE_BYTES = uint64_t(64) << 20;
 
+// The path of the model file or skin `file` in the models folder ("models/").
+std::string ModelPath(const std::string& file);
+
 class CModel
 {
 public:
@@ -65,7 +68,8 @@ public:
     virtual void ReservedHook(int value);
     virtual bool LoadModel(std::string modelFile, std::string textureFile);
     virtual bool LoadGeometry(std::string modelFile);
-    virtual void LoadTexture(std::string textureFile);
+    // True when the picture loaded.
+    virtual bool LoadTexture(std::string textureFile);
     virtual void Draw(CRenderer* renderer);
     virtual int ReservedQuery();
     virtual CModel* Clone();

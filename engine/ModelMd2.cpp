@@ -2,6 +2,7 @@
 #include "Log.h"
 #include <GL/gl.h>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <sstream>
 #include <utility>
@@ -43,19 +44,20 @@ bool CModelMd2::LoadModel(std::string modelFile, std::string textureFile)
 
 bool CModelMd2::LoadGeometry(std::string modelFile)
 {
-    const std::string path = "models/" + modelFile;
+    const std::string path = ModelPath(modelFile);
     LogText("loading... " + path);
     std::vector<uint8_t> bytes;
     const FileRead read = ReadWholeFile(path, bytes, MAX_MODEL_FILE_BYTES);
     if (read != FileRead::Ok) {
-        LogLine(read == FileRead::TooLarge ? "fail: the file is larger than 64 MB" : "fail");
+        LogLine(read == FileRead::TooLarge ? "fail: the file is larger than 64 MB"
+                                           : "fail" + FailureReason(OpenFailureReason(errno)));
         ReleaseMesh();
         return false;
     }
     ReleaseMesh();
     Md2ReadResult result = ReadMd2(ByteSpan{bytes.data(), bytes.size()});
     if (!result.mesh) {
-        LogLine("fail: " + result.reason);
+        LogLine("fail" + FailureReason(result.reason));
         return false;
     }
     TakeMesh(*result.mesh);
@@ -81,9 +83,10 @@ void CModelMd2::TakeMesh(Md2Mesh& mesh)
     position.y = (maxY - minY) / 2;
 }
 
-void CModelMd2::LoadTexture(std::string textureFile)
+bool CModelMd2::LoadTexture(std::string textureFile)
 {
-    if (texture.Load("models/" + textureFile, 1)) {
+    const bool loaded = texture.Load(ModelPath(textureFile), 1);
+    if (loaded) {
         std::ostringstream line;
         line << "Texture: " << texture.GetWidth() << " x " << texture.GetHeight();
         LogLine(line.str());
@@ -97,6 +100,7 @@ void CModelMd2::LoadTexture(std::string textureFile)
         skinCoords = std::move(scaled);
     }
     color.SetRGBA(1, 1, 1, 1);
+    return loaded;
 }
 
 void CModelMd2::Draw(CRenderer* renderer)

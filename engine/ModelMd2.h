@@ -25,7 +25,7 @@ public:
 
     bool LoadModel(std::string modelFile, std::string textureFile) override;
     bool LoadGeometry(std::string modelFile) override;
-    void LoadTexture(std::string textureFile) override;
+    bool LoadTexture(std::string textureFile) override;
     void Draw(CRenderer* renderer) override;
     CModel* Clone() override;
     void ReleaseMesh() override;

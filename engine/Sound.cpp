@@ -1,5 +1,8 @@
 #include "Sound.h"
+#include "ImageReaders.h"
 #include "Log.h"
+#include <cerrno>
+#include <vector>
 
 // A channel of -1 (no free channel at the last play) would address every channel of the mixer,
 // so channel operations are skipped until a play has found one. Without an open audio device
@@ -32,15 +35,33 @@ bool CSound::Load(const std::string& filename)
         Mix_FreeChunk(chunk);
         chunk = nullptr;
     }
-    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
-    if (stream) chunk = Mix_LoadWAV_RW(stream, 1);
+    std::string problem;
+    chunk = ReadChunk(path, problem);
     if (!chunk) {
-        LogLine("..ERROR");
+        LogLine("..ERROR" + FailureReason(problem));
         channel = NO_CHANNEL;
         return false;
     }
     LogLine("..ok");
     return true;
+}
+
+// The file is read here rather than by SDL, so that a file that cannot be opened gets the
+// system's reason; the mixer decodes the bytes and says what it refused.
+Mix_Chunk* CSound::ReadChunk(const std::string& path, std::string& problem)
+{
+    std::vector<uint8_t> bytes;
+    switch (ReadWholeFile(path, bytes, MAX_SOUND_FILE_BYTES)) {
+    case FileRead::CannotOpen: problem = OpenFailureReason(errno); return nullptr;
+    case FileRead::TooLarge:
+        problem = "the file is larger than " + std::to_string(MAX_SOUND_FILE_BYTES >> 20) + " MB";
+        return nullptr;
+    case FileRead::Ok: break;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* decoded = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+    if (!decoded) problem = Mix_GetError();
+    return decoded;
 }
 
 void CSound::Play(int times)

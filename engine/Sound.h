@@ -2,7 +2,11 @@
 // mixer channel on which it last started. The audio device is opened by the application.
 #pragma once
 #include <SDL_mixer.h>
+#include <cstdint>
 #include <string>
+
+// Sound files above this size are refused unread (the longest music track is a few megabytes).
+constexpr uint64_t MAX_SOUND_FILE_BYTES = uint64_t(64) << 20;
 
 // The channel of a sound that is not playing anywhere: a fresh, cleared or failed sound, or one
 // for which the mixer had no free channel. Channel operations then act on nothing.
@@ -42,4 +46,6 @@ public:
 private:
     // The game's volume times the player's.
     int MixerVolume() const;
+    // The decoded sound of the file at `path`, or null with the reason in `problem`.
+    static Mix_Chunk* ReadChunk(const std::string& path, std::string& problem);
 };

@@ -54,16 +54,18 @@ CSprite::~CSprite()
 {
 }
 
-void CSprite::Load(const std::string& filename)
+bool CSprite::Load(const std::string& filename)
 {
-    texture.Load("images/" + filename, 1);
+    const bool loaded = texture.Load(PicturePath(filename), 1);
     ResetAfterLoad();
+    return loaded;
 }
 
-void CSprite::Load(const std::string& filename, const CColor& colorKey, int frames)
+bool CSprite::Load(const std::string& filename, const CColor& colorKey, int frames)
 {
-    texture.Load("images/" + filename, colorKey, frames);
+    const bool loaded = texture.Load(PicturePath(filename), colorKey, frames);
     ResetAfterLoad();
+    return loaded;
 }
 
 void CSprite::ResetAfterLoad()

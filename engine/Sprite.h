@@ -44,9 +44,10 @@ public:
     virtual bool HitTest(float x, float y);
     virtual void Draw(CRenderer* renderer);
 
-    // Loads "images/" + filename; the frame fields, tint and size are reset whatever the result.
-    void Load(const std::string& filename);
-    void Load(const std::string& filename, const CColor& colorKey, int frameCount);
+    // Loads PicturePath(filename); the frame fields, tint and size are reset whatever the result.
+    // True when the picture loaded.
+    bool Load(const std::string& filename);
+    bool Load(const std::string& filename, const CColor& colorKey, int frameCount);
 
     bool HitTestFront(CSprite* other);
     void Update(int time);

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <SDL.h>
+#include <cerrno>
 #include <cstdio>
 
 bool CTexture::useMipmaps = false;
@@ -26,6 +27,11 @@ bool IsPowerOfTwo(int n)
 CTexture::CTexture()
     : x(0), y(0), width(0), height(0), id(0), frame(1), frameCount(1), colorKey(), shared(false)
 {
+}
+
+std::string PicturePath(const std::string& filename)
+{
+    return "images/" + filename;
 }
 
 void DeleteTextureName(unsigned int& id)
@@ -97,7 +103,9 @@ std::optional<RgbaImage> CTexture::ReadFile(const std::string& path, Reader read
 {
     std::vector<uint8_t> bytes;
     switch (ReadWholeFile(path, bytes)) {
-    case FileRead::CannotOpen: LogLine(" ..ERROR: Can't open image file"); return std::nullopt;
+    case FileRead::CannotOpen:
+        LogLine(" ..ERROR: Can't open image file" + FailureReason(OpenFailureReason(errno)));
+        return std::nullopt;
     case FileRead::TooLarge: LogLine(" ..ERROR: Image file too large"); return std::nullopt;
     case FileRead::Ok: break;
     }

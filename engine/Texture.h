@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+// The path of the picture `filename` in the pictures folder ("images/").
+std::string PicturePath(const std::string& filename);
+
 // Deletes the texture name `id` (0 is no name) and zeroes it. Once the engine has shut video down
 // the context is gone and its names with it: then there is nothing to delete and no GL call.
 void DeleteTextureName(unsigned int& id);
@@ -63,6 +66,9 @@ private:
     // Reads the file, runs `reader` over its bytes and prints the reader's message.
     std::optional<RgbaImage> ReadFile(const std::string& path, Reader reader);
     void Upload(const RgbaImage& image);
-    // Deletes the texture name unless it is borrowed.
+    // The path of the picture `filename` in the pictures folder ("images/").
+std::string PicturePath(const std::string& filename);
+
+// Deletes the texture name unless it is borrowed.
     void DeleteName();
 };

@@ -15,13 +15,16 @@ inline void CheckPicture(const RgbaImage& image, size_t fileSize)
 }
 
 // One file read without a colour key (`plain`) and with `key` (`keyed`): both refuse with the same
-// text, or both accept a valid picture of the same size whose pixels differ at most in the alpha
+// text, which is never empty (every refusal gives the loader's line a verdict), or both accept a valid picture of the same size whose pixels differ at most in the alpha
 // of key-coloured pixels, which the key turns from opaque to transparent.
 inline void CheckColorKeyOnlyClearsAlpha(const ImageReadResult& plain, const ImageReadResult& keyed,
                                          const ColorKey& key, size_t fileSize)
 {
     if (plain.image.has_value() != keyed.image.has_value() || plain.message != keyed.message) std::abort();
-    if (!plain.image) return;
+    if (!plain.image) {
+        if (plain.message.empty()) std::abort();
+        return;
+    }
     if (!plain.message.empty()) std::abort();
     const RgbaImage& a = *plain.image;
     const RgbaImage& b = *keyed.image;

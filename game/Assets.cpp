@@ -26,7 +26,7 @@ struct SpriteAsset
 void CMyGame::OnInitialize()
 {
     LogLine("Loading assets");
-    font.Load();
+    if (!font.Load()) RecordDamagedFile(PicturePath(DEFAULT_FONT), false);
 
     light.Enable();
     light.SetAmbient(0.4f, 0.4f, 0.4f);
@@ -49,7 +49,7 @@ void CMyGame::OnInitialize()
         {&twitcher, "twitcher.md2", "twitcher.bmp", 3.0f},
     };
     for (const ModelAsset& m : models) {
-        m.model->LoadModel(m.modelFile, m.textureFile);
+        LoadModelAsset(*m.model, m.modelFile, m.textureFile);
         m.model->SetScale(m.scale);
         if (m.model == &imp) {
             imp.SetHealth(100);
@@ -57,7 +57,8 @@ void CMyGame::OnInitialize()
         }
     }
 
-    floor.LoadTexture("floor3.bmp");
+    const char* const floorPicture = "floor3.bmp";
+    if (!floor.LoadTexture(floorPicture)) RecordDamagedFile(PicturePath(floorPicture), false);
     floor.SetTiling(true);
 
     const float w = static_cast<float>(width);
@@ -82,9 +83,11 @@ void CMyGame::OnInitialize()
         {&crosshair, "reddot2.bmp", w / 2, h / 2 + 50, false},
     };
     for (const SpriteAsset& s : sprites) {
-        s.sprite->Load(s.picture);
+        LoadPicture(*s.sprite, s.picture);
         s.sprite->SetPosition(s.x, s.onBottomEdge ? s.sprite->GetHeight() / 2 : s.y);
     }
+
+    CheckLevelFiles();
 
     level = 1;
     score = 0;

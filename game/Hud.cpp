@@ -1,6 +1,7 @@
-// The 2D overlay: the menu (or the help screen over it), and in play the HUD; a notice from the
-// engine over either.
+// The 2D overlay: the menu (or the help screen over it) with the files of a damaged install named
+// under its panel, and in play the HUD; a notice from the engine over either.
 #include "MyGame.h"
+#include <algorithm>
 
 void CMyGame::OnDraw(CRenderer* renderer)
 {
@@ -18,6 +19,7 @@ void CMyGame::DrawMenu(CRenderer* renderer)
     CSprite* const menu[] = {&startScreen,  &easyButton,   &normalButton, &hardButton,
                              &level1Button, &level2Button, &bonusButton,  &helpButton};
     for (CSprite* s : menu) s->Draw(renderer);
+    DrawDamagedFilesNotice();
 }
 
 namespace
@@ -38,6 +40,17 @@ const Face& FaceFor(int health)
     if (health >= 40) return HURT_FACE;
     if (health > 0) return BAD_FACE;
     return DEAD_FACE;
+}
+
+// Room left and right of a notice.
+const int NOTICE_MARGIN = 20;
+
+// The font size, at most `largest`, at which `text` fits a window `width` wide less the margins:
+// a character advances half the size.
+int FittingSize(const std::string& text, int largest, int width)
+{
+    const int length = std::max(1, static_cast<int>(text.size()));
+    return std::min(largest, 2 * (width - 2 * NOTICE_MARGIN) / length);
 }
 
 int ScoreX(int score)
@@ -69,7 +82,7 @@ void CMyGame::ChooseFace()
 {
     const Face& face = FaceFor(healthBar.GetHealth());
     if (healthBar.GetStatus() == face.status) return;
-    hudFace.Load(face.picture);
+    LoadPicture(hudFace, face.picture);
     healthBar.SetStatus(face.status);
 }
 
@@ -157,17 +170,34 @@ void CMyGame::DrawPauseAndGameOver(CRenderer* renderer)
     font.DrawText(static_cast<int>(w / 3 - 75), static_cast<int>(h / 2 - 50), "PRESS F2 TO RESTART");
 }
 
-// Along the top edge, clear of the HUD and the texts in the middle. The font's size and colour
-// come back as they were: the big counter draws at the size the frame before left.
+// Along the top edge, clear of the HUD and the texts in the middle; a long one takes a smaller
+// size to fit. The font's size and colour come back as they were: the big counter draws at the
+// size the frame before left.
 void CMyGame::DrawNotice()
 {
     const std::string text = Notice();
     if (text.empty()) return;
     const int size = font.size;
     const CColor colour = font.color;
-    font.SetSize(24);
+    font.SetSize(FittingSize(text, 24, width));
     font.SetColor(CColor::Yellow());
-    font.DrawText(20, height - 40, text);
+    font.DrawText(NOTICE_MARGIN, height - 40, text);
+    font.SetSize(size);
+    font.SetColor(colour);
+}
+
+// Centred in the dark strip between the menu's panel and the hazard stripe, clear of every
+// button, in the orange of the panel's headings; a long list takes a smaller size to fit. The
+// font's size and colour come back as they were, as in DrawNotice.
+void CMyGame::DrawDamagedFilesNotice()
+{
+    const std::string text = DamagedFilesNotice();
+    if (text.empty()) return;
+    const int size = font.size;
+    const CColor colour = font.color;
+    font.SetSize(FittingSize(text, 22, width));
+    font.SetColor(CColor(255, 140, 40));
+    font.DrawText((width - static_cast<int>(text.size()) * font.size / 2) / 2, 56, text);
     font.SetSize(size);
     font.SetColor(colour);
 }

@@ -56,12 +56,13 @@ std::vector<LevelRecord> ParseLevelText(const std::string& text, std::string* pr
     }
 }
 
-std::vector<LevelRecord> ReadLevelFile(const std::string& path)
+std::vector<LevelRecord> ReadLevelFile(const std::string& path, bool* damaged)
 {
+    if (damaged) *damaged = true;
     std::vector<uint8_t> bytes;
     switch (ReadWholeFile(path, bytes, MAX_LEVEL_FILE_BYTES)) {
     case FileRead::CannotOpen:
-        LogLevelFileLine(path, "cannot be opened");
+        LogLevelFileLine(path, "cannot be opened" + FailureReason(OpenFailureReason(errno)));
         return {};
     case FileRead::TooLarge:
         LogLevelFileLine(path, "more than " + std::to_string(MAX_LEVEL_FILE_BYTES) + " bytes; the file is refused");
@@ -72,6 +73,9 @@ std::vector<LevelRecord> ReadLevelFile(const std::string& path)
     std::string problem;
     std::vector<LevelRecord> records = ParseLevelText(std::string(bytes.begin(), bytes.end()), &problem);
     if (!problem.empty()) LogLevelFileLine(path, problem);
+    else if (records.empty() && !bytes.empty())
+        LogLevelFileLine(path, "holds " + std::to_string(bytes.size()) + " bytes but no record");
+    if (damaged) *damaged = records.empty() && !bytes.empty();
     return records;
 }
 

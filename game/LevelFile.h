@@ -30,8 +30,11 @@ struct LevelRecord
 std::vector<LevelRecord> ParseLevelText(const std::string& text, std::string* problem = nullptr);
 
 // Reads the file at `path`. A file that cannot be opened or is larger than MAX_LEVEL_FILE_BYTES
-// gives no records; that and the parser's problems are logged as one line naming the file.
-std::vector<LevelRecord> ReadLevelFile(const std::string& path);
+// gives no records; that and the parser's problems are logged as one line naming the file, as is
+// a file that holds bytes but no record. `damaged` (if given) says whether the file is unusable as
+// a level: it cannot be opened, is refused, or gives no record although it is not empty (an empty
+// file is a level of the fixed objects only).
+std::vector<LevelRecord> ReadLevelFile(const std::string& path, bool* damaged = nullptr);
 
 // Logs "Level file PATH: TEXT" as one line: every message about a level file has this form.
 void LogLevelFileLine(const std::string& path, const std::string& text);

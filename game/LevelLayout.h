@@ -68,6 +68,9 @@ struct LevelLayout
     int shotgunStatus;
 };
 
+// The bonus level's number; levels 1 and 2 are the mission.
+constexpr int BONUS_LEVEL = 3;
+
 // The layout of level 1, 2 or 3; null for any other number.
 const LevelLayout* FindLevelLayout(int level);
 

@@ -9,7 +9,6 @@ enum RecordCode { CODE_WALL = WALL_CODE, CODE_IMP, CODE_PISTOL_AMMO, CODE_SHELL_
                   CODE_HEAD_POLE, CODE_TWITCHER };
 // The bonus level reads codes 2 and 3 as trigger boxes.
 enum BonusCode { CODE_TELEPORT_BOX = 2, CODE_SPAWN_BOX = 3 };
-const int BONUS_LEVEL = 3;
 const float IMP_SPEED = 150;
 
 CColor ColorOf(const LayoutColor& c)

@@ -81,10 +81,10 @@ void CMyGame::HighlightMenuButtons(float x, float y)
     for (const HoverButton& b : buttons) {
         const bool on = b.sprite->HitTest(x, y);
         if (on && b.sprite->GetStatus() != 1) {
-            b.sprite->Load(b.highlighted);
+            LoadPicture(*b.sprite, b.highlighted);
             b.sprite->SetStatus(1);
         } else if (!on && b.sprite->GetStatus() == 1) {
-            b.sprite->Load(b.normal);
+            LoadPicture(*b.sprite, b.normal);
             b.sprite->SetStatus(0);
         }
     }
@@ -110,7 +110,7 @@ void CMyGame::ChooseDifficulty(float x, float y)
         const double factor = DIFFICULTY_LEVELS[chosen].factor;
         if (!row[chosen]->HitTest(x, y) || difficulty == factor) continue;
         difficulty = factor;
-        for (int i = 0; i < DIFFICULTY_COUNT; i++) row[i]->Load(DifficultyButtonPicture(chosen, i));
+        for (int i = 0; i < DIFFICULTY_COUNT; i++) LoadPicture(*row[i], DifficultyButtonPicture(chosen, i));
         if (difficultyChosen) difficultyChosen(chosen);
         return;
     }
@@ -121,6 +121,7 @@ void CMyGame::StartLevelUnder(float x, float y)
     CSprite* const buttons[] = {&level1Button, &level2Button, &bonusButton};
     for (int i = 0; i < 3; i++) {
         if (!buttons[i]->HitTest(x, y)) continue;
+        if (RefuseDamagedLevel(i + 1)) return;
         level = i + 1;
         StartGame();
         return;

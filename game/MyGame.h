@@ -1,8 +1,9 @@
 // The concrete game: Rozizod. One class whose member functions live in files by concern:
 // Assets.cpp (start-up loading), Menus.cpp (states and menu mouse), Keyboard.cpp (key commands),
 // LevelStart.cpp (building a level), Update.cpp (the tick and the order of its rules),
-// Rules*.cpp (the rules themselves), Scene.cpp (the 3D scene), Hud.cpp (the 2D overlay) and
-// Checksum.cpp (the state a demo replay compares).
+// Rules*.cpp (the rules themselves), Scene.cpp (the 3D scene), Hud.cpp (the 2D overlay),
+// DamagedFiles.cpp (the needed files that failed to load) and Checksum.cpp (the state a demo replay
+// compares).
 #pragma once
 #include "BlockMap.h"
 #include "Door.h"
@@ -21,6 +22,14 @@
 struct LevelLayout;
 struct ForceFieldLayout;
 struct BonusPick;
+
+// A needed file that failed to load (DamagedFiles.cpp): its path as the loader logged it, and
+// whether every level needs it (a model) or only the level whose level file it is, if any.
+struct DamagedFile
+{
+    std::string path;
+    bool everyLevelNeedsIt;
+};
 
 class CMyGame : public CGame
 {
@@ -126,6 +135,9 @@ public:
     CSound doorOpenSound;
     CSound music;
 
+    // The needed files that failed to load, each once, in the order they failed.
+    std::vector<DamagedFile> damagedFiles;
+
     // Touches no file, no OpenGL and no SDL: safe before the window exists.
     CMyGame();
     // Frees the models the level lists still hold.
@@ -156,6 +168,20 @@ public:
     void SetPlayerVolumes(int musicPercent, int effectsPercent);
     // Checksum.cpp
     void Checksum(CStateChecksum& sum) const override;
+
+    // DamagedFiles.cpp
+    void RecordDamagedFile(const std::string& path, bool everyLevelNeedsIt);
+    void LoadModelAsset(CModel& model, const std::string& modelFile, const std::string& textureFile);
+    void LoadPicture(CSprite& sprite, const std::string& picture);
+    void CheckLevelFiles();
+    // The damaged files `level` needs; it cannot start while there are any.
+    std::vector<std::string> FilesLevelLacks(int level) const;
+    // The menu's line naming the damaged files, or empty when there are none.
+    std::string DamagedFilesNotice() const;
+    // Why `level` cannot start, or empty when it can.
+    std::string LevelRefusal(int level) const;
+    // When `level` cannot start: says why in the log and on screen, and returns true.
+    bool RefuseDamagedLevel(int level);
 
     // Menus.cpp
     void HighlightMenuButtons(float x, float y);
@@ -238,6 +264,7 @@ public:
     void DrawDoorHints();
     void DrawPauseAndGameOver(CRenderer* renderer);
     void DrawNotice();
+    void DrawDamagedFilesNotice();
 };
 
 // Menus.cpp: the picture of difficulty `button` (an index into DIFFICULTY_LEVELS) while

@@ -9,7 +9,6 @@ namespace
 const float BLADE_SPIN = 250;
 const int BLADE_DAMAGE = 1;
 const int FIELD_DAMAGE = 2;
-const int BONUS_LEVEL = 3;
 enum TriggerKind { TELEPORT_BOX = 1, SPAWN_BOX = 2 };
 const float SPAWNED_IMP_SPEED = 150;
 const float TRAP_KEY_SPIN = 100;

@@ -56,7 +56,8 @@ void CMyGame::PlayerDeathAndExitRule()
     // A dying avatar that slides onto the exit before its death ends still completes the level.
     if (!soldier.HitTest(&levelExit)) return;
     levelCompleted = true;
-    if (level == 1) {
+    // Level 1 leads into level 2 unless level 2 cannot start: then it ends as level 2 would.
+    if (level == 1 && !RefuseDamagedLevel(2)) {
         level = 2;
         OnStartLevel(2);
     } else {

@@ -1,4 +1,7 @@
 #include "DataLookup.h"
+#include "Font.h"
+#include "Log.h"
+#include "Texture.h"
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -8,8 +11,9 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const DATA_ENVIRONMENT = "ROZIZOD_DATA";
-// The font and the first level: read by every start, so a folder without them cannot be the one.
-const char* const MARKER_FILES[] = {"images/font.bmp", "level1.txt"};
+// The folders of pictures, models and sounds: a damaged install still has them, so that a single
+// missing or damaged file is named as such rather than hiding the whole folder.
+const char* const MARKER_FOLDERS[] = {"images", "models", "sounds"};
 
 std::string Joined(const std::string& dir, const std::string& relative)
 {
@@ -35,9 +39,9 @@ std::vector<DataPlace> DataPlaces(const std::string& dataOption, const std::stri
 
 bool HoldsGameData(const std::string& dir)
 {
-    for (const char* marker : MARKER_FILES) {
+    for (const char* marker : MARKER_FOLDERS) {
         std::error_code error;
-        if (!fs::is_regular_file(fs::path(dir) / marker, error)) return false;
+        if (!fs::is_directory(fs::path(dir) / marker, error)) return false;
     }
     return true;
 }
@@ -52,7 +56,7 @@ int FindGameData(const std::vector<DataPlace>& places)
 std::string NoDataMessage(const std::vector<DataPlace>& places)
 {
     std::string markers;
-    for (const char* marker : MARKER_FILES) markers += (markers.empty() ? "" : ", ") + std::string(marker);
+    for (const char* marker : MARKER_FOLDERS) markers += (markers.empty() ? "" : ", ") + std::string(marker) + "/";
     std::string text = "rozizod: the game's files (" + markers + ") were not found. Looked in:\n";
     for (const DataPlace& place : places) text += "  " + place.dir + " (" + place.origin + ")\n";
     text += std::string("Name the folder that holds them with --data DIR or the ") + DATA_ENVIRONMENT +
@@ -83,4 +87,13 @@ bool EnterGameData(const std::string& dataOption, std::string& error)
         return false;
     }
     return true;
+}
+
+bool FontUsable(std::string& error)
+{
+    const std::string path = PicturePath(DEFAULT_FONT);
+    std::string problem;
+    if (ReadFontFile(path, problem)) return true;
+    error = "rozizod: the font " + path + " is missing or damaged" + FailureReason(problem) + "; reinstall the game";
+    return false;
 }

@@ -19,7 +19,7 @@ struct DataPlace
 std::vector<DataPlace> DataPlaces(const std::string& dataOption, const std::string& environment,
                                   const std::string& programDir, const std::string& currentDir);
 
-// Whether `dir` holds the game's files (the files every start reads first).
+// Whether `dir` holds the game's files (it has their folders).
 bool HoldsGameData(const std::string& dir);
 
 // Index of the first place that holds the game's files, or -1.
@@ -34,3 +34,8 @@ std::string ProgramDir();
 // Finds the folder for this start (the environment and program folder are the real ones) and changes
 // into it. False, with the message for the user in `error`, when none holds the files.
 bool EnterGameData(const std::string& dataOption, std::string& error);
+
+// Whether the font in the current folder can be read; when not, the message for the user in
+// `error`. Every text is drawn with it, the notice naming a damaged install included, so the game
+// cannot start without it.
+bool FontUsable(std::string& error);

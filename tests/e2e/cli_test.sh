@@ -17,7 +17,7 @@ export XDG_RUNTIME_DIR=$out/runtime
 unset ROZIZOD_DATA WAYLAND_DISPLAY SDL_VIDEODRIVER
 nodisplay="env -u DISPLAY"
 
-no_data_line="rozizod: the game's files (images/font.bmp, level1.txt) were not found. Looked in:"
+no_data_line="rozizod: the game's files (images/, models/, sounds/) were not found. Looked in:"
 no_display_line="rozizod: no display found (set DISPLAY, or run under a desktop session)"
 # status | first line | command
 rows=(

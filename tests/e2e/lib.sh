@@ -49,6 +49,25 @@ expect_line() {
   fail "no log line: $1"
 }
 
+# Waits up to 3 s for a log line that starts with a fixed text.
+expect_line_start() {
+  for _ in $(seq 30); do
+    awk -v p="$1" 'index($0, p) == 1 { found = 1 } END { exit !found }' "$out/log" && return 0
+    sleep 0.1
+  done
+  fail "no log line starting: $1"
+}
+
+# The load line of the sound SOUND with the verdict RESULT: "..ok", or "..ERROR" and its reason.
+expect_sound_line() {
+  local result=$1 sound=$2
+  if [ "$result" = ok ]; then
+    expect_line "loading.. sounds/$sound..ok"
+  else
+    expect_line_start "loading.. sounds/$sound..ERROR: "
+  fi
+}
+
 # Screenshot of the game's window into "$out/NAME.png".
 shot() { timeout 40 import -silent -window "$window" "$out/$1.png" 2>/dev/null || fail "no screenshot $1"; }
 
@@ -60,19 +79,19 @@ not_blank() {
 }
 
 # With the game started as described above: the menu shows, a click on "level 1" starts the level
-# (its music is loaded, logged with `music_result`, "ok" or "ERROR"), a shot is fired, and the window
-# closes cleanly.
+# (its music is loaded, logged with `music_result`, "ok" or "ERROR" and a reason), a shot is fired,
+# and the window closes cleanly.
 menu_then_level1_then_close() {
   local music_result=$1
   find_window
-  expect_line "loading.. sounds/titlemusic.wav..$music_result"
+  expect_sound_line "$music_result" titlemusic.wav
   sleep 1
   shot menu
   not_blank menu
   xdotool mousemove --window "$window" 460 430
   sleep 0.4
   xdotool click 1
-  expect_line "loading.. sounds/level1music.wav..$music_result"
+  expect_sound_line "$music_result" level1music.wav
   sleep 0.5
   xdotool click 1
   sleep 0.5

@@ -47,7 +47,8 @@ TEST_F(FloorTest, WithoutATextureTheFloorIsDarkGreen)
     CFloor failed;
     StdoutCapture capture;
     failed.LoadTexture("missing.bmp");
-    EXPECT_EQ(capture.Take(), "loading.. images/missing.bmp ..ERROR: Can't open image file\n");
+    EXPECT_EQ(capture.Take(),
+              "loading.. images/missing.bmp ..ERROR: Can't open image file: no such file (No such file or directory)\n");
     EXPECT_EQ(failed.color.r, 1);
     EXPECT_EQ(failed.texture.id, 0u);
 }

@@ -39,8 +39,10 @@ TEST_F(FontTest, LoadLinesAndAFailedLoad)
 {
     dir.Write("images/font16.bmp", MakeBmp(FontPicture("A"), 16));
     const std::pair<std::string, std::string> failures[] = {
-        {"none.bmp", "loading images/none.bmp ..failed\nFont must be a 24-bit or 32-bit bitmap file\n"},
-        {"font16.bmp", "loading images/font16.bmp ..failed\nFont must be a 24-bit or 32-bit bitmap file\n"},
+        {"none.bmp", "loading images/none.bmp ..failed: no such file (No such file or directory)\n"
+                     "Font must be a 24-bit or 32-bit bitmap file\n"},
+        {"font16.bmp", "loading images/font16.bmp ..failed: a 16-bit picture; only 24 and 32 bits are read\n"
+                       "Font must be a 24-bit or 32-bit bitmap file\n"},
     };
     for (const auto& [name, log] : failures) {
         StdoutCapture capture;

@@ -70,7 +70,8 @@ TEST_F(LoadingScreenTest, PictureIsShownCentredBeforeTheGameInitialises)
 TEST_F(LoadingScreenTest, WithoutThePictureStartUpGoesOn)
 {
     ProbeGame game;
-    EXPECT_EQ(RunProbe(game).rfind("loading.. images/LoadingScreen.bmp ..ERROR: Can't open image file\n", 0), 0u);
+    const std::string missing = "loading.. images/LoadingScreen.bmp ..ERROR: Can't open image file: no such file (No such file or directory)\n";
+    EXPECT_EQ(RunProbe(game).rfind(missing, 0), 0u);
     EXPECT_FALSE(Same(game.left, RED));
     EXPECT_TRUE(game.IsExitMode());
 }

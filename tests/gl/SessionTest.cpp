@@ -120,7 +120,7 @@ TEST_F(SessionTest, EndingTheSessionClosesTheAudioDeviceAndSoundsOutliveIt)
         CSound late;
         StdoutCapture log;
         late.Play("tone.wav", 1);
-        EXPECT_EQ(log.Take(), "loading.. sounds/tone.wav..ERROR\n");
+        EXPECT_EQ(log.Take(), "loading.. sounds/tone.wav..ERROR: " + std::string(Mix_GetError()) + "\n");
         EXPECT_EQ(late.channel, NO_CHANNEL);
     }
     StdoutCapture quiet;

@@ -95,11 +95,16 @@ TEST_F(SoundTest, LoadsOnFirstPlayAndReturnsTheChannel)
 
 TEST_F(SoundTest, MissingOrUnreadableFileStaysSilentAndRetries)
 {
+    // The system's reason for a file that cannot be opened; the mixer's for one it cannot decode.
     for (const std::string name : {"missing.wav", "text.wav"}) {
         SCOPED_TRACE(name);
         CSound sound;
         for (int attempt = 0; attempt < 2; ++attempt) {
-            EXPECT_EQ(Played(sound, name, 1), "loading.. sounds/" + name + "..ERROR\n");
+            const std::string log = Played(sound, name, 1);
+            const std::string reason =
+                name == "missing.wav" ? "no such file (No such file or directory)" : std::string(Mix_GetError());
+            EXPECT_FALSE(reason.empty());
+            EXPECT_EQ(log, "loading.. sounds/" + name + "..ERROR: " + reason + "\n");
             EXPECT_EQ(sound.chunk, nullptr);
             EXPECT_EQ(sound.channel, NO_CHANNEL);
         }

@@ -84,7 +84,8 @@ TEST_F(SpriteDrawTest, MissingPictureDrawsThePlaceholder)
     CSprite sprite;
     StdoutCapture capture;
     sprite.Load("nothing.bmp");
-    EXPECT_EQ(capture.Take(), "loading.. images/nothing.bmp ..ERROR: Can't open image file\n");
+    EXPECT_EQ(capture.Take(),
+              "loading.. images/nothing.bmp ..ERROR: Can't open image file: no such file (No such file or directory)\n");
     EXPECT_EQ(sprite.color.r, 1);  // the tint is white after any load
     EXPECT_EQ(sprite.color.b, 1);
     sprite.SetPosition(400, 300);

@@ -56,8 +56,10 @@ TEST_F(TextureTest, FileNameRulesAndTheirLogLines)
         {"", false, false, "filename requires extension \n"},
         {"a.Bmp", true, false, WRONG_FORMAT + "a.Bmp\n"},
         {"pic.png", true, false, WRONG_FORMAT + "pic.png\n"},
-        {"missing.bmp", false, false, "loading.. missing.bmp ..ERROR: Can't open image file\n"},
-        {"folder.bmp", false, false, "loading.. folder.bmp ..ERROR: Can't open image file\n"},
+        {"missing.bmp", false, false,
+         "loading.. missing.bmp ..ERROR: Can't open image file: no such file (No such file or directory)\n"},
+        {"folder.bmp", false, false,
+         "loading.. folder.bmp ..ERROR: Can't open image file: a folder, not a file (Is a directory)\n"},
         {"huge.bmp", false, false, "loading.. huge.bmp ..ERROR: Image file too large\n"},
     };
     dir.Write("folder.bmp/inside", "");
@@ -88,7 +90,8 @@ TEST_F(TextureTest, ReaderFailuresFinishTheLoadingLine)
         {"cut.bmp", truncated, "loading.. cut.bmp ..ERROR: Image file ends before its pixel rows\n"},
         {"rle.tga", rle, "loading.. rle.tga" "RLE encoding not supported" "ERROR: Only type 2 uncompressed RGB(A) supported\n"},
         {"huge.tga", huge, "loading.. huge.tga ..ERROR: Image width and height must be 1 to 16384 pixels\n"},
-        {"text.bmp", std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o'}, "loading.. text.bmp"},
+        {"text.bmp", std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o'},
+         "loading.. text.bmp ..ERROR: not a BMP picture (it does not start with BM)\n"},
         {"low.bmp", MakeBmp(SolidPicture(2, 2, RED), 16, {12}),
          "loading.. low.bmp ..ERROR:\nTexture must be a 24-bit or 32-bit bitmap file\n"},
     };

@@ -7,11 +7,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A folder holding the files that mark the game's runtime folder.
+// A folder holding the folders that mark the game's runtime folder.
 void MakeDataFolder(const TempDir& root, const std::string& relative)
 {
-    root.Write(relative + "/images/font.bmp", std::string("BM"));
-    root.Write(relative + "/level1.txt", std::string("1 0 0 0 0 0 0 0 0\n"));
+    for (const char* folder : {"images", "models", "sounds"})
+        fs::create_directories(root.File(relative + "/" + folder));
 }
 
 std::vector<std::string> Dirs(const std::vector<DataPlace>& places)
@@ -71,17 +71,18 @@ TEST(DataLookup, PlacesInOrderTable)
     }
 }
 
-TEST(DataLookup, FolderCountsOnlyWithFontAndFirstLevel)
+TEST(DataLookup, FolderCountsOnlyWithItsThreeFolders)
 {
     TempDir root;
     MakeDataFolder(root, "whole");
-    root.Write("no-level/images/font.bmp", std::string("BM"));
-    root.Write("no-font/level1.txt", std::string("1\n"));
-    root.Write("font-is-folder/level1.txt", std::string("1\n"));
-    fs::create_directories(root.File("font-is-folder/images/font.bmp"));
+    for (const char* folder : {"images", "sounds"}) fs::create_directories(root.File("no-models/" + std::string(folder)));
+    for (const char* folder : {"images", "models"})
+        fs::create_directories(root.File("sounds-is-file/" + std::string(folder)));
+    root.Write("sounds-is-file/sounds", std::string("1\n"));
 
+    // The files inside do not count: a damaged install is found, and its damage named later.
     EXPECT_TRUE(HoldsGameData(root.File("whole")));
-    for (const char* dir : {"no-level", "no-font", "font-is-folder", "absent"})
+    for (const char* dir : {"no-models", "sounds-is-file", "absent"})
         EXPECT_FALSE(HoldsGameData(root.File(dir))) << dir;
 }
 
@@ -102,7 +103,7 @@ TEST(DataLookup, MessageNamesEveryPlaceAndTheWayOut)
     const std::string message = NoDataMessage(places);
     EXPECT_EQ(message.rfind("rozizod: ", 0), 0u);
     for (const DataPlace& place : places) EXPECT_NE(message.find(place.dir), std::string::npos) << place.dir;
-    for (const char* hint : {"images/font.bmp", "level1.txt", "--data DIR", "ROZIZOD_DATA"})
+    for (const char* hint : {"images/", "models/", "sounds/", "--data DIR", "ROZIZOD_DATA"})
         EXPECT_NE(message.find(hint), std::string::npos) << hint;
 }
 

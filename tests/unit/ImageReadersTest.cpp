@@ -12,6 +12,7 @@ const std::string NOT_UNCOMPRESSED = " ..ERROR:\nTexture must be a 24-bit or 32-
 const std::string NOT_TYPE_2 = "ERROR: Only type 2 uncompressed RGB(A) supported\n";
 const std::string BAD_SIZE = " ..ERROR: Image width and height must be 1 to 16384 pixels\n";
 const std::string TRUNCATED = " ..ERROR: Image file ends before its pixel rows\n";
+const std::string NOT_A_BMP = " ..ERROR: not a BMP picture (it does not start with BM)\n";
 
 ByteSpan Span(const std::vector<uint8_t>& bytes)
 {
@@ -224,13 +225,13 @@ struct RejectCase
 TEST(TextureReaders, RejectBadFilesWithTheirMessage)
 {
     const std::vector<RejectCase> cases = {
-        {"empty file", {}, true, ""},
-        {"no BM signature", Patched(Bmp24(), 0, 'X', 1), true, ""},
+        {"empty file", {}, true, NOT_A_BMP},
+        {"no BM signature", Patched(Bmp24(), 0, 'X', 1), true, NOT_A_BMP},
         {"short header 16 bits", MakeBmp(GradientPicture(2, 2), 16, {12}), true, NOT_24_OR_32_BMP},
         {"long header 16 bits", MakeBmp(GradientPicture(2, 2), 16), true, NOT_UNCOMPRESSED},
         {"long header compressed", Patched(Bmp24(), 30, 1, 4), true, NOT_UNCOMPRESSED},
         {"V5 bit fields", MakeBmp(GradientPicture(2, 2), 32, {124, false, 3}), true, NOT_UNCOMPRESSED},
-        {"48 bits", Patched(Bmp24(), 28, 48, 2), true, ""},
+        {"48 bits", Patched(Bmp24(), 28, 48, 2), true, " ..ERROR: a 48-bit picture; only 24 and 32 bits are read\n"},
         {"tga run-length type", Patched(Tga24(), 2, 10, 1), false, "RLE encoding not supported" + NOT_TYPE_2},
         {"tga colour-mapped type", Patched(Tga24(), 2, 1, 1), false, NOT_TYPE_2},
         {"tga no image", Patched(Tga24(), 2, 0, 1), false, NOT_TYPE_2},
@@ -286,20 +287,33 @@ TEST(FontReader, DeeperLongHeaderPicturesAreReadAs32BitRows)
     }
 }
 
-TEST(FontReader, RejectsWhatTheFontCannotUse)
+TEST(FontReader, RejectsWhatTheFontCannotUseAndSaysWhy)
 {
-    const std::vector<std::pair<const char*, std::vector<uint8_t>>> cases = {
-        {"empty", {}},
-        {"no signature", Patched(Bmp24(), 1, 'N', 1)},
-        {"short header 32 bits", MakeBmp(GradientPicture(2, 2), 32, {12})},
-        {"long header 16 bits", MakeBmp(GradientPicture(2, 2), 16)},
-        {"compressed", Patched(Bmp24(), 30, 2, 4)},
-        {"width 0", Patched(Bmp24(), 18, 0, 4)},
-        {"height above the limit", Patched(Bmp24(), 22, 16385, 4)},
-        {"rows cut", Cut(Bmp24(), Bmp24().size() - 2)},
+    struct Case
+    {
+        const char* name;
+        std::vector<uint8_t> file;
+        std::string problem;
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.first);
-        EXPECT_FALSE(ReadFontBMP(Span(c.second)).has_value());
+    const std::string endsEarly = "the file ends before its pixel rows";
+    const std::string badSize = "width and height must be 1 to 16384 pixels";
+    const Case cases[] = {
+        {"empty", {}, "not a BMP picture (it does not start with BM)"},
+        {"no signature", Patched(Bmp24(), 1, 'N', 1), "not a BMP picture (it does not start with BM)"},
+        {"header cut", Cut(Bmp24(), 20), endsEarly},
+        {"short header 32 bits", MakeBmp(GradientPicture(2, 2), 32, {12}),
+         "a 32-bit picture; only 24 and 32 bits are read"},
+        {"long header 16 bits", MakeBmp(GradientPicture(2, 2), 16), "a 16-bit picture; only 24 and 32 bits are read"},
+        {"compressed", Patched(Bmp24(), 30, 2, 4), "a compressed picture; only uncompressed ones are read"},
+        {"width 0", Patched(Bmp24(), 18, 0, 4), badSize},
+        {"height above the limit", Patched(Bmp24(), 22, 16385, 4), badSize},
+        {"rows cut", Cut(Bmp24(), Bmp24().size() - 2), endsEarly},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string problem;
+        EXPECT_FALSE(ReadFontBMP(Span(c.file), &problem).has_value());
+        EXPECT_EQ(problem, c.problem);
+        EXPECT_FALSE(ReadFontBMP(Span(c.file)).has_value()) << "without a place for the reason";
     }
 }

@@ -48,7 +48,8 @@ TEST(LevelFile, MissingFileAndBadTokenAreLoggedOnce)
     TempDir dir;
     StdoutCapture missing;
     EXPECT_TRUE(ReadLevelFile(dir.File("nope.txt")).empty());
-    EXPECT_EQ(missing.Take(), "Level file " + dir.File("nope.txt") + ": cannot be opened\n");
+    EXPECT_EQ(missing.Take(),
+              "Level file " + dir.File("nope.txt") + ": cannot be opened: no such file (No such file or directory)\n");
 
     const std::string path = dir.Write("bad.txt", "1 2 3 4 5 6 7 8 9\nten 1 2 3 4 5 6 7 8\n");
     StdoutCapture bad;
@@ -143,13 +144,50 @@ TEST(LevelFile, FilesOverALimitAreRefusedWithOneLine)
              " records; the file is refused\n"},
         {"exactly at the size limit", dir.Write("atsize.txt", padded), 1, ""},
         {"a hundred thousand records", dir.Write("imps.txt", ImpRecords(100000)), 100000, ""},
-        {"a folder", dir.Path(), 0, "Level file " + dir.Path() + ": cannot be opened\n"},
+        {"a folder", dir.Path(), 0,
+         "Level file " + dir.Path() + ": cannot be opened: a folder, not a file (Is a directory)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StdoutCapture log;
         EXPECT_EQ(ReadLevelFile(c.path).size(), c.records);
         EXPECT_EQ(log.Take(), c.logged);
+    }
+}
+
+// Whether a file can serve as a level: an empty file is a level of the fixed objects only; a file
+// that cannot be opened, is refused or gives no record from its bytes cannot.
+TEST(LevelFile, DamagedWhenItCannotServeAsALevelTable)
+{
+    TempDir dir;
+    struct Case
+    {
+        const char* name;
+        std::string text;  // "-" for no file
+        size_t records;
+        bool damaged;
+        std::string logged;  // the end of the one log line, or empty for none
+    };
+    const Case cases[] = {
+        {"whole records", "2 1 2 3 4 5 6 7 8\n", 1, false, ""},
+        {"empty", "", 0, false, ""},
+        {"some records, then a cut", "2 1 2 3 4 5 6 7 8\n2 1 2", 1, false,
+         ": record 2 is cut short; reading stops there"},
+        {"no such file", "-", 0, true, ": cannot be opened: no such file (No such file or directory)"},
+        {"blanks only", " \n\t\n", 0, true, ": holds 4 bytes but no record"},
+        {"cut to ten bytes", "1 0 150 20", 0, true, ": record 1 is cut short; reading stops there"},
+        {"random bytes", "\x8f\x02z\xff;", 0, true,
+         ": record 1 holds a field that is not an integer; reading stops there"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.File(std::string(c.name) + ".txt");
+        if (c.text != "-") dir.Write(std::string(c.name) + ".txt", c.text);
+        StdoutCapture log;
+        bool damaged = !c.damaged;
+        EXPECT_EQ(ReadLevelFile(path, &damaged).size(), c.records);
+        EXPECT_EQ(damaged, c.damaged);
+        EXPECT_EQ(log.Take(), c.logged.empty() ? "" : "Level file " + path + c.logged + "\n");
     }
 }
 

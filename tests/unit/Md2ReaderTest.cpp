@@ -135,7 +135,7 @@ TEST(Md2Load, FailuresLeaveAnEmptyModelTable)
         const std::vector<uint8_t>* bytes;  // null: no file
         const char* message;
     } cases[] = {
-        {"missing file", nullptr, "loading... models/imp.md2fail\n"},
+        {"missing file", nullptr, "loading... models/imp.md2fail: no such file (No such file or directory)\n"},
         {"hostile file", &hostile, "loading... models/imp.md2fail: the key frames lie outside the file\n"},
     };
     for (const Case& c : cases) {

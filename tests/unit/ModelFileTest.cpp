@@ -21,9 +21,10 @@ TEST(ModelFiles, UnreadableAndOversizedFilesAreRefusedTable)
         bool md2;
         const char* log;
     } cases[] = {
-        {"folder.obj", false, "loading... models/folder.objFAIL: models/folder.obj can not be opened\n"},
+        {"folder.obj", false,
+         "loading... models/folder.objFAIL: models/folder.obj can not be opened: a folder, not a file (Is a directory)\n"},
         {"big.obj", false, "loading... models/big.obj FAIL: The file is larger than 64 MB\n"},
-        {"folder.md2", true, "loading... models/folder.md2fail\n"},
+        {"folder.md2", true, "loading... models/folder.md2fail: a folder, not a file (Is a directory)\n"},
         {"big.md2", true, "loading... models/big.md2fail: the file is larger than 64 MB\n"},
     };
     for (const Case& c : cases) {

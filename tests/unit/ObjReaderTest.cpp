@@ -202,7 +202,8 @@ TEST(ObjLoad, FailuresLogOnTheLoadingLineTable)
         const char* message;
         float maxX;        // the box afterwards
     } cases[] = {
-        {"missing file", nullptr, "FAIL: models/x.obj can not be opened\n", 7},
+        {"missing file", nullptr,
+         "FAIL: models/x.obj can not be opened: no such file (No such file or directory)\n", 7},
         {"not triangulated", "v 3 0 0\nf 1/1/1 1/1/1 1/1/1 1/1/1\n",
          " FAIL: This model is not triangulated. To triangulate, load it into Misfit 3D and save it as an obj file.\n",
          3},
