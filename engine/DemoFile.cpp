@@ -214,7 +214,8 @@ std::string CheckBindings(const std::vector<uint16_t>& keys)
     for (size_t i = 0; i < keys.size(); i++) {
         if (keys[i] == SDLK_UNKNOWN || keys[i] >= SDLK_LAST)
             return "key binding " + std::to_string(i) + " has the unknown key code " + std::to_string(keys[i]);
-        if (std::find(keys.begin(), keys.begin() + static_cast<long>(i), keys[i]) != keys.begin() + static_cast<long>(i))
+        const auto earlier = keys.begin() + static_cast<long>(i);
+        if (std::find(keys.begin(), earlier, keys[i]) != earlier)
             return "key binding " + std::to_string(i) + " has the key code " + std::to_string(keys[i]) +
                    " of an earlier one";
     }

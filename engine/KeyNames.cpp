@@ -54,8 +54,10 @@ std::vector<KeyNameRow> MakeTable()
     // SDL's codes of the letters and digits are their ASCII codes.
     for (char c = 'a'; c <= 'z'; c++) table.push_back({static_cast<SDLKey>(c), std::string(1, c)});
     for (char c = '0'; c <= '9'; c++) table.push_back({static_cast<SDLKey>(c), std::string(1, c)});
-    for (int i = 0; i < FUNCTION_KEYS; i++) table.push_back({static_cast<SDLKey>(SDLK_F1 + i), "f" + std::to_string(i + 1)});
-    for (int i = 0; i < KEYPAD_DIGITS; i++) table.push_back({static_cast<SDLKey>(SDLK_KP0 + i), "kp_" + std::to_string(i)});
+    for (int i = 0; i < FUNCTION_KEYS; i++)
+        table.push_back({static_cast<SDLKey>(SDLK_F1 + i), "f" + std::to_string(i + 1)});
+    for (int i = 0; i < KEYPAD_DIGITS; i++)
+        table.push_back({static_cast<SDLKey>(SDLK_KP0 + i), "kp_" + std::to_string(i)});
     table.insert(table.end(), std::begin(NAMED_KEYS), std::end(NAMED_KEYS));
     return table;
 }

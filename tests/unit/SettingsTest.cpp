@@ -188,7 +188,9 @@ TEST(Settings, KeyLinesTable)
          "key_menu = escape\n",
          {"up", "return", "kp_1", "f12", "p", "escape"},
          {}},
-        {"any case, any spacing", "key_run=Z\n  key_pause   =   Left_Ctrl  \r\n", {"z", "e", "2", "3", "left_ctrl", "f2"}, {}},
+        {"any case, any spacing", "key_run=Z\n  key_pause   =   Left_Ctrl  \r\n",
+         {"z", "e", "2", "3", "left_ctrl", "f2"},
+         {}},
         {"the last of two lines for one action", "key_run = z\nkey_run = x\n", {"x", "e", "2", "3", "space", "f2"}, {}},
         {"an unknown key name", "key_run = banana\nkey_pause = p\n", {"w", "e", "2", "3", "p", "f2"},
          {"line 1: key_run 'banana' is not a key name (see rozizod(6)); key_run stays w"}},
@@ -211,7 +213,8 @@ TEST(Settings, KeyLinesTable)
         SCOPED_TRACE(c.name);
         const SettingsReadResult r = ReadSettings(reinterpret_cast<const uint8_t*>(c.content.data()), c.content.size());
         ASSERT_EQ(c.keys.size(), size_t(ACTION_COUNT));
-        for (int a = 0; a < ACTION_COUNT; a++) EXPECT_EQ(KeyName(r.settings.keyBindings[a]), c.keys[a]) << ACTIONS[a].setting;
+        for (int a = 0; a < ACTION_COUNT; a++)
+            EXPECT_EQ(KeyName(r.settings.keyBindings[a]), c.keys[a]) << ACTIONS[a].setting;
         EXPECT_EQ(r.problems, c.problems);
     }
 }
