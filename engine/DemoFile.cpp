@@ -208,10 +208,27 @@ std::string DecodePass(Cursor& c, uint32_t index, DemoPass& pass)
     return std::string();
 }
 
+// The reason the key codes cannot be bindings, or empty.
+std::string CheckBindings(const std::vector<uint16_t>& keys)
+{
+    for (size_t i = 0; i < keys.size(); i++) {
+        if (keys[i] == SDLK_UNKNOWN || keys[i] >= SDLK_LAST)
+            return "key binding " + std::to_string(i) + " has the unknown key code " + std::to_string(keys[i]);
+        const auto earlier = keys.begin() + static_cast<long>(i);
+        if (std::find(keys.begin(), earlier, keys[i]) != earlier)
+            return "key binding " + std::to_string(i) + " has the key code " + std::to_string(keys[i]) +
+                   " of an earlier one";
+    }
+    return std::string();
+}
+
 std::string CheckHeader(const DemoHeader& h, size_t left)
 {
     std::ostringstream out;
-    if (h.width == 0 || h.height == 0) {
+    const std::string bindings = CheckBindings(h.keyBindings);
+    if (!bindings.empty()) {
+        out << bindings;
+    } else if (h.width == 0 || h.height == 0) {
         out << "the window size " << h.width << "x" << h.height << " is empty";
     } else if (h.passCount > DEMO_MAX_PASSES) {
         out << "claims " << h.passCount << " passes, more than the " << DEMO_MAX_PASSES << " a demo may hold";
@@ -254,6 +271,9 @@ std::vector<uint8_t> EncodeDemoHeader(const DemoHeader& h)
     Put16(out, h.width);
     Put16(out, h.height);
     Put32(out, h.seed);
+    const size_t bindings = std::min(h.keyBindings.size(), DEMO_MAX_BINDINGS);
+    Put8(out, static_cast<uint32_t>(bindings));
+    for (size_t i = 0; i < bindings; i++) Put16(out, h.keyBindings[i]);
     Put32(out, h.passCount);
     Put32(out, h.passBytes);
     return out;
@@ -303,8 +323,8 @@ DemoReadResult ReadDemo(const ByteSpan& file)
         return result;
     }
     const uint16_t version = c.U16();
-    if (!c.Short() && version != DEMO_FORMAT_VERSION) {
-        result.reason = "format version " + std::to_string(version) + ", this program reads version " +
+    if (!c.Short() && (version == 0 || version > DEMO_FORMAT_VERSION)) {
+        result.reason = "format version " + std::to_string(version) + ", this program reads versions 1 to " +
                         std::to_string(DEMO_FORMAT_VERSION);
         return result;
     }
@@ -315,6 +335,15 @@ DemoReadResult ReadDemo(const ByteSpan& file)
     demo.header.width = c.U16();
     demo.header.height = c.U16();
     demo.header.seed = c.U32();
+    if (version >= DEMO_FIRST_BINDINGS_VERSION) {
+        const uint8_t bindings = c.U8();
+        if (bindings > DEMO_MAX_BINDINGS) {
+            result.reason = std::to_string(bindings) + " key bindings, more than the " +
+                            std::to_string(DEMO_MAX_BINDINGS) + " a demo may hold";
+            return result;
+        }
+        for (uint8_t i = 0; i < bindings && !c.Short(); i++) demo.header.keyBindings.push_back(c.U16());
+    }
     demo.header.passCount = c.U32();
     demo.header.passBytes = c.U32();
     if (c.Short()) {

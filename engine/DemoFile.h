@@ -11,10 +11,13 @@
 #include <vector>
 
 const uint8_t DEMO_MAGIC[4] = {'R', 'Z', 'D', 'M'};
-const uint16_t DEMO_FORMAT_VERSION = 1;
-// Magic, format version, the length of the game version text, window size, seed, pass count and
-// the length of the pass data: everything but the game version text itself.
-const size_t DEMO_FIXED_HEADER_BYTES = 4 + 2 + 1 + 2 + 2 + 4 + 4 + 4;
+// The version written; version 1 (no key bindings in the header) is still read.
+const uint16_t DEMO_FORMAT_VERSION = 2;
+const uint16_t DEMO_FIRST_BINDINGS_VERSION = 2;
+// Magic, format version, the length of the game version text, window size, seed, the number of
+// key bindings, pass count and the length of the pass data: everything but the game version text
+// and the key codes.
+const size_t DEMO_FIXED_HEADER_BYTES = 4 + 2 + 1 + 2 + 2 + 4 + 1 + 4 + 4;
 const size_t DEMO_EVENT_BYTES = 10;
 // A checksum of the game state follows every pass that completes this many ticks.
 const uint32_t DEMO_CHECKSUM_TICKS = 30;
@@ -24,6 +27,8 @@ const uint32_t DEMO_CHECKSUM_TICKS = 30;
 const uint32_t DEMO_MAX_PASSES = 30 * 3600 * 4;
 const uint64_t DEMO_MAX_FILE_BYTES = 32u << 20;
 const size_t DEMO_MAX_FIELDS = 64;
+// A game binds a handful of actions to keys; a header holds at most this many.
+const size_t DEMO_MAX_BINDINGS = 32;
 
 struct DemoHeader
 {
@@ -31,6 +36,9 @@ struct DemoHeader
     uint16_t width = 0;
     uint16_t height = 0;
     uint32_t seed = 0;
+    // The key code bound to each of the game's actions, in the game's order, each below SDLK_LAST
+    // and no two alike. Empty in a version-1 file: the game's default keys.
+    std::vector<uint16_t> keyBindings;
     uint32_t passCount = 0;
     uint32_t passBytes = 0;   // the bytes of pass records after the header
 };

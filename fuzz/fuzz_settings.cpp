@@ -1,9 +1,11 @@
 // Any bytes given to the settings reader: a file above the size cap or with control bytes is
-// refused and gives the defaults; any other is read line by line, with every value in range and at
-// most one problem a line. The text written back keeps every line that names no known setting as
+// refused and gives the defaults; any other is read line by line, with every value in range, every
+// action bound to a named key of its own, and at most one problem a line. The text written back keeps every line that names no known setting as
 // it was and in its place, and reading that text gives the same settings and writes it again
 // unchanged.
+#include "KeyNames.h"
 #include "Settings.h"
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -23,7 +25,15 @@ bool HasControlBytes(const uint8_t* data, size_t size)
 
 bool SameValues(const Settings& a, const Settings& b)
 {
-    return a.difficulty == b.difficulty && a.musicVolume == b.musicVolume && a.effectsVolume == b.effectsVolume;
+    return a.difficulty == b.difficulty && a.musicVolume == b.musicVolume && a.effectsVolume == b.effectsVolume &&
+           a.keyBindings == b.keyBindings;
+}
+
+bool EachActionHasANamedKeyOfItsOwn(const KeyBindings& keys)
+{
+    for (const SDLKey key : keys)
+        if (KeyName(key).empty() || std::count(keys.begin(), keys.end(), key) != 1) return false;
+    return true;
 }
 
 // Whether `line` could be the setting `name` of a known name, as the reader splits lines.
@@ -34,6 +44,8 @@ bool NamesAKnownSetting(const std::string& line)
     const std::string before = line.substr(0, equals);
     for (const char* name : {"difficulty", "music_volume", "effects_volume"})
         if (before.find(name) != std::string::npos) return true;
+    for (const ActionRow& action : ACTIONS)
+        if (before.find(action.setting) != std::string::npos) return true;
     return false;
 }
 
@@ -46,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Require(s.difficulty >= 0 && s.difficulty < DIFFICULTY_COUNT);
     Require(s.musicVolume >= 0 && s.musicVolume <= FULL_VOLUME);
     Require(s.effectsVolume >= 0 && s.effectsVolume <= FULL_VOLUME);
+    Require(EachActionHasANamedKeyOfItsOwn(s.keyBindings));
     const bool refused = size > SETTINGS_MAX_BYTES || HasControlBytes(data, size);
     Require(refused == !result.refusal.empty());
     if (refused) {

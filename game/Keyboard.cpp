@@ -1,23 +1,40 @@
-// Key commands: quitting, pause, return to the menu, doors and the choice of weapon.
-// Running and firing are read from the held keys and buttons by the update rules.
+// Key commands: quitting, and the actions whose keys the player binds (pause, return to the menu,
+// doors and the choice of weapon). Running and firing are read from the held keys and buttons by
+// the update rules.
 #include "MyGame.h"
 
 void CMyGame::OnKeyDown(SDLKey key, SDLMod mod, uint16_t)
 {
     if (key == SDLK_F4 && (mod & KMOD_ALT)) StopGame();
-    // Only a level in play pauses: the menu and a finished game have nothing to pause or resume.
-    if (key == SDLK_SPACE) {
+    for (int a = 0; a < ACTION_COUNT; a++)
+        if (keyBindings[a] == key) OnAction(static_cast<Action>(a));
+}
+
+void CMyGame::OnAction(Action action)
+{
+    switch (action) {
+    case ACTION_PAUSE:
+        // Only a level in play pauses: the menu and a finished game have nothing to pause or resume.
         if (IsPaused()) ResumeGame();
         else if (IsRunning()) PauseGame();
-    }
-    if (key == SDLK_F2) NewGame();
-    if (key == SDLK_e) OpenDoorsWithKeys();
-    if (key == SDLK_2) {
+        break;
+    case ACTION_MENU:
+        NewGame();
+        break;
+    case ACTION_OPEN_DOOR:
+        OpenDoorsWithKeys();
+        break;
+    case ACTION_PISTOL:
         pistolSelected = true;
         shotgunSelected = false;
-    }
-    if (key == SDLK_3 && hasShotgun) {
+        break;
+    case ACTION_SHOTGUN:
+        if (!hasShotgun) break;
         pistolSelected = false;
         shotgunSelected = true;
+        break;
+    case ACTION_RUN:
+    case ACTION_COUNT:
+        break;
     }
 }

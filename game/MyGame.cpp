@@ -6,7 +6,8 @@
 CMyGame::CMyGame()
     : score(0), level(0), shells(0), bullets(0), difficulty(0.0), hasBlueKey(false), hasRedKey(false),
       hasYellowKey(false), pistolSelected(false), shotgunSelected(false), hasShotgun(false),
-      levelCompleted(false), bonusTrap(false), showHelp(false), startingDifficulty(NORMAL_DIFFICULTY)
+      levelCompleted(false), bonusTrap(false), showHelp(false), startingDifficulty(NORMAL_DIFFICULTY),
+      keyBindings(DefaultKeyBindings())
 {
 }
 

@@ -11,6 +11,7 @@
 #include "Font.h"
 #include "Game.h"
 #include "HealthBar.h"
+#include "KeyBindings.h"
 #include "LevelFile.h"
 #include "Model.h"
 #include "ModelList.h"
@@ -54,6 +55,8 @@ public:
     // OnInitialize starts with, and who hears of a difficulty chosen in the menu (its index).
     int startingDifficulty;
     std::function<void(int)> difficultyChosen;
+    // The key of each action: the player's settings in a live game, the demo's in a replay.
+    KeyBindings keyBindings;
 
     // Templates loaded once and cloned into the level, and the models used directly.
     CModelMd2 soldier;
@@ -155,6 +158,9 @@ public:
     void OnDraw(CRenderer* renderer) override;
     void OnRender3D(CRenderer* renderer) override;
     void OnKeyDown(SDLKey key, SDLMod mod, uint16_t unicode) override;
+    // Keyboard.cpp: what a pressed action does, and whether the key of a held action is down.
+    void OnAction(Action action);
+    bool IsActionDown(Action action) const { return IsKeyDown(keyBindings[action]); }
     void OnKeyUp(SDLKey, SDLMod, uint16_t) override {}
     void OnMouseMove(uint16_t x, uint16_t y, int16_t relX, int16_t relY, bool left, bool right,
                      bool middle) override;

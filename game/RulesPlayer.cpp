@@ -20,7 +20,7 @@ void CMyGame::PlayerControlRule()
     // A dying avatar ignores the controls and keeps the speed it had.
     if (soldier.GetStatus() == DYING) return;
     if (FiringBranch()) return;
-    if (IsKeyDown(SDLK_w) && !WayAheadBlocked()) {
+    if (IsActionDown(ACTION_RUN) && !WayAheadBlocked()) {
         soldier.SetSpeed(RUN_SPEED);
         soldier.SetAnimation(1, 7, 10, true);
     } else {

@@ -102,12 +102,13 @@ bool OpenScreen(CApplication& app, const Options& options)
     });
 }
 
-// A live game plays at the player's volumes and starts at the difficulty last chosen, which is
-// written back when the menu changes it. A recording starts at normal all the same: the demo
-// format has no difficulty, and every replay starts at normal.
+// A live game plays at the player's volumes and keys and starts at the difficulty last chosen,
+// which is written back when the menu changes it. A recording starts at normal all the same: the
+// demo format has no difficulty, and every replay starts at normal. The keys go into the demo.
 void UsePlayerSettings(CMyGame& game, LoadedSettings& loaded, const std::string& settingsPath, bool recording)
 {
     game.SetPlayerVolumes(loaded.settings.musicVolume, loaded.settings.effectsVolume);
+    game.keyBindings = loaded.settings.keyBindings;
     if (!recording) game.startingDifficulty = loaded.settings.difficulty;
     game.difficultyChosen = [&loaded, settingsPath](int chosen) {
         loaded.settings.difficulty = chosen;
@@ -131,6 +132,7 @@ int RunLive(const Options& options, const std::string& startDir)
         header.width = WINDOW_WIDTH;
         header.height = WINDOW_HEIGHT;
         header.seed = app.seed;
+        header.keyBindings = KeyCodes(game.keyBindings);
         if (!recorder.Open(Resolve(path, startDir), header)) {
             Say("demo " + path + ": cannot create the file (" + std::strerror(recorder.Error()) + ")");
             return 1;
@@ -147,7 +149,8 @@ int RunLive(const Options& options, const std::string& startDir)
 
 // Replays the demo `path` in a window of its recorded size: at 30 passes per second, or with
 // `timed` as fast as it goes, printing the timing figures as well. A replay reads and writes no
-// player file: it plays at the game's own volumes, from the normal difficulty it was recorded at.
+// player file: it plays at the game's own volumes, from the normal difficulty it was recorded at,
+// and reads the keys through the bindings it was recorded with.
 int PlayDemo(const Options& options, const std::string& path, bool timed, const std::string& startDir)
 {
     std::optional<Demo> demo = LoadDemo(path, Resolve(path, startDir));
@@ -155,6 +158,7 @@ int PlayDemo(const Options& options, const std::string& path, bool timed, const 
     CApplication app;
     CMyGame game;
     const DemoHeader header = demo->header;
+    game.keyBindings = KeyBindingsFromCodes(header.keyBindings);
     CDemoPlayer player(std::move(*demo));
     CPassTimes times;
     app.audio = !options.nosound;

@@ -1,4 +1,5 @@
 #include "Settings.h"
+#include "KeyNames.h"
 
 namespace {
 
@@ -33,6 +34,22 @@ bool ReadVolume(const std::string& value, int& volume)
     return true;
 }
 
+template <Action A>
+bool ReadKey(const std::string& value, Settings& settings)
+{
+    const std::optional<SDLKey> key = KeyByName(value);
+    if (key) settings.keyBindings[A] = *key;
+    return key.has_value();
+}
+
+template <Action A>
+std::string WriteKey(const Settings& settings)
+{
+    return KeyName(settings.keyBindings[A]);
+}
+
+const char* const KEY_EXPECTED = "a key name (see rozizod(6))";
+
 // One setting the game knows: its name, how its value is read and written, and what a value must be.
 struct SettingRow
 {
@@ -49,6 +66,12 @@ const SettingRow SETTING_TABLE[] = {
      [](const Settings& s) { return std::to_string(s.musicVolume); }, "a whole number from 0 to 100"},
     {"effects_volume", [](const std::string& v, Settings& s) { return ReadVolume(v, s.effectsVolume); },
      [](const Settings& s) { return std::to_string(s.effectsVolume); }, "a whole number from 0 to 100"},
+    {ACTIONS[ACTION_RUN].setting, ReadKey<ACTION_RUN>, WriteKey<ACTION_RUN>, KEY_EXPECTED},
+    {ACTIONS[ACTION_OPEN_DOOR].setting, ReadKey<ACTION_OPEN_DOOR>, WriteKey<ACTION_OPEN_DOOR>, KEY_EXPECTED},
+    {ACTIONS[ACTION_PISTOL].setting, ReadKey<ACTION_PISTOL>, WriteKey<ACTION_PISTOL>, KEY_EXPECTED},
+    {ACTIONS[ACTION_SHOTGUN].setting, ReadKey<ACTION_SHOTGUN>, WriteKey<ACTION_SHOTGUN>, KEY_EXPECTED},
+    {ACTIONS[ACTION_PAUSE].setting, ReadKey<ACTION_PAUSE>, WriteKey<ACTION_PAUSE>, KEY_EXPECTED},
+    {ACTIONS[ACTION_MENU].setting, ReadKey<ACTION_MENU>, WriteKey<ACTION_MENU>, KEY_EXPECTED},
 };
 
 const SettingRow* FindSetting(const std::string& name)
@@ -95,6 +118,41 @@ std::string ReadLine(const std::string& line, Settings& settings)
     return name + " " + Quoted(value) + " is not " + row->expected + "; " + name + " stays " + row->write(settings);
 }
 
+// The action whose key a line set, or ACTION_COUNT for any other line.
+Action KeySetBy(const std::string& line)
+{
+    std::string name, value;
+    if (!SplitSetting(line, name, value)) return ACTION_COUNT;
+    for (int a = 0; a < ACTION_COUNT; a++)
+        if (name == ACTIONS[a].setting) return static_cast<Action>(a);
+    return ACTION_COUNT;
+}
+
+// While two actions share a key, the binding of the latest line involved is not used and its
+// action keeps its default key (a default counts as before every line). Each round gives one more
+// action its default, and the defaults share no key, so this ends. `lineOf`: the line (from 1)
+// that set each action's key, 0 for a default.
+void DropSharedKeys(Settings& settings, std::array<size_t, ACTION_COUNT>& lineOf, std::vector<std::string>& problems)
+{
+    KeyBindings& keys = settings.keyBindings;
+    for (;;) {
+        int loser = -1, kept = -1;
+        for (int a = 0; a < ACTION_COUNT; a++)
+            for (int b = 0; b < ACTION_COUNT; b++)
+                if (a != b && keys[a] == keys[b] && lineOf[a] > lineOf[b] && (loser < 0 || lineOf[a] > lineOf[loser])) {
+                    loser = a;
+                    kept = b;
+                }
+        if (loser < 0) return;
+        const std::string name = ACTIONS[loser].setting;
+        problems.push_back("line " + std::to_string(lineOf[loser]) + ": " + name + " " + Quoted(KeyName(keys[loser])) +
+                           " is the key of " + ACTIONS[kept].setting + " already; " + name + " stays " +
+                           KeyName(ACTIONS[loser].defaultKey));
+        keys[loser] = ACTIONS[loser].defaultKey;
+        lineOf[loser] = 0;
+    }
+}
+
 // Text is what an editor writes: no control bytes but tabs and line ends.
 bool IsText(const uint8_t* data, size_t size)
 {
@@ -138,10 +196,14 @@ SettingsReadResult ReadSettings(const uint8_t* data, size_t size)
     }
     result.settings.lines = SplitLines(data, size);
     const std::vector<std::string>& lines = result.settings.lines;
+    std::array<size_t, ACTION_COUNT> keyLineOf{};
     for (size_t i = 0; i < lines.size(); i++) {
         const std::string problem = ReadLine(lines[i], result.settings);
         if (!problem.empty()) result.problems.push_back("line " + std::to_string(i + 1) + ": " + problem);
+        const Action bound = problem.empty() ? KeySetBy(lines[i]) : ACTION_COUNT;
+        if (bound != ACTION_COUNT) keyLineOf[bound] = i + 1;
     }
+    DropSharedKeys(result.settings, keyLineOf, result.problems);
     return result;
 }
 

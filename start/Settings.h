@@ -7,6 +7,7 @@
 // is written again, so the settings of a newer version survive an older game.
 #pragma once
 #include "Difficulty.h"
+#include "KeyBindings.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,6 +24,8 @@ struct Settings
     int difficulty = NORMAL_DIFFICULTY;
     int musicVolume = FULL_VOLUME;
     int effectsVolume = FULL_VOLUME;
+    // No two actions share a key: of two lines that bind one key, the later is not used.
+    KeyBindings keyBindings = DefaultKeyBindings();
     // The file's lines as read (without their line ends), rewritten in place when saved.
     std::vector<std::string> lines;
 };

@@ -10,9 +10,16 @@ game=$1 data=$2 demo=$3
 touch "$out/log"
 
 # The pass count of the header: after the magic, the format version, the length L of the game
-# version text and the text itself, the window size and the seed (little-endian, as is the host).
+# version text and the text itself, the window size and the seed (little-endian, as is the host),
+# and from version 2 on the count N of key bindings and their N key codes.
+format=$(od -An -tu2 -j4 -N2 "$demo" | tr -d ' ')
 version_length=$(od -An -tu1 -j6 -N1 "$demo" | tr -d ' ')
-total=$(od -An -tu4 -j$((15 + version_length)) -N4 "$demo" | tr -d ' ')
+counts_at=$((15 + version_length))
+if [ "$format" -ge 2 ]; then
+  bindings=$(od -An -tu1 -j"$counts_at" -N1 "$demo" | tr -d ' ')
+  counts_at=$((counts_at + 1 + 2 * bindings))
+fi
+total=$(od -An -tu4 -j"$counts_at" -N4 "$demo" | tr -d ' ')
 
 while read -r key mode; do
   (cd "$data" && SDL_AUDIODRIVER=dummy exec "$game" "--$mode" "$demo") </dev/null >"$out/log" 2>&1 &

@@ -1,7 +1,8 @@
 // Demos in the running game: a session played with real input and recorded is replayed into a
 // fresh game pass for pass, with every checksum equal and the same end state; a replay against a
 // changed level goes out of step at a checksum and names what differs; during a replay live input
-// does not reach the game, but closing the window ends it, and so do Escape, F2 and Alt+F4.
+// does not reach the game, but closing the window ends it, and so do Escape, F2 and Alt+F4. A
+// session played with rebound keys replays through the bindings in the demo.
 #include "DemoPlayer.h"
 #include "DemoRecorder.h"
 #include "PlayScenario.h"
@@ -47,14 +48,16 @@ protected:
     }
 
     // From the menu into level 1 by a click on its button, then turning, running and firing with
-    // real X input, a pause and its end: every kind of input the game reads.
-    void RecordSession()
+    // real X input, a pause and its end: every kind of input the game reads, with the keys `keys`.
+    void RecordSession(const KeyBindings& keys = DefaultKeyBindings())
     {
+        game->keyBindings = keys;
         DemoHeader header;
         header.gameVersion = "test";
         header.width = static_cast<uint16_t>(app().width);
         header.height = static_cast<uint16_t>(app().height);
         header.seed = SEED;
+        header.keyBindings = KeyCodes(keys);
         CDemoRecorder recorder;
         ASSERT_TRUE(recorder.Open(demoPath, header));
         app().SetInput(&recorder);
@@ -70,18 +73,18 @@ protected:
             const CVector start = game->soldier.GetPosition();
             const int bullets = game->bullets;
             input.MovePointer(600, 500);
-            input.PressKey(SDLK_w);
+            input.PressKey(keys[ACTION_RUN]);
             Pass(40);
             input.MovePointer(300, 420);
             Pass(20);
-            input.ReleaseKey(SDLK_w);
+            input.ReleaseKey(keys[ACTION_RUN]);
             input.PressLeftButton();
             Pass(30);
             input.ReleaseLeftButton();
-            PushKey(SDLK_SPACE);
+            PushKey(keys[ACTION_PAUSE]);
             Pass(5);
             EXPECT_TRUE(game->IsPaused());
-            PushKey(SDLK_SPACE);
+            PushKey(keys[ACTION_PAUSE]);
             Pass(60);
             EXPECT_FALSE(game->soldier.GetPosition() == start) << "the soldier never ran";
             EXPECT_LT(game->bullets, bullets) << "the soldier never fired";
@@ -100,10 +103,12 @@ protected:
         return r.demo ? *r.demo : Demo{};
     }
 
-    // A fresh game replays the demo until the player is done; returns the passes run.
-    int Replay(CDemoPlayer& player)
+    // A fresh game replays the demo until the player is done, with the demo's key bindings as the
+    // program gives them or with `keys`; returns the passes run.
+    int Replay(CDemoPlayer& player, std::optional<KeyBindings> keys = std::nullopt)
     {
         game = std::make_unique<CMyGame>();
+        game->keyBindings = keys ? *keys : KeyBindingsFromCodes(player.Header().keyBindings);
         app().SetInput(&player);
         std::srand(player.Header().seed);
         Start();
@@ -150,6 +155,29 @@ TEST_F(DemoTest, ARecordedSessionReplaysWithEqualChecksumsToTheSameState)
     EXPECT_EQ(player.PassesPlayed(), demo.passes.size());
     EXPECT_EQ(static_cast<size_t>(passes), demo.passes.size());
     EXPECT_TRUE(StateOf(*game) == recorded) << "the replay ended elsewhere";
+}
+
+// Run on Z and pause on P: the replay reads the held Z and the pressed P through the demo's
+// bindings, whatever keys the replaying game had; read through the default keys it would stand.
+TEST_F(DemoTest, ASessionWithReboundKeysReplaysThroughTheDemosBindings)
+{
+    KeyBindings keys = DefaultKeyBindings();
+    keys[ACTION_RUN] = SDLK_z;
+    keys[ACTION_PAUSE] = SDLK_p;
+    RecordSession(keys);
+    const Demo demo = ReadBack();
+    EXPECT_EQ(demo.header.keyBindings, KeyCodes(keys));
+    CDemoPlayer player(demo);
+    Replay(player);
+    EXPECT_FALSE(player.OutOfStep()) << "out of step at tick " << player.OutOfStepTick() << ": "
+                                     << player.Difference();
+    EXPECT_EQ(player.PassesPlayed(), demo.passes.size());
+    EXPECT_TRUE(StateOf(*game) == recorded) << "the replay ended elsewhere";
+    EXPECT_EQ(game->keyBindings, keys);
+
+    CDemoPlayer throughDefaults(demo);
+    Replay(throughDefaults, DefaultKeyBindings());
+    EXPECT_TRUE(throughDefaults.OutOfStep()) << "the rebound keys made no difference";
 }
 
 TEST_F(DemoTest, AReplayAgainstAChangedLevelGoesOutOfStepAtACheckpoint)

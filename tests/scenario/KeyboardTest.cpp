@@ -1,6 +1,8 @@
 // Key commands through real SDL key events dispatched by the loop: the mode keys in every mode,
-// the weapon keys, and E opening the doors whose key the player holds.
+// the weapon keys, and E opening the doors whose key the player holds; with rebound keys, real X
+// key presses and held keys act through the bindings and the default keys do nothing.
 #include "PlayScenario.h"
+#include "XInput.h"
 
 namespace
 {
@@ -163,4 +165,68 @@ TEST_F(KeyboardTest, OnePressOpensEveryDoorTouchedWhoseKeyIsHeld)
     EXPECT_EQ(game->redDoor.GetStatus(), 0) << "no red key";
     ASSERT_EQ(game->walls.size(), 1u);
     EXPECT_EQ(game->walls.front()->GetStatus(), 3);
+}
+
+class ReboundKeysTest : public KeyboardTest
+{
+protected:
+    void SetUp() override
+    {
+        KeyboardTest::SetUp();
+        game->keyBindings[ACTION_RUN] = SDLK_z;
+        game->keyBindings[ACTION_PAUSE] = SDLK_p;
+        StartLevelWith(1, "");
+        Pass(2);
+        input = std::make_unique<XInput>();
+    }
+    void TearDown() override
+    {
+        input.reset();
+        KeyboardTest::TearDown();
+    }
+
+    // How far the soldier gets in `passes` passes with `key` held.
+    float DistanceWithHeld(SDLKey key, int passes)
+    {
+        const CVector before = game->soldier.GetPosition();
+        input->PressKey(key);
+        Pass(passes);
+        const float distance = (game->soldier.GetPosition() - before).Length();
+        input->ReleaseKey(key);
+        Pass();
+        return distance;
+    }
+
+    std::unique_ptr<XInput> input;
+};
+
+TEST_F(ReboundKeysTest, RunBoundToZRunsWithZAndNotWithW)
+{
+    EXPECT_EQ(DistanceWithHeld(SDLK_w, 20), 0) << "W still runs";
+    EXPECT_EQ(game->soldier.GetSpeed(), 0);
+    EXPECT_GT(DistanceWithHeld(SDLK_z, 20), 100) << "Z does not run";
+    EXPECT_EQ(game->soldier.GetSpeed(), 0) << "still running after Z was let go";
+}
+
+TEST_F(ReboundKeysTest, PauseBoundToPPausesWithPAndNotWithSpace)
+{
+    struct Case
+    {
+        const char* name;
+        SDLKey key;
+        Mode after;
+    };
+    const Case cases[] = {
+        {"Space", SDLK_SPACE, RUNNING},
+        {"P", SDLK_p, PAUSED},
+        {"Space while paused", SDLK_SPACE, PAUSED},
+        {"P again", SDLK_p, RUNNING},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        input->PressKey(c.key);
+        input->ReleaseKey(c.key);
+        Pass();
+        EXPECT_EQ(ModeOf(*game), c.after);
+    }
 }

@@ -103,6 +103,7 @@ TEST_P(PlaythroughTest, TheAutopilotFinishesTheLevelAlive)
     header.width = static_cast<uint16_t>(app().width);
     header.height = static_cast<uint16_t>(app().height);
     header.seed = SeedFor(run);
+    header.keyBindings = KeyCodes(game->keyBindings);
     CDemoRecorder recorder;
     ASSERT_TRUE(recorder.Open(DemoPath(run), header)) << DemoPath(run);
     app().SetInput(&recorder);

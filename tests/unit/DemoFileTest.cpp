@@ -1,5 +1,6 @@
 // The demo file on byte buffers: what the recorder's encoders write the reader gives back, and
-// every broken or hostile file is refused with its reason.
+// every broken or hostile file is refused with its reason; a file of format version 1 (from before
+// the header held key bindings) is still read.
 #include "DemoFile.h"
 #include "PassTimes.h"
 #include "StateChecksum.h"
@@ -59,6 +60,7 @@ Demo SampleDemo()
     demo.header.width = 900;
     demo.header.height = 700;
     demo.header.seed = 0xDEADBEEF;
+    demo.header.keyBindings = {SDLK_z, SDLK_e, SDLK_2, SDLK_3, SDLK_p, SDLK_F2};
     DemoPass first;
     SDL_Event active = Plain(SDL_ACTIVEEVENT);
     active.active.gain = 1;
@@ -103,10 +105,11 @@ void Put32(std::vector<uint8_t>& bytes, size_t at, uint32_t v)
     for (int i = 0; i < 4; i++) bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-// Offsets in SampleDemo's file (a one-letter game version).
-const size_t PASS_COUNT_AT = 16;
-const size_t PASS_BYTES_AT = 20;
-const size_t FIRST_PASS_AT = 24;
+// Offsets in SampleDemo's file (a one-letter game version, six key bindings).
+const size_t BINDINGS_AT = 16;
+const size_t PASS_COUNT_AT = BINDINGS_AT + 1 + 6 * 2;
+const size_t PASS_BYTES_AT = PASS_COUNT_AT + 4;
+const size_t FIRST_PASS_AT = PASS_BYTES_AT + 4;
 const size_t FIRST_EVENT_AT = FIRST_PASS_AT + 3;
 } // namespace
 
@@ -123,6 +126,7 @@ TEST(DemoFile, WhatTheEncodersWriteTheReaderGivesBack)
     EXPECT_EQ(d.header.width, 900);
     EXPECT_EQ(d.header.height, 700);
     EXPECT_EQ(d.header.seed, 0xDEADBEEF);
+    EXPECT_EQ(d.header.keyBindings, sample.header.keyBindings);
     EXPECT_EQ(d.header.passCount, 3u);
     ASSERT_EQ(d.passes.size(), 3u);
     const std::vector<SDL_Event>& in = sample.passes[0].events;
@@ -187,10 +191,18 @@ TEST(DemoFile, BrokenAndHostileFilesAreRefusedTable)
         {"empty", [](auto& b) { b.clear(); }, "the file is empty"},
         {"wrong magic", [](auto& b) { b[3] = 'X'; }, "not a demo file (no RZDM mark at its start)"},
         {"shorter than the magic", [](auto& b) { b.resize(3); }, "not a demo file (no RZDM mark at its start)"},
-        {"wrong version", [](auto& b) { b[4] = 2; }, "format version 2, this program reads version 1"},
+        {"version 0", [](auto& b) { b[4] = 0; }, "format version 0, this program reads versions 1 to 2"},
+        {"a later version", [](auto& b) { b[4] = 3; }, "format version 3, this program reads versions 1 to 2"},
         {"truncated header", [](auto& b) { b.resize(PASS_COUNT_AT + 2); }, "the file ends inside its header"},
         {"version text past the end", [](auto& b) { b.resize(7); b[6] = 200; }, "the file ends inside its header"},
         {"empty window", [](auto& b) { b[8] = b[9] = 0; }, "the window size 0x700 is empty"},
+        {"too many key bindings", [](auto& b) { b[BINDINGS_AT] = 33; }, "33 key bindings, more than the 32 a demo may hold"},
+        {"no key in a binding", [](auto& b) { b[BINDINGS_AT + 1] = b[BINDINGS_AT + 2] = 0; },
+         "key binding 0 has the unknown key code 0"},
+        {"binding key code out of range", [](auto& b) { b[BINDINGS_AT + 2] = 0xFF; },
+         "key binding 0 has the unknown key code " + std::to_string(0xFF00 | SDLK_z)},
+        {"two actions on one key", [](auto& b) { b[BINDINGS_AT + 1 + 2 * 4] = SDLK_z; },
+         "key binding 4 has the key code " + std::to_string(SDLK_z) + " of an earlier one"},
         {"truncated pass", [](auto& b) { b.pop_back(); },
          "the file is cut short: its passes take " + std::to_string(passBytes) + " bytes, " +
              std::to_string(passBytes - 1) + " are there"},
@@ -233,6 +245,29 @@ TEST(DemoFile, BrokenAndHostileFilesAreRefusedTable)
         EXPECT_FALSE(r.demo);
         EXPECT_EQ(r.reason, c.reason);
     }
+}
+
+// A version-1 file is a version-2 file without the count of key bindings: it reads as a demo
+// with none, which the game plays with its default keys.
+TEST(DemoFile, AVersion1FileReadsWithoutKeyBindings)
+{
+    Demo sample = SampleDemo();
+    sample.header.keyBindings.clear();
+    std::vector<uint8_t> file = Encode(sample);
+    ASSERT_EQ(file[BINDINGS_AT], 0);
+    file.erase(file.begin() + BINDINGS_AT);
+    file[4] = 1;
+    const DemoReadResult r = Read(file);
+    ASSERT_TRUE(r.demo) << r.reason;
+    EXPECT_TRUE(r.demo->header.keyBindings.empty());
+    EXPECT_EQ(r.demo->header.seed, 0xDEADBEEF);
+    ASSERT_EQ(r.demo->passes.size(), 3u);
+    EXPECT_EQ(r.demo->passes[0].heldKeys, (std::vector<uint16_t>{SDLK_w, SDLK_LALT}));
+    ASSERT_TRUE(r.demo->passes[2].checksum);
+    EXPECT_EQ(r.demo->passes[2].checksum->tick, 30u);
+
+    file[4] = 2;
+    EXPECT_FALSE(Read(file).demo) << "the same bytes as version 2 lack the count of bindings";
 }
 
 TEST(DemoFile, HeaderCountsSitInItsLastEightBytes)

@@ -1,5 +1,6 @@
 // The settings file through the reader and the start-up: real files in a temp folder, read by
 // LoadSettings as the game reads them, the log lines it writes and what becomes of the file.
+#include "KeyNames.h"
 #include "Settings.h"
 #include "SettingsFile.h"
 #include "TestSupport.h"
@@ -43,6 +44,10 @@ struct StartCase
     bool keptAsBad;
 };
 
+// The key lines of a file whose bindings are all defaults, in the order they are added.
+const std::string DEFAULT_KEY_LINES = "key_run = w\nkey_open_door = e\nkey_pistol = 2\nkey_shotgun = 3\n"
+                                      "key_pause = space\nkey_menu = f2\n";
+
 const std::string HEADER =
     "# Rozizod settings: written by the game when a setting changes in its menu.\n"
     "# One \"name = value\" a line; lines starting with # are comments. See rozizod(6).\n";
@@ -72,6 +77,10 @@ TEST(Settings, FilesAtStartTable)
          {"line 1: 'loud music' is not \"name = value\"; the line is not used"}, false},
         {"no name", true, " = hard\n", normal, 100, 100, {"line 1: no setting name before '='; the line is not used"},
          false},
+        {"unknown key name", true, "key_run = banana\nmusic_volume = 20\n", normal, 20, 100,
+         {"line 1: key_run 'banana' is not a key name (see rozizod(6)); key_run stays w"}, false},
+        {"one key for two actions", true, "key_run = z\nkey_menu = Z\neffects_volume = 5\n", normal, 100, 5,
+         {"line 2: key_menu 'z' is the key of key_run already; key_menu stays f2"}, false},
         {"binary", true, std::string("difficulty = hard\n\0\x01\x02\xff", 22), normal, 100, 100,
          {"the file is not text, so the default settings are used; kept as "}, true},
         {"huge", true, "difficulty = hard\n" + std::string(70 * 1024, '#') + "\n", normal, 100, 100,
@@ -132,7 +141,8 @@ TEST(Settings, RewriteKeepsWhatItDoesNotKnowInPlace)
                                   "just words\n"
                                   "key.fire = mouse left  # in their syntax\n"
                                   "music_volume = 100\n"
-                                  "effects_volume = 100\n");
+                                  "effects_volume = 100\n" +
+                                  DEFAULT_KEY_LINES);
 
     // Written once more, the file stays as it is.
     const std::string once = FileText(path);
@@ -149,7 +159,81 @@ TEST(Settings, NewFileHasTheHeaderAndEverySetting)
     Settings settings;
     settings.difficulty = 0;
     settings.musicVolume = 35;
-    EXPECT_EQ(SettingsText(settings), HEADER + "difficulty = easy\nmusic_volume = 35\neffects_volume = 100\n");
+    settings.keyBindings[ACTION_PAUSE] = SDLK_p;
+    EXPECT_EQ(SettingsText(settings), HEADER + "difficulty = easy\nmusic_volume = 35\neffects_volume = 100\n"
+                                               "key_run = w\nkey_open_door = e\nkey_pistol = 2\nkey_shotgun = 3\n"
+                                               "key_pause = p\nkey_menu = f2\n");
+}
+
+struct KeyCase
+{
+    const char* name;
+    std::string content;
+    // The action's key names after reading, in the order of Action.
+    std::vector<std::string> keys;
+    // The reader's problems, whole.
+    std::vector<std::string> problems;
+};
+
+TEST(Settings, KeyLinesTable)
+{
+    const KeyCase cases[] = {
+        {"no key lines", "difficulty = hard\n", {"w", "e", "2", "3", "space", "f2"}, {}},
+        {"every key line",
+         "key_run = up\nkey_open_door = return\nkey_pistol = kp_1\nkey_shotgun = f12\nkey_pause = p\n"
+         "key_menu = escape\n",
+         {"up", "return", "kp_1", "f12", "p", "escape"},
+         {}},
+        {"any case, any spacing", "key_run=Z\n  key_pause   =   Left_Ctrl  \r\n",
+         {"z", "e", "2", "3", "left_ctrl", "f2"},
+         {}},
+        {"the last of two lines for one action", "key_run = z\nkey_run = x\n", {"x", "e", "2", "3", "space", "f2"}, {}},
+        {"an unknown key name", "key_run = banana\nkey_pause = p\n", {"w", "e", "2", "3", "p", "f2"},
+         {"line 1: key_run 'banana' is not a key name (see rozizod(6)); key_run stays w"}},
+        {"a mouse button is no key", "key_shotgun = mouse_left\n", {"w", "e", "2", "3", "space", "f2"},
+         {"line 1: key_shotgun 'mouse_left' is not a key name (see rozizod(6)); key_shotgun stays 3"}},
+        {"no key name", "key_menu =\n", {"w", "e", "2", "3", "space", "f2"},
+         {"line 1: key_menu '' is not a key name (see rozizod(6)); key_menu stays f2"}},
+        {"two lines bind one key: the later is not used", "key_run = z\nkey_pause = z\n",
+         {"z", "e", "2", "3", "space", "f2"},
+         {"line 2: key_pause 'z' is the key of key_run already; key_pause stays space"}},
+        {"a line takes another action's default key", "key_run = e\n", {"w", "e", "2", "3", "space", "f2"},
+         {"line 1: key_run 'e' is the key of key_open_door already; key_run stays w"}},
+        {"two actions swap their keys", "key_run = e\nkey_open_door = w\n", {"e", "w", "2", "3", "space", "f2"}, {}},
+        {"a key given back to its default's owner", "key_open_door = w\nkey_run = w\n",
+         {"w", "e", "2", "3", "space", "f2"},
+         {"line 2: key_run 'w' is the key of key_open_door already; key_run stays w",
+          "line 1: key_open_door 'w' is the key of key_run already; key_open_door stays e"}},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SettingsReadResult r = ReadSettings(reinterpret_cast<const uint8_t*>(c.content.data()), c.content.size());
+        ASSERT_EQ(c.keys.size(), size_t(ACTION_COUNT));
+        for (int a = 0; a < ACTION_COUNT; a++)
+            EXPECT_EQ(KeyName(r.settings.keyBindings[a]), c.keys[a]) << ACTIONS[a].setting;
+        EXPECT_EQ(r.problems, c.problems);
+    }
+}
+
+// Every key of the name table, bound to run and written, reads back as the same key, without a
+// word: the table reads what it writes.
+TEST(Settings, EveryKeyNameIsWrittenAndReadBack)
+{
+    for (const KeyNameRow& row : KeyNameTable()) {
+        SCOPED_TRACE(row.name);
+        Settings settings;
+        // The action whose default this key is takes run's default instead.
+        for (SDLKey& key : settings.keyBindings)
+            if (key == row.key) key = SDLK_w;
+        settings.keyBindings[ACTION_RUN] = row.key;
+        const std::string text = SettingsText(settings);
+        EXPECT_NE(text.find("\nkey_run = " + row.name + "\n"), std::string::npos) << text;
+        const SettingsReadResult r = ReadSettings(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+        EXPECT_TRUE(r.problems.empty()) << r.problems.front();
+        EXPECT_EQ(r.settings.keyBindings, settings.keyBindings);
+        EXPECT_EQ(KeyName(row.key), row.name) << "another row names the same key";
+        EXPECT_EQ(KeyByName(row.name), row.key) << "another row has the same name";
+    }
 }
 
 TEST(Settings, PathFromTheOptionOrTheConfigFolder)

@@ -1,0 +1,57 @@
+// The actions a player binds to keys, the setting that names each one's key and its key without a
+// settings file. The rules ask for actions; only the bindings name keys. Header only, so that the
+// settings reader knows the actions without linking the game.
+#pragma once
+#include <SDL.h>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+enum Action
+{
+    ACTION_RUN,
+    ACTION_OPEN_DOOR,
+    ACTION_PISTOL,
+    ACTION_SHOTGUN,
+    ACTION_PAUSE,
+    ACTION_MENU,
+    ACTION_COUNT
+};
+
+struct ActionRow
+{
+    // The setting of the action's key in the settings file.
+    const char* setting;
+    SDLKey defaultKey;
+};
+
+// In the order of Action: the order of the key codes in a demo, too.
+constexpr ActionRow ACTIONS[ACTION_COUNT] = {
+    {"key_run", SDLK_w},     {"key_open_door", SDLK_e}, {"key_pistol", SDLK_2},
+    {"key_shotgun", SDLK_3}, {"key_pause", SDLK_SPACE}, {"key_menu", SDLK_F2},
+};
+
+// The key of each action, indexed by Action; no two actions share a key.
+using KeyBindings = std::array<SDLKey, ACTION_COUNT>;
+
+inline KeyBindings DefaultKeyBindings()
+{
+    KeyBindings keys{};
+    for (int a = 0; a < ACTION_COUNT; a++) keys[a] = ACTIONS[a].defaultKey;
+    return keys;
+}
+
+// The bindings as a demo stores them: one key code per action, in the order of Action.
+inline std::vector<uint16_t> KeyCodes(const KeyBindings& keys)
+{
+    return std::vector<uint16_t>(keys.begin(), keys.end());
+}
+
+// The bindings a demo was recorded with. A demo from before bindings were kept holds none, and
+// one from a game with fewer actions fewer: the actions it does not name have their default keys.
+inline KeyBindings KeyBindingsFromCodes(const std::vector<uint16_t>& codes)
+{
+    KeyBindings keys = DefaultKeyBindings();
+    for (size_t a = 0; a < codes.size() && a < keys.size(); a++) keys[a] = static_cast<SDLKey>(codes[a]);
+    return keys;
+}
