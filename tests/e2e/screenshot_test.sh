@@ -110,9 +110,11 @@ for file in "${taken[@]}"; do check_png "$XDG_PICTURES_DIR/rozizod/$file"; done
 [ ! -e "$shots" ] || fail "$shots was made though XDG_PICTURES_DIR names a folder"
 [ "$(differing "$XDG_PICTURES_DIR/rozizod/${taken[0]}" "$XDG_PICTURES_DIR/rozizod/${taken[1]}")" -gt 10000 ] ||
   fail "the screenshot in play shows the menu"
-# F12 in a paused game neither resumed it nor changed its picture.
-still=$(differing "$XDG_PICTURES_DIR/rozizod/${taken[2]}" "$out/paused.png")
-[ "$still" -le 2000 ] || fail "the paused game changed after F12 ($still pixels differ)"
+# The pause shows in its screenshot, and F12 did not resume the game: the window still shows it paused.
+paused="$XDG_PICTURES_DIR/rozizod/${taken[2]}"
+[ "$(differing "$XDG_PICTURES_DIR/rozizod/${taken[1]}" "$paused")" -gt 500 ] || fail "the paused screenshot shows no pause"
+still=$(differing "$paused" "$out/paused.png")
+[ "$still" -le 200 ] || fail "the game changed after F12 in the pause ($still pixels differ)"
 close_and_expect_clean_exit
 echo "pictures folder: ${taken[*]}"
 
