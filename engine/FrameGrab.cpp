@@ -6,9 +6,9 @@ void FlipRows(std::vector<uint8_t>& pixels, size_t rowBytes)
 {
     if (rowBytes == 0) return;
     const size_t rows = pixels.size() / rowBytes;
-    for (size_t top = 0, bottom = rows - 1; top < bottom; top++, bottom--)
+    for (size_t top = 0; top < rows / 2; top++)
         std::swap_ranges(pixels.begin() + top * rowBytes, pixels.begin() + (top + 1) * rowBytes,
-                         pixels.begin() + bottom * rowBytes);
+                         pixels.begin() + (rows - 1 - top) * rowBytes);
 }
 
 RgbImage ReadFrame(int width, int height)
