@@ -1,7 +1,8 @@
 // Demos in the running game: a session played with real input and recorded is replayed into a
 // fresh game pass for pass, with every checksum equal and the same end state; a replay against a
 // changed level goes out of step at a checksum and names what differs; during a replay live input
-// does not reach the game, but closing the window ends it, and so do Escape, F2 and Alt+F4.
+// does not reach the game, but closing the window ends it, and so do Escape, F2 and Alt+F4. The
+// screenshot key pressed in a recording reaches the application's saver, never the game or the demo.
 #include "DemoPlayer.h"
 #include "DemoRecorder.h"
 #include "PlayScenario.h"
@@ -43,11 +44,13 @@ protected:
     void TearDown() override
     {
         app().SetInput(nullptr);
+        app().SetScreenshotSaver(nullptr);
         ScenarioTest::TearDown();
     }
 
     // From the menu into level 1 by a click on its button, then turning, running and firing with
-    // real X input, a pause and its end: every kind of input the game reads.
+    // real X input, a pause and its end: every kind of input the game reads; and the screenshot key,
+    // which it must not read, its frames kept in `screenshots`.
     void RecordSession()
     {
         DemoHeader header;
@@ -58,6 +61,10 @@ protected:
         CDemoRecorder recorder;
         ASSERT_TRUE(recorder.Open(demoPath, header));
         app().SetInput(&recorder);
+        app().SetScreenshotSaver([this](const RgbImage& frame) {
+            screenshots.push_back(frame);
+            return std::string("screenshot saved");
+        });
         std::srand(SEED);
         Start();
         {
@@ -71,7 +78,11 @@ protected:
             const int bullets = game->bullets;
             input.MovePointer(600, 500);
             input.PressKey(SDLK_w);
-            Pass(40);
+            Pass(20);
+            input.PressKey(SCREENSHOT_KEY);
+            Pass(2);
+            input.ReleaseKey(SCREENSHOT_KEY);
+            Pass(18);
             input.MovePointer(300, 420);
             Pass(20);
             input.ReleaseKey(SDLK_w);
@@ -89,6 +100,7 @@ protected:
         recorded = StateOf(*game);
         recorder.Close();
         app().SetInput(nullptr);
+        app().SetScreenshotSaver(nullptr);
     }
 
     Demo ReadBack()
@@ -135,6 +147,7 @@ protected:
 
     std::string demoPath = runtime.File("session.dem");
     EndState recorded{};
+    std::vector<RgbImage> screenshots;
 };
 
 TEST_F(DemoTest, ARecordedSessionReplaysWithEqualChecksumsToTheSameState)
@@ -150,6 +163,19 @@ TEST_F(DemoTest, ARecordedSessionReplaysWithEqualChecksumsToTheSameState)
     EXPECT_EQ(player.PassesPlayed(), demo.passes.size());
     EXPECT_EQ(static_cast<size_t>(passes), demo.passes.size());
     EXPECT_TRUE(StateOf(*game) == recorded) << "the replay ended elsewhere";
+}
+
+TEST_F(DemoTest, TheScreenshotKeyReachesTheSaverButNotTheDemo)
+{
+    RecordSession();
+    ASSERT_EQ(screenshots.size(), 1u) << "one press, one frame";
+    EXPECT_EQ(screenshots[0].width, app().width);
+    EXPECT_EQ(screenshots[0].height, app().height);
+    const Demo demo = ReadBack();
+    for (size_t i = 0; i < demo.passes.size(); i++) {
+        for (const SDL_Event& event : demo.passes[i].events) EXPECT_FALSE(IsScreenshotKey(event)) << "pass " << i;
+        for (uint16_t key : demo.passes[i].heldKeys) EXPECT_NE(key, SCREENSHOT_KEY) << "pass " << i;
+    }
 }
 
 TEST_F(DemoTest, AReplayAgainstAChangedLevelGoesOutOfStepAtACheckpoint)
