@@ -12,7 +12,8 @@ static const uint32_t WINDOW_FLAGS = SDL_OPENGL | SDL_HWSURFACE | SDL_ASYNCBLIT 
 CApplication::CApplication()
     : game(nullptr), screen(nullptr), renderer(new CRenderer), height(0), width(0), fps(30), gameTime(0),
       audio(true), seed(static_cast<uint32_t>(time(nullptr))), firstFrame(true), quit(false), period(1000.0 / 30),
-      startTicks(0), frameCount(0), tickCount(0), input(nullptr), frameWait(true), timing(nullptr)
+      startTicks(0), frameCount(0), tickCount(0), input(nullptr), frameWait(true), timing(nullptr),
+      screenshotWanted(false)
 {
 }
 
@@ -124,6 +125,7 @@ void CApplication::Begin(CGame* g)
 {
     firstFrame = true;
     quit = false;
+    screenshotWanted = false;
     period = 1000.0 / fps;
     game = g;
     game->SetInput(input);
@@ -157,6 +159,7 @@ void CApplication::RunPass()
     const bool ticks = game->IsRunning() || game->IsMenuMode();
     if (ticks) UpdateTick();
     DrawOverlay();
+    if (screenshotWanted) SaveScreenshot();
     Input().EndPass(*game, ticks);
 }
 
@@ -173,6 +176,10 @@ void CApplication::DispatchEvents()
 {
     SDL_Event event;
     while (Input().PollEvent(event)) {
+        if (IsScreenshotKey(event)) {
+            screenshotWanted = screenshotWanted || event.type == SDL_KEYDOWN;
+            continue;
+        }
         game->DispatchEvent(event);
         if (event.type == SDL_QUIT) {
             quit = true;
@@ -199,6 +206,12 @@ void CApplication::DrawOverlay()
     if (lighting) glDisable(GL_LIGHTING);
     game->OnDraw(renderer);
     if (lighting) glEnable(GL_LIGHTING);
+}
+
+void CApplication::SaveScreenshot()
+{
+    screenshotWanted = false;
+    if (screenshotSaver) game->ShowNotice(screenshotSaver(ReadFrame(width, height)));
 }
 
 void CApplication::WaitForFrameSlot()

@@ -1,6 +1,7 @@
 // The engine object that owns the window, the OpenGL context, the audio device and the
 // renderer, and runs a game in a fixed-rate loop of 30 passes per second.
 #pragma once
+#include "FrameGrab.h"
 #include "Game.h"
 #include "InputSource.h"
 #include "PassTimes.h"
@@ -8,7 +9,9 @@
 #include "Texture.h"
 #include <SDL.h>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 class CApplication
 {
@@ -47,11 +50,16 @@ public:
     void SetFrameWait(bool wait) { frameWait = wait; }
     // When set, Run measures every pass (ending it with glFinish) and every tick into `times`.
     void SetTiming(CPassTimes* times) { timing = times; }
+    // What the screenshot key does with the frame its pass drew, read back before the swap: `save`
+    // keeps it and returns the notice the game shows. Without one (a replay) the key does nothing;
+    // either way the game never sees it.
+    void SetScreenshotSaver(std::function<std::string(const RgbImage&)> save) { screenshotSaver = std::move(save); }
 
     // The loop's pieces, public so that tests can step a game pass by pass without the frame wait.
     // Begin: stores the game, sizes it, initialises it and zeroes the clocks.
     void Begin(CGame* game);
-    // One pass up to the swap: render 3D, dispatch events, first-pass menu, update tick, 2D overlay.
+    // One pass up to the swap: render 3D, dispatch events, first-pass menu, update tick, 2D overlay,
+    // and the screenshot when its key was pressed.
     void RunPass();
     // Whether a pass has decided that the loop ends after it.
     bool Finished() const { return quit; }
@@ -66,6 +74,9 @@ private:
     CInputSource* input;
     bool frameWait;
     CPassTimes* timing;
+    std::function<std::string(const RgbImage&)> screenshotSaver;
+    // Whether the screenshot key was pressed among this pass's events.
+    bool screenshotWanted;
 
     bool StartSDL();
     bool Open(uint32_t flags, const std::string* caption);
@@ -78,5 +89,6 @@ private:
     void DispatchEvents();
     void UpdateTick();
     void DrawOverlay();
+    void SaveScreenshot();
     void WaitForFrameSlot();
 };

@@ -1,5 +1,10 @@
 #include "InputSource.h"
 
+bool IsScreenshotKey(const SDL_Event& event)
+{
+    return (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && event.key.keysym.sym == SCREENSHOT_KEY;
+}
+
 bool CInputSource::PollEvent(SDL_Event& event)
 {
     return SDL_PollEvent(&event) == 1;

@@ -8,6 +8,12 @@
 
 class CGame;
 
+// The key that saves a screenshot. It is a live-only action the application takes in front of the
+// game: the game never sees it, a recording never holds it, a replay ignores it.
+const SDLKey SCREENSHOT_KEY = SDLK_F12;
+// Whether `event` presses or releases the screenshot key.
+bool IsScreenshotKey(const SDL_Event& event);
+
 class CInputSource
 {
 public:

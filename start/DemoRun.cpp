@@ -5,6 +5,7 @@
 #include "Display.h"
 #include "Log.h"
 #include "MyGame.h"
+#include "Screenshots.h"
 #include "SettingsFile.h"
 #include <cstdio>
 #include <cstring>
@@ -116,10 +117,12 @@ void UsePlayerSettings(CMyGame& game, LoadedSettings& loaded, const std::string&
     };
 }
 
-// Plays live; with a demo name, every pass goes into that demo.
+// Plays live; with a demo name, every pass goes into that demo. The screenshot key saves a
+// screenshot here only: a replay writes no player file.
 int RunLive(const Options& options, const std::string& startDir)
 {
     CApplication app;
+    app.SetScreenshotSaver(SaveScreenshot);
     CMyGame game;
     const std::string settingsPath = SettingsPath(options.config, startDir);
     LoadedSettings settings = LoadSettings(settingsPath);

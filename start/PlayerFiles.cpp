@@ -66,9 +66,7 @@ std::string UtcStamp()
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
+    return FileStamp(utc);
 }
 
 }  // namespace
@@ -88,6 +86,26 @@ std::string ConfigFolder()
 std::string DataFolder()
 {
     return XdgFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), ".local/share");
+}
+
+std::string ScreenshotFolderIn(const char* pictures, const std::string& dataFolder)
+{
+    struct stat info;
+    if (pictures && pictures[0] == '/' && stat(pictures, &info) == 0 && S_ISDIR(info.st_mode))
+        return std::string(pictures) + "/" + GAME_FOLDER;
+    return dataFolder.empty() ? "" : dataFolder + "/screenshots";
+}
+
+std::string ScreenshotFolder()
+{
+    return ScreenshotFolderIn(std::getenv("XDG_PICTURES_DIR"), DataFolder());
+}
+
+std::string FileStamp(const std::tm& time)
+{
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &time);
+    return text;
 }
 
 std::string WriteFileAtomically(const std::string& path, const std::string& bytes)

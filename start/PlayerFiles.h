@@ -1,6 +1,7 @@
-// The files a player owns (settings today): where they live, following the XDG base directories,
+// The files a player owns (settings and screenshots): where they live, following the XDG base directories,
 // and the one way the game writes them, so that a crash or a full disk never leaves half a file.
 #pragma once
+#include <ctime>
 #include <string>
 
 // The folder for a player's files of one kind: `value` (an XDG_*_HOME variable, may be null) when
@@ -11,6 +12,15 @@ std::string XdgFolder(const char* value, const char* home, const std::string& fa
 std::string ConfigFolder();
 // $XDG_DATA_HOME/rozizod, else ~/.local/share/rozizod; empty without either.
 std::string DataFolder();
+
+// Where screenshots go: `pictures` (XDG_PICTURES_DIR, may be null) + "/rozizod" when it is an
+// absolute path naming a folder, else "screenshots" in `dataFolder`; empty when that is empty.
+std::string ScreenshotFolderIn(const char* pictures, const std::string& dataFolder);
+// $XDG_PICTURES_DIR/rozizod, else DataFolder()/screenshots; empty without either.
+std::string ScreenshotFolder();
+
+// A moment as the file names of the player's files carry it: "YYYYMMDD-HHMMSS".
+std::string FileStamp(const std::tm& time);
 
 // Replaces the file at `path` with `bytes` so that it holds either its old or its new content
 // whatever happens: a temporary file in the same folder is written, flushed to the disk and

@@ -2,7 +2,8 @@
 // fresh game pass for pass, with every checksum equal and the same end state; a replay against a
 // changed level goes out of step at a checksum and names what differs; during a replay live input
 // does not reach the game, but closing the window ends it, and so do Escape, F2 and Alt+F4. A
-// session played with rebound keys replays through the bindings in the demo.
+// session played with rebound keys replays through the bindings in the demo. The screenshot key
+// pressed in a recording reaches the application's saver, never the game or the demo.
 #include "DemoPlayer.h"
 #include "DemoRecorder.h"
 #include "PlayScenario.h"
@@ -44,11 +45,13 @@ protected:
     void TearDown() override
     {
         app().SetInput(nullptr);
+        app().SetScreenshotSaver(nullptr);
         ScenarioTest::TearDown();
     }
 
     // From the menu into level 1 by a click on its button, then turning, running and firing with
-    // real X input, a pause and its end: every kind of input the game reads, with the keys `keys`.
+    // real X input, a pause and its end: every kind of input the game reads, with the keys `keys`;
+    // and the screenshot key, which it must not read, its frames kept in `screenshots`.
     void RecordSession(const KeyBindings& keys = DefaultKeyBindings())
     {
         game->keyBindings = keys;
@@ -61,6 +64,10 @@ protected:
         CDemoRecorder recorder;
         ASSERT_TRUE(recorder.Open(demoPath, header));
         app().SetInput(&recorder);
+        app().SetScreenshotSaver([this](const RgbImage& frame) {
+            screenshots.push_back(frame);
+            return std::string("screenshot saved");
+        });
         std::srand(SEED);
         Start();
         {
@@ -74,7 +81,11 @@ protected:
             const int bullets = game->bullets;
             input.MovePointer(600, 500);
             input.PressKey(keys[ACTION_RUN]);
-            Pass(40);
+            Pass(20);
+            input.PressKey(SCREENSHOT_KEY);
+            Pass(2);
+            input.ReleaseKey(SCREENSHOT_KEY);
+            Pass(18);
             input.MovePointer(300, 420);
             Pass(20);
             input.ReleaseKey(keys[ACTION_RUN]);
@@ -92,6 +103,7 @@ protected:
         recorded = StateOf(*game);
         recorder.Close();
         app().SetInput(nullptr);
+        app().SetScreenshotSaver(nullptr);
     }
 
     Demo ReadBack()
@@ -140,6 +152,7 @@ protected:
 
     std::string demoPath = runtime.File("session.dem");
     EndState recorded{};
+    std::vector<RgbImage> screenshots;
 };
 
 TEST_F(DemoTest, ARecordedSessionReplaysWithEqualChecksumsToTheSameState)
@@ -178,6 +191,19 @@ TEST_F(DemoTest, ASessionWithReboundKeysReplaysThroughTheDemosBindings)
     CDemoPlayer throughDefaults(demo);
     Replay(throughDefaults, DefaultKeyBindings());
     EXPECT_TRUE(throughDefaults.OutOfStep()) << "the rebound keys made no difference";
+}
+
+TEST_F(DemoTest, TheScreenshotKeyReachesTheSaverButNotTheDemo)
+{
+    RecordSession();
+    ASSERT_EQ(screenshots.size(), 1u) << "one press, one frame";
+    EXPECT_EQ(screenshots[0].width, app().width);
+    EXPECT_EQ(screenshots[0].height, app().height);
+    const Demo demo = ReadBack();
+    for (size_t i = 0; i < demo.passes.size(); i++) {
+        for (const SDL_Event& event : demo.passes[i].events) EXPECT_FALSE(IsScreenshotKey(event)) << "pass " << i;
+        for (uint16_t key : demo.passes[i].heldKeys) EXPECT_NE(key, SCREENSHOT_KEY) << "pass " << i;
+    }
 }
 
 TEST_F(DemoTest, AReplayAgainstAChangedLevelGoesOutOfStepAtACheckpoint)

@@ -1,0 +1,23 @@
+// Reading back what the window shows, for screenshots. The row flip is a plain function over bytes,
+// so that it is tested without a window.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A picture as 3 bytes per pixel in red, green, blue order, the top row first (as picture files
+// store it).
+struct RgbImage
+{
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+// Reverses the order of the rows of `pixels`, `rowBytes` each, in place: OpenGL hands rows over
+// bottom-up.
+void FlipRows(std::vector<uint8_t>& pixels, size_t rowBytes);
+
+// The `width` x `height` pixels at the lower left of the colour buffer being read (the back buffer
+// of the pass being drawn), the top row first.
+RgbImage ReadFrame(int width, int height);
