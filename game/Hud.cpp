@@ -170,34 +170,32 @@ void CMyGame::DrawPauseAndGameOver(CRenderer* renderer)
     font.DrawText(static_cast<int>(w / 3 - 75), static_cast<int>(h / 2 - 50), "PRESS F2 TO RESTART");
 }
 
-// Along the top edge, clear of the HUD and the texts in the middle; a long one takes a smaller
-// size to fit. The font's size and colour come back as they were: the big counter draws at the
-// size the frame before left.
+// Along the top edge, clear of the HUD and the texts in the middle.
 void CMyGame::DrawNotice()
 {
     const std::string text = Notice();
-    if (text.empty()) return;
-    const int size = font.size;
-    const CColor colour = font.color;
-    font.SetSize(FittingSize(text, 24, width));
-    font.SetColor(CColor::Yellow());
-    font.DrawText(NOTICE_MARGIN, height - 40, text);
-    font.SetSize(size);
-    font.SetColor(colour);
+    if (!text.empty()) DrawFittedLine(text, 24, CColor::Yellow(), false, height - 40);
 }
 
 // Centred in the dark strip between the menu's panel and the hazard stripe, clear of every
-// button, in the orange of the panel's headings; a long list takes a smaller size to fit. The
-// font's size and colour come back as they were, as in DrawNotice.
+// button, in the orange of the panel's headings.
 void CMyGame::DrawDamagedFilesNotice()
 {
     const std::string text = DamagedFilesNotice();
-    if (text.empty()) return;
+    if (!text.empty()) DrawFittedLine(text, 22, CColor(255, 140, 40), true, 56);
+}
+
+// One line at `y`, at most `largest` in size and smaller when it would not fit; from the left
+// margin or centred. The font's size and colour come back as they were: the big counter draws at
+// the size the frame before left.
+void CMyGame::DrawFittedLine(const std::string& text, int largest, const CColor& colour, bool centred, int y)
+{
     const int size = font.size;
-    const CColor colour = font.color;
-    font.SetSize(FittingSize(text, 22, width));
-    font.SetColor(CColor(255, 140, 40));
-    font.DrawText((width - static_cast<int>(text.size()) * font.size / 2) / 2, 56, text);
-    font.SetSize(size);
+    const CColor previous = font.color;
+    font.SetSize(FittingSize(text, largest, width));
     font.SetColor(colour);
+    const int x = centred ? (width - static_cast<int>(text.size()) * font.size / 2) / 2 : NOTICE_MARGIN;
+    font.DrawText(x, y, text);
+    font.SetSize(size);
+    font.SetColor(previous);
 }

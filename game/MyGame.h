@@ -271,6 +271,7 @@ public:
     void DrawPauseAndGameOver(CRenderer* renderer);
     void DrawNotice();
     void DrawDamagedFilesNotice();
+    void DrawFittedLine(const std::string& text, int largest, const CColor& colour, bool centred, int y);
 };
 
 // Menus.cpp: the picture of difficulty `button` (an index into DIFFICULTY_LEVELS) while
