@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -276,7 +277,14 @@ void CApplication::DrawBetweenTicks()
         else DrawBetweenPaced();
         return;
     }
-    const int frames = frameRate == FRAME_RATE_MAX ? 3 : frameRate / fps - 1;
+    // Unpaced, a frame can fall anywhere in the tick: one a pass, at a fraction that wanders.
+    if (frameRate == FRAME_RATE_MAX) {
+        const double golden = 0.6180339887498949;
+        DrawFrameBetweenTicks(static_cast<float>(std::fmod(frameCount * golden, 1.0)));
+        Swap();
+        return;
+    }
+    const int frames = frameRate / fps - 1;
     for (int i = 1; i <= frames; ++i) {
         DrawFrameBetweenTicks(static_cast<float>(i) / static_cast<float>(frames + 1));
         Swap();

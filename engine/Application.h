@@ -55,7 +55,7 @@ public:
     // loop draws frames between two passes, each with the moving things blended between the last
     // two ticks by the fraction of the tick gone; the passes, and so the game, stay as they are.
     // Without the frame wait a rate draws its share of frames between two passes at once, and
-    // FRAME_RATE_MAX three.
+    // FRAME_RATE_MAX one, at a fraction that differs from pass to pass.
     void SetFrameRate(int rate) { frameRate = rate; }
     // When set, Run records the instant of every buffer swap into `times`.
     void SetFrameTiming(CFrameTimes* times) { frameTiming = times; }
@@ -72,6 +72,10 @@ public:
     void RunPass();
     // Whether a pass has decided that the loop ends after it.
     bool Finished() const { return quit; }
+    // A frame between the last pass and the next: the scene `fraction` (0..1) of the way from the
+    // poses remembered before the pass to the current state (the current state after a pass that
+    // ran no tick), and the overlay; it changes nothing the game reads.
+    void DrawFrameBetweenTicks(float fraction);
 
 private:
     bool firstFrame;
@@ -118,6 +122,5 @@ private:
     void DrawBetweenTicks();
     void DrawBetweenPaced();
     void DrawBetweenAtMost();
-    void DrawFrameBetweenTicks(float fraction);
     CFrameTimes::Clock::time_point PassSlot(uint32_t pass) const;
 };

@@ -8,9 +8,9 @@ float Blend(float a, float b, float w)
 
 float BlendAngle(float a, float b, float fraction)
 {
-    float d = std::remainder(b - a, 360.0f);
+    const float d = std::remainder(b - a, 360.0f);
     if (!(std::fabs(d) < 90)) return b;
-    return b - d * (1 - fraction);
+    return a + d * fraction;
 }
 
 void CTickPoses::Remember(CModel& m) const
