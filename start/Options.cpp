@@ -24,7 +24,7 @@ const OptionRow OPTION_TABLE[] = {
     {"playdemo", "FILE", nullptr, &Options::playdemo, "replay the demo FILE at the game's pace"},
     {"timedemo", "FILE", nullptr, &Options::timedemo, "replay the demo FILE as fast as it goes and time it"},
     {"fps", "N|max", nullptr, &Options::fps,
-     "draw N frames a second (30 to 240), or as many as the machine can, moving smoothly between the game's 30 ticks"},
+     "draw N frames a second (30 to 240) or as many as it can; the game still ticks 30 times"},
     {"help", nullptr, &Options::help, nullptr, "show this help and exit"},
     {"version", nullptr, &Options::version, nullptr, "show the version and exit"},
 };
