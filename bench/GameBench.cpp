@@ -1,5 +1,5 @@
-// The game's hot paths: the update tick and a whole loop pass of each shipped level and of the
-// stress level, the level start and the start-up asset load, in the real window.
+// The game's hot paths: the update tick, a whole loop pass and a frame drawn between two ticks of
+// each shipped level and of the stress level, the level start and the start-up asset load, in the real window.
 #include "BenchRuntime.h"
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -47,6 +47,28 @@ void BM_Pass(benchmark::State& state, LevelSet set, int level)
     }
 }
 
+// One frame between two ticks half-way, after a pass that took the poses: the moving things
+// blended, the scene and the overlay, finished by the GL.
+void BM_FrameBetweenTicks(benchmark::State& state, LevelSet set, int level)
+{
+    CMyGame& game = BenchGame(set);
+    CApplication& app = BenchApplication();
+    app.SetFrameRate(60);
+    StartBenchLevel(game, level, 5);
+    int ticks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RestartNowAndThen(game, level, ticks);
+        KeepPlaying(game, set, level);
+        app.RunPass();
+        glFinish();
+        state.ResumeTiming();
+        app.DrawFrameBetweenTicks(0.5f);
+        glFinish();
+    }
+    app.SetFrameRate(FRAME_RATE_TICKS);
+}
+
 void BM_LevelStart(benchmark::State& state, LevelSet set, int level)
 {
     CMyGame& game = BenchGame(set);
@@ -79,6 +101,9 @@ BENCHMARK_CAPTURE(BM_Pass, level1, LevelSet::Shipped, 1)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(BM_Pass, level2, LevelSet::Shipped, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Pass, bonus, LevelSet::Shipped, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Pass, stress, LevelSet::Stress, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameBetweenTicks, level1, LevelSet::Shipped, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameBetweenTicks, level2, LevelSet::Shipped, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameBetweenTicks, stress, LevelSet::Stress, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelStart, level1, LevelSet::Shipped, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelStart, level2, LevelSet::Shipped, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelStart, bonus, LevelSet::Shipped, 3)->Unit(benchmark::kMillisecond);

@@ -2,10 +2,13 @@
 #include "Log.h"
 #include <GL/gl.h>
 #include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 static const uint32_t WINDOW_FLAGS = SDL_OPENGL | SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_HWPALETTE;
 
@@ -13,7 +16,8 @@ CApplication::CApplication()
     : game(nullptr), screen(nullptr), renderer(new CRenderer), height(0), width(0), fps(30), gameTime(0),
       audio(true), seed(static_cast<uint32_t>(time(nullptr))), firstFrame(true), quit(false), period(1000.0 / 30),
       startTicks(0), frameCount(0), tickCount(0), input(nullptr), frameWait(true), timing(nullptr),
-      screenshotWanted(false)
+      screenshotWanted(false), frameRate(FRAME_RATE_TICKS), frameTiming(nullptr), passTicked(false), passMs(0),
+      betweenMs(0)
 {
 }
 
@@ -62,6 +66,7 @@ bool CApplication::StartSDL()
 // The steps every open variant shares once SDL is up and the size is known.
 bool CApplication::Open(uint32_t flags, const std::string* caption)
 {
+    if (frameRate == FRAME_RATE_MAX) SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
     screen = SDL_SetVideoMode(width, height, 16, flags);
     if (!screen) {
         LogLine(" Error: Video not initialized");
@@ -93,9 +98,14 @@ bool CApplication::Run(CGame* g)
             glFinish();
             timing->AddPass(passStart);
         }
-        if (frameWait) WaitForFrameSlot();
-        SDL_GL_SwapBuffers();
+        passMs = CPassTimes::MsSince(passStart);
+        if (frameWait) {
+            if (DrawsBetweenTicks()) WaitForPassSlot();
+            else WaitForFrameSlot();
+        }
+        Swap();
         frameCount += 1;
+        if (DrawsBetweenTicks() && !quit) DrawBetweenTicks();
     }
     if (timing) timing->Stop();
     game->OnTerminate();
@@ -137,10 +147,14 @@ void CApplication::Begin(CGame* g)
     startTicks = GetTicks();
     frameCount = 0;
     tickCount = 0;
+    clockStart = CFrameTimes::Clock::now();
+    passTicked = false;
+    passMs = betweenMs = 0;
 }
 
 void CApplication::RunPass()
 {
+    if (DrawsBetweenTicks()) game->OnRememberPoses();
     if (game->IsGameOverMode()) {
         gameTime = 0;
         tickCount = 0;
@@ -158,15 +172,21 @@ void CApplication::RunPass()
     }
     const bool ticks = game->IsRunning() || game->IsMenuMode();
     if (ticks) UpdateTick();
+    passTicked = ticks;
     DrawOverlay();
     if (screenshotWanted) SaveScreenshot();
     Input().EndPass(*game, ticks);
 }
 
-void CApplication::RenderScene()
+void CApplication::SetupScene()
 {
     renderer->Setup3D();
     glScalef(0.01f, 0.01f, 0.01f);
+}
+
+void CApplication::RenderScene()
+{
+    SetupScene();
     renderer->SaveModelView();
     game->OnRender3D(renderer);
     renderer->SaveModelView();
@@ -219,4 +239,100 @@ void CApplication::WaitForFrameSlot()
     const uint32_t target = static_cast<uint32_t>(frameCount * period + startTicks);
     if (target < GetTicks()) frameCount = static_cast<uint32_t>((GetTicks() - startTicks) / period);
     while (GetTicks() < target) SDL_Delay(1);
+}
+
+void CApplication::Swap()
+{
+    SDL_GL_SwapBuffers();
+    if (frameTiming) frameTiming->AddSwap();
+}
+
+bool CApplication::DrawsBetweenTicks() const
+{
+    return frameRate == FRAME_RATE_MAX || frameRate > fps;
+}
+
+CFrameTimes::Clock::time_point CApplication::PassSlot(uint32_t pass) const
+{
+    const std::chrono::duration<double, std::milli> offset(pass * period);
+    return clockStart + std::chrono::duration_cast<CFrameTimes::Clock::duration>(offset);
+}
+
+// Like WaitForFrameSlot, a pass that comes too late puts the slots after it.
+void CApplication::WaitForPassSlot()
+{
+    const CFrameTimes::Clock::time_point now = CFrameTimes::Clock::now();
+    if (PassSlot(frameCount) < now) {
+        const std::chrono::duration<double, std::milli> since = now - clockStart;
+        frameCount = static_cast<uint32_t>(since.count() / period);
+        return;
+    }
+    std::this_thread::sleep_until(PassSlot(frameCount));
+}
+
+void CApplication::DrawBetweenTicks()
+{
+    if (frameWait) {
+        if (frameRate == FRAME_RATE_MAX) DrawBetweenAtMost();
+        else DrawBetweenPaced();
+        return;
+    }
+    // Unpaced, a frame can fall anywhere in the tick: one a pass, at a fraction that wanders.
+    if (frameRate == FRAME_RATE_MAX) {
+        const double golden = 0.6180339887498949;
+        DrawFrameBetweenTicks(static_cast<float>(std::fmod(frameCount * golden, 1.0)));
+        Swap();
+        return;
+    }
+    const int frames = frameRate / fps - 1;
+    for (int i = 1; i <= frames; ++i) {
+        DrawFrameBetweenTicks(static_cast<float>(i) / static_cast<float>(frames + 1));
+        Swap();
+    }
+}
+
+// Each frame goes up at its own moment of the rate; one whose moment has gone is skipped.
+void CApplication::DrawBetweenPaced()
+{
+    const CFrameTimes::Clock::time_point shown = PassSlot(frameCount - 1), next = PassSlot(frameCount);
+    const double step = 1000.0 / frameRate;
+    const std::chrono::duration<double, std::milli> margin(1);
+    for (int i = 1;; ++i) {
+        const std::chrono::duration<double, std::milli> offset(i * step);
+        const CFrameTimes::Clock::time_point at = shown + std::chrono::duration_cast<CFrameTimes::Clock::duration>(offset);
+        if (at + margin >= next) return;
+        if (at < CFrameTimes::Clock::now()) continue;
+        DrawFrameBetweenTicks(static_cast<float>(i * step / period));
+        std::this_thread::sleep_until(at);
+        Swap();
+    }
+}
+
+// Frame after frame while one more and the next pass still fit before the next pass's slot.
+void CApplication::DrawBetweenAtMost()
+{
+    const CFrameTimes::Clock::time_point shown = PassSlot(frameCount - 1), next = PassSlot(frameCount);
+    for (;;) {
+        const CFrameTimes::Clock::time_point start = CFrameTimes::Clock::now();
+        const std::chrono::duration<double, std::milli> needed(betweenMs + passMs);
+        if (start + needed >= next) return;
+        const std::chrono::duration<double, std::milli> gone = start - shown;
+        DrawFrameBetweenTicks(static_cast<float>(std::min(1.0, (gone.count() + betweenMs) / period)));
+        Swap();
+        betweenMs = CPassTimes::MsSince(start);
+    }
+}
+
+// The pass's steps that draw, and none that changes the game: no events, no tick, no saved
+// model-view, no screenshot.
+void CApplication::DrawFrameBetweenTicks(float fraction)
+{
+    renderer->SetBetweenTicks(true);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!game->IsMenuMode()) {
+        SetupScene();
+        game->OnRender3DBetweenTicks(renderer, passTicked ? fraction : 1);
+    }
+    DrawOverlay();
+    renderer->SetBetweenTicks(false);
 }

@@ -2,6 +2,7 @@
 // renderer, and runs a game in a fixed-rate loop of 30 passes per second.
 #pragma once
 #include "FrameGrab.h"
+#include "FrameTimes.h"
 #include "Game.h"
 #include "InputSource.h"
 #include "PassTimes.h"
@@ -50,6 +51,14 @@ public:
     void SetFrameWait(bool wait) { frameWait = wait; }
     // When set, Run measures every pass (ending it with glFinish) and every tick into `times`.
     void SetTiming(CPassTimes* times) { timing = times; }
+    // Frames a second (FrameTimes.h); set before opening the window. Above one frame a tick, the
+    // loop draws frames between two passes, each with the moving things blended between the last
+    // two ticks by the fraction of the tick gone; the passes, and so the game, stay as they are.
+    // Without the frame wait a rate draws its share of frames between two passes at once, and
+    // FRAME_RATE_MAX one, at a fraction that differs from pass to pass.
+    void SetFrameRate(int rate) { frameRate = rate; }
+    // When set, Run records the instant of every buffer swap into `times`.
+    void SetFrameTiming(CFrameTimes* times) { frameTiming = times; }
     // What the screenshot key does with the frame its pass drew, read back before the swap: `save`
     // keeps it and returns the notice the game shows. Without one (a replay) the key does nothing;
     // either way the game never sees it.
@@ -63,6 +72,10 @@ public:
     void RunPass();
     // Whether a pass has decided that the loop ends after it.
     bool Finished() const { return quit; }
+    // A frame between the last pass and the next: the scene `fraction` (0..1) of the way from the
+    // poses remembered before the pass to the current state (the current state after a pass that
+    // ran no tick), and the overlay; it changes nothing the game reads.
+    void DrawFrameBetweenTicks(float fraction);
 
 private:
     bool firstFrame;
@@ -77,6 +90,14 @@ private:
     std::function<std::string(const RgbImage&)> screenshotSaver;
     // Whether the screenshot key was pressed among this pass's events.
     bool screenshotWanted;
+    int frameRate;
+    CFrameTimes* frameTiming;
+    // Whether the last pass ran a tick: only then do the frames after it blend.
+    bool passTicked;
+    // When the loop's clock started, and how long the last pass and the last frame between ticks took.
+    CFrameTimes::Clock::time_point clockStart;
+    double passMs;
+    double betweenMs;
 
     bool StartSDL();
     bool Open(uint32_t flags, const std::string* caption);
@@ -84,6 +105,8 @@ private:
     // Draws "images/LoadingScreen.bmp" centred, when it loads, into `picture`, which the caller keeps
     // until the loop ends.
     void ShowLoadingScreen(CTexture& picture);
+    // The perspective and the scene's scale.
+    void SetupScene();
     void RenderScene();
     CInputSource& Input() { return input ? *input : CInputSource::Live(); }
     void DispatchEvents();
@@ -91,4 +114,13 @@ private:
     void DrawOverlay();
     void SaveScreenshot();
     void WaitForFrameSlot();
+    void Swap();
+    bool DrawsBetweenTicks() const;
+    // The pass's own wait: until its slot on a clock finer than a millisecond.
+    void WaitForPassSlot();
+    // The frames between the pass just shown and the next one.
+    void DrawBetweenTicks();
+    void DrawBetweenPaced();
+    void DrawBetweenAtMost();
+    CFrameTimes::Clock::time_point PassSlot(uint32_t pass) const;
 };

@@ -51,6 +51,11 @@ public:
     virtual void OnUpdate() {}
     virtual void OnDraw(CRenderer*) {}
     virtual void OnRender3D(CRenderer*) {}
+    // Frames drawn between ticks: the loop asks the moving things to remember their poses before
+    // every pass, and draws a frame `fraction` (0..1) of the way from them to the current state;
+    // such a frame must leave the game as it found it (see CRenderer::BetweenTicks).
+    virtual void OnRememberPoses() {}
+    virtual void OnRender3DBetweenTicks(CRenderer* renderer, float) { OnRender3D(renderer); }
     virtual void OnKeyDown(SDLKey, SDLMod, uint16_t) {}
     virtual void OnKeyUp(SDLKey, SDLMod, uint16_t) {}
     virtual void OnMouseMove(uint16_t, uint16_t, int16_t, int16_t, bool, bool, bool) {}

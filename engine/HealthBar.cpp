@@ -1,5 +1,6 @@
 #include "HealthBar.h"
 #include <GL/gl.h>
+#include <algorithm>
 
 namespace {
 
@@ -26,16 +27,16 @@ CHealthBar::~CHealthBar()
 {
 }
 
-void CHealthBar::Draw(CRenderer*)
+void CHealthBar::Draw(CRenderer* renderer)
 {
+    const int shown = std::clamp(health, 0, 100);
+    if (!(renderer && renderer->BetweenTicks())) health = shown;
     const float w = width / 2, h = height / 2;
     glPushMatrix();
     glTranslatef(x, y, 0);
     glRotatef(rotation, 0, 0, 1);
     Rect(borderColor, -w - 1, -h - 1, w + 1, h + 1);
     Rect(backgroundColor, -w, -h, w, h);
-    if (health < 0) health = 0;
-    if (health > 100) health = 100;
-    Rect(color, -w, -h, -w + health * width / 100, h);
+    Rect(color, -w, -h, -w + shown * width / 100, h);
     glPopMatrix();
 }

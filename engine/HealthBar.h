@@ -14,6 +14,7 @@ public:
     CHealthBar(const CHealthBar&) = delete;
     CHealthBar& operator=(const CHealthBar&) = delete;
 
-    // Draws the bar and clamps `health` into 0..100, writing the clamped value back.
+    // Draws the bar and clamps `health` into 0..100, writing the clamped value back (not in a frame
+    // between ticks).
     void Draw(CRenderer* renderer) override;
 };

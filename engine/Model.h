@@ -9,6 +9,7 @@
 #include "Renderer.h"
 #include "RotationMatrix.h"
 #include "Texture.h"
+#include "TickPose.h"
 #include "Vector.h"
 #include <cstdint>
 #include <string>
@@ -53,6 +54,9 @@ public:
     int endFrame;
     float frame;
     float frameRate;
+    // Where the model stood before the last tick, for the frames drawn between ticks; copies start
+    // without one (see TickPoses.h).
+    TickPose tickPose;
 
     // A box model of the given size centred on (x, y, z).
     CModel(float x, float y, float z, float sizeX, float sizeY, float sizeZ, const CColor& color);

@@ -15,7 +15,7 @@ void CModelList::Draw(CRenderer* renderer, const CFrustum& view)
 {
     for (CModel* model : *this) {
         if (view.Sees(*model)) model->Draw(renderer);
-        else model->DrawOffScreen();
+        else if (!(renderer && renderer->BetweenTicks())) model->DrawOffScreen();
     }
 }
 

@@ -128,11 +128,13 @@ void CModelMd2::DrawOffScreen()
 
 void CModelMd2::DrawInterpolated(CRenderer* renderer)
 {
-    if (frame < startFrame) frame = static_cast<float>(startFrame);
+    // A frame between ticks starts the counter at its range all the same, without keeping it.
+    float at = frame < startFrame ? static_cast<float>(startFrame) : frame;
+    if (!(renderer && renderer->BetweenTicks())) frame = at;
     if (startFrame < 0 || endFrame < 0 || startFrame >= frameCount || endFrame >= frameCount) return;
-    if (!(frame < static_cast<float>(frameCount))) return;
-    const int f0 = static_cast<int>(frame);
-    const float w = frame - f0;
+    if (!(at < static_cast<float>(frameCount))) return;
+    const int f0 = static_cast<int>(at);
+    const float w = at - f0;
     const int f1 = f0 + 1 > endFrame ? startFrame : f0 + 1;
     DrawFrames(renderer, f0, f1, w);
 }
@@ -247,7 +249,8 @@ void CModelMd2::DrawFrames(CRenderer* renderer, int f0, int f1, float w)
     DrawBlended(a, b, w);
     glPopMatrix();
     glBindTexture(GL_TEXTURE_2D, 0);
-    if (triangleCount > 0) SetBox(FramesBox(f0, f1));
+    const bool betweenTicks = renderer && renderer->BetweenTicks();
+    if (triangleCount > 0 && !betweenTicks) SetBox(FramesBox(f0, f1));
     if (renderer && renderer->ShowBoxes()) {
         glLineWidth(2);
         DrawHitBox(renderer);

@@ -37,4 +37,11 @@ public:
     static void PrintMatrix(const float* m, int n);
 
     bool ShowBoxes() const { return showBoxes; }
+    // Set while the loop draws a frame between two ticks: such a frame only draws, and leaves every
+    // box, matrix, picture and status the game reads as the tick left it.
+    void SetBetweenTicks(bool between) { betweenTicks = between; }
+    bool BetweenTicks() const { return betweenTicks; }
+
+private:
+    bool betweenTicks = false;
 };

@@ -66,7 +66,7 @@ void CMyGame::DrawPlayOverlay(CRenderer* renderer)
 {
     hud.Draw(renderer);
     hudFace.Draw(renderer);
-    ChooseFace();
+    if (!renderer->BetweenTicks()) ChooseFace();
     DrawAmmunition();
     DrawKeyIcons(renderer);
     crosshair.Draw(renderer);

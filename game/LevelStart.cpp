@@ -42,6 +42,7 @@ void CMyGame::OnStartLevel(int newLevel)
 {
     const LevelLayout* layout = FindLevelLayout(newLevel);
     if (!layout) return;
+    tickPoses.Forget();
     EmptyLevelLists();
     SetStartingAmmunition(newLevel);
     SetLevelFloorAndMusic(*layout);

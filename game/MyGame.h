@@ -1,6 +1,7 @@
 // The concrete game: Rozizod. One class whose member functions live in files by concern:
 // Assets.cpp (start-up loading), Menus.cpp (states and menu mouse), Keyboard.cpp (key commands),
-// LevelStart.cpp (building a level), Update.cpp (the tick and the order of its rules),
+// LevelStart.cpp (building a level), Motion.cpp (frames between ticks), Update.cpp (the tick and
+// the order of its rules),
 // Rules*.cpp (the rules themselves), Scene.cpp (the 3D scene), Hud.cpp (the 2D overlay),
 // DamagedFiles.cpp (the needed files that failed to load) and Checksum.cpp (the state a demo replay
 // compares).
@@ -18,6 +19,7 @@
 #include "ModelMd2.h"
 #include "Sound.h"
 #include "Sprite.h"
+#include "TickPoses.h"
 #include <functional>
 
 struct LevelLayout;
@@ -140,6 +142,9 @@ public:
     CSound doorOpenSound;
     CSound music;
 
+    // The poses the moving models had before the tick, for the frames drawn between ticks.
+    CTickPoses tickPoses;
+
     // The needed files that failed to load, each once, in the order they failed.
     std::vector<DamagedFile> damagedFiles;
 
@@ -159,6 +164,11 @@ public:
     void OnUpdate() override;
     void OnDraw(CRenderer* renderer) override;
     void OnRender3D(CRenderer* renderer) override;
+    // Motion.cpp
+    void OnRememberPoses() override;
+    void OnRender3DBetweenTicks(CRenderer* renderer, float fraction) override;
+    // Every model that can move or turn, with its attached child; the walls never move.
+    void ForEachMovingModel(const std::function<void(CModel&)>& visit);
     void OnKeyDown(SDLKey key, SDLMod mod, uint16_t unicode) override;
     // Keyboard.cpp: what a pressed action does, and whether the key of a held action is down.
     void OnAction(Action action);

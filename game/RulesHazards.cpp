@@ -63,7 +63,10 @@ void CMyGame::ForceFieldAndTriggerRule()
     for (CModel* box : triggerBoxes) {
         BounceOffWalls(*box);
         if (!soldier.HitTest(box)) continue;
-        if (box->GetStatus() == TELEPORT_BOX) soldier.SetPosition(kBonusTeleportX, kBonusTeleportZ);
+        if (box->GetStatus() == TELEPORT_BOX) {
+            soldier.SetPosition(kBonusTeleportX, kBonusTeleportZ);
+            tickPoses.Forget();
+        }
         if (box->GetStatus() == SPAWN_BOX) {
             CModel* spawned = imp.Clone();
             spawned->SetPosition(kBonusSpawnedImp.x, kBonusSpawnedImp.y, kBonusSpawnedImp.z);

@@ -11,7 +11,7 @@ void CMyGame::OnRender3D(CRenderer* renderer)
     glScalef(1, 1, 1);
     glRotatef(90, 0, 1, 0);
     glTranslatef(-soldier.GetX(), 0, -soldier.GetZ());
-    SaveModelView();
+    if (!renderer->BetweenTicks()) SaveModelView();
     light.Apply();
     const CFrustum view = CFrustum::FromGL();
 

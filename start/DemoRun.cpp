@@ -68,6 +68,14 @@ std::string TimingSummary(const std::string& path, const PassTimeSummary& t)
            Fixed(t.pass99th, 2) + ", worst " + Fixed(t.passWorst, 2) + "; tick ms median " + Fixed(t.tickMedian, 3);
 }
 
+std::string FrameSummary(const std::string& path, const FrameTimeSummary& f, double refreshMs)
+{
+    return "frames " + path + ": " + std::to_string(f.frames) + " frames, " + Fixed(f.framesPerSecond, 1) +
+           " frames/s; interval ms median " + Fixed(f.intervalMedian, 2) + ", 99th " + Fixed(f.interval99th, 2) +
+           ", worst " + Fixed(f.intervalWorst, 2) + "; " + std::to_string(f.late) + " later than one refresh (" +
+           Fixed(refreshMs, 2) + " ms)";
+}
+
 // Keeps the summary line of the last pass the file holds: the game goes on after its recording
 // stopped, and the line describes the demo, as its replay will.
 class CSummarisingRecorder : public CDemoRecorder
@@ -122,6 +130,7 @@ void UsePlayerSettings(CMyGame& game, LoadedSettings& loaded, const std::string&
 int RunLive(const Options& options, const std::string& startDir)
 {
     CApplication app;
+    app.SetFrameRate(options.frameRate);
     app.SetScreenshotSaver(SaveScreenshot);
     CMyGame game;
     const std::string settingsPath = SettingsPath(options.config, startDir);
@@ -164,6 +173,10 @@ int PlayDemo(const Options& options, const std::string& path, bool timed, const 
     game.keyBindings = KeyBindingsFromCodes(header.keyBindings);
     CDemoPlayer player(std::move(*demo));
     CPassTimes times;
+    CFrameTimes frameTimes;
+    const bool framesTimed = timed || options.frameRate != FRAME_RATE_TICKS;
+    app.SetFrameRate(options.frameRate);
+    if (framesTimed) app.SetFrameTiming(&frameTimes);
     app.audio = !options.nosound;
     app.seed = header.seed;
     app.SetInput(&player);
@@ -179,6 +192,8 @@ int PlayDemo(const Options& options, const std::string& path, bool timed, const 
     }
     Say(DemoSummary(path, player.PassesPlayed(), game) + (player.Stopped() ? ", stopped by the player" : ""));
     if (timed) Say(TimingSummary(path, times.Summary()));
+    const double refreshMs = RefreshMs(options.frameRate);
+    if (framesTimed) Say(FrameSummary(path, frameTimes.Summary(refreshMs), refreshMs));
     return 0;
 }
 } // namespace

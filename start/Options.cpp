@@ -1,5 +1,7 @@
 #include "Options.h"
+#include "FrameTimes.h"
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -21,6 +23,8 @@ const OptionRow OPTION_TABLE[] = {
     {"record", "FILE", nullptr, &Options::record, "play and record every pass into the demo FILE"},
     {"playdemo", "FILE", nullptr, &Options::playdemo, "replay the demo FILE at the game's pace"},
     {"timedemo", "FILE", nullptr, &Options::timedemo, "replay the demo FILE as fast as it goes and time it"},
+    {"fps", "N|max", nullptr, &Options::fps,
+     "draw N frames a second (30 to 240) or as many as it can; the game still ticks 30 times"},
     {"help", nullptr, &Options::help, nullptr, "show this help and exit"},
     {"version", nullptr, &Options::version, nullptr, "show the version and exit"},
 };
@@ -35,6 +39,16 @@ const OptionRow* FindOption(const std::string& name)
 std::string Quoted(const std::string& text)
 {
     return "'" + text + "'";
+}
+
+// FRAME_RATE_MAX for "max", the rate for a whole number in range, otherwise nothing.
+std::optional<int> FrameRateNamed(const std::string& text)
+{
+    if (text == "max") return FRAME_RATE_MAX;
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const int rate = std::stoi(text);
+    if (rate < FRAME_RATE_LOWEST || rate > FRAME_RATE_HIGHEST) return std::nullopt;
+    return rate;
 }
 
 }  // namespace
@@ -75,7 +89,16 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
         }
         result.options.*row->value = value;
     }
-    const Options& o = result.options;
+    Options& o = result.options;
+    if (!o.fps.empty()) {
+        const std::optional<int> rate = FrameRateNamed(o.fps);
+        if (!rate) {
+            result.error = "option '--fps' wants a number from " + std::to_string(FRAME_RATE_LOWEST) + " to " +
+                           std::to_string(FRAME_RATE_HIGHEST) + " or 'max', not " + Quoted(o.fps);
+            return result;
+        }
+        o.frameRate = *rate;
+    }
     if (!o.record.empty() + !o.playdemo.empty() + !o.timedemo.empty() > 1)
         result.error = "options '--record', '--playdemo' and '--timedemo' exclude each other";
     return result;

@@ -17,6 +17,9 @@ struct Options
     std::string record;
     std::string playdemo;
     std::string timedemo;
+    // The --fps value as given, and what it means (FrameTimes.h): FRAME_RATE_TICKS without it.
+    std::string fps;
+    int frameRate = 0;
 };
 
 struct ParsedOptions

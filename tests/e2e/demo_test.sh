@@ -3,7 +3,8 @@
 # ends in the same state as the game did (the two summary lines agree) and never goes out of
 # step, though the player's settings say hard (a recording starts at normal, as its replay does)
 # and bind run to Z and pause to P, while the replay has no settings (it reads the keys through
-# the bindings in the demo).
+# the bindings in the demo). The game is recorded drawing 60 frames a second and replayed at the
+# default one frame a tick: frames between ticks leave nothing in the demo.
 # A broken or missing demo file gets its one line and status 1.
 # Usage: demo_test.sh GAME_BINARY DATA_DIR CLOSEWINDOW_BINARY
 set -u
@@ -13,7 +14,7 @@ game=$1 data=$2 closewindow=$3
 demo="$out/hand.dem"
 mkdir -p "$XDG_CONFIG_HOME/rozizod"
 printf 'difficulty = hard\nkey_run = z\nkey_pause = p\n' >"$XDG_CONFIG_HOME/rozizod/settings.cfg"
-(cd "$data" && SDL_AUDIODRIVER=dummy exec "$game" --record "$demo") >"$out/log" 2>&1 &
+(cd "$data" && SDL_AUDIODRIVER=dummy exec "$game" --record "$demo" --fps 60) >"$out/log" 2>&1 &
 pid=$!
 find_window
 for _ in $(seq 100); do

@@ -1,4 +1,5 @@
 #include "Options.h"
+#include "FrameTimes.h"
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -95,7 +96,7 @@ TEST(Options, UsageNamesEveryOption)
     const std::string usage = UsageText();
     EXPECT_EQ(usage.rfind("Usage: rozizod [OPTION]...\n", 0), 0u) << usage;
     for (const char* option : {"--data DIR", "--config FILE", "--fullscreen", "--nosound", "--record FILE",
-                               "--playdemo FILE", "--timedemo FILE", "--help", "--version"})
+                               "--playdemo FILE", "--timedemo FILE", "--fps N|max", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
 }
@@ -142,5 +143,37 @@ TEST(Options, ConfigTakesItsFileTable)
         const ParsedOptions parsed = Parse(c.args);
         ASSERT_TRUE(parsed.Ok()) << parsed.error;
         EXPECT_EQ(parsed.options.config, c.config);
+    }
+}
+
+TEST(Options, FpsTakesARateOrMaxTable)
+{
+    struct Case
+    {
+        std::vector<const char*> args;
+        int rate;  // -2: refused
+    } cases[] = {
+        {{}, FRAME_RATE_TICKS},
+        {{"--fps", "60"}, 60},
+        {{"--fps=30"}, 30},
+        {{"--fps", "240", "--timedemo", "d.dem"}, 240},
+        {{"--fps", "max"}, FRAME_RATE_MAX},
+        {{"--fps", "29"}, -2},
+        {{"--fps", "241"}, -2},
+        {{"--fps", "060x"}, -2},
+        {{"--fps", "-60"}, -2},
+        {{"--fps", "99999999999999999999"}, -2},
+        {{"--fps", "MAX"}, -2},
+    };
+    for (const Case& c : cases) {
+        const ParsedOptions parsed = Parse(c.args);
+        SCOPED_TRACE(c.args.size() > 1 ? c.args[1] : "none");
+        if (c.rate == -2) {
+            EXPECT_EQ(parsed.error.rfind("option '--fps' wants a number from 30 to 240 or 'max', not '", 0), 0u)
+                << parsed.error;
+            continue;
+        }
+        ASSERT_TRUE(parsed.Ok()) << parsed.error;
+        EXPECT_EQ(parsed.options.frameRate, c.rate);
     }
 }
