@@ -2,11 +2,12 @@
 #include "DemoRun.h"
 #include "Display.h"
 #include "Options.h"
+#include "StandaloneLevel.h"
 #include <filesystem>
 #include <iostream>
 
-// Exit statuses: 0 played or answered --help/--version, 1 could not start (or a demo was refused or
-// went out of step), 2 bad command line, 3 a recording stopped before the game ended
+// Exit statuses: 0 played or answered --help/--version, 1 could not start (a level file that cannot
+// be played, or a demo was refused or went out of step), 2 bad command line, 3 a recording stopped before the game ended
 // (EXIT_RECORDING_FAILED).
 int main(int argc, char** argv)
 {
@@ -26,6 +27,14 @@ int main(int argc, char** argv)
     }
     std::error_code noFolder;
     const std::string startDir = std::filesystem::current_path(noFolder).string();
+    // Judged before anything else is looked for: the file is the player's, the rest the install's.
+    if (!options.level.empty()) {
+        const std::string refusal = StandaloneRefusal(ReadStandaloneLevel(options.level));
+        if (!refusal.empty()) {
+            std::cerr << "rozizod: level file " << options.level << " " << refusal << "; it cannot be played\n";
+            return 1;
+        }
+    }
     std::string error;
     if (!EnterGameData(options.dataDir, error)) {
         std::cerr << error;

@@ -17,6 +17,12 @@ struct Options
     std::string record;
     std::string playdemo;
     std::string timedemo;
+    // A level started at once instead of the menu: a standalone level file, named relative to the
+    // folder the program starts in, or a shipped level's number (0: none).
+    std::string level;
+    int warp = 0;
+    // The index into DIFFICULTY_LEVELS named by --skill, or -1 when not given.
+    int skill = -1;
 };
 
 struct ParsedOptions

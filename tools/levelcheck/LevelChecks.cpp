@@ -167,8 +167,8 @@ Problems CheckPlacements(const LevelScene& scene)
     Problems problems = scene.problems;
     const LevelLayout& layout = *scene.layout;
     for (const LevelThing& t : scene.things) CheckThing(scene, t, problems);
-    if (!ObstacleNear(scene, layout.startX, 0, kPlayerRadius).empty())
-        problems.push_back("the player starts inside the " + ObstacleNear(scene, layout.startX, 0, kPlayerRadius));
+    if (!ObstacleNear(scene, layout.startX, layout.startZ, kPlayerRadius).empty())
+        problems.push_back("the player starts inside the " + ObstacleNear(scene, layout.startX, layout.startZ, kPlayerRadius));
     if (!ObstacleNear(scene, layout.exitX, layout.exitZ, layout.exitSize / 2).empty())
         problems.push_back("the exit is inside the " + ObstacleNear(scene, layout.exitX, layout.exitZ, layout.exitSize / 2));
     if (scene.level == 3) {
@@ -261,7 +261,7 @@ Problems CheckTriggerBoxes(const LevelScene& scene)
     const struct { const char* name; float x, z; } spots[] = {
         {"the teleport target", kBonusTeleportX, kBonusTeleportZ},
         {"the released imp's place", kBonusSpawnedImp.x, kBonusSpawnedImp.z},
-        {"the player's start", layout.startX, 0},
+        {"the player's start", layout.startX, layout.startZ},
     };
     if (scene.level != 3) return problems;
     for (const auto& spot : spots) {

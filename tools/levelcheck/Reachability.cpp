@@ -153,7 +153,7 @@ bool TouchesDoor(const WalkGrid& grid, const GroundBox& door)
 
 WalkGrid WalkableArea(const LevelScene& scene, const DoorState& doors, float radius, float cell)
 {
-    return WalkableFrom(scene, doors, scene.layout->startX, 0, radius, cell);
+    return WalkableFrom(scene, doors, scene.layout->startX, scene.layout->startZ, radius, cell);
 }
 
 WalkGrid WalkableFrom(const LevelScene& scene, const DoorState& doors, float x, float z, float radius, float cell)
@@ -208,7 +208,7 @@ PlayThrough PlayBonusLevel(const LevelScene& scene, int pick)
     const BonusPick& choice = BonusPickLayout(pick);
     // The trap lifts the chosen door to the visible height and sinks the others.
     for (int d = 0; d < DOOR_COUNT; d++)
-        layout.doors[d].position.y = d == choice.shownDoor ? kBonusShownDoorY : kBonusHiddenDoorY;
+        layout.doors[d].position.y = d == choice.shownDoor ? kBonusShownDoorY : kHiddenY;
     shown.layout = &layout;
 
     PlayThrough play;

@@ -273,8 +273,8 @@ void DrawMarks(Canvas& c, const MapView& v, const LevelScene& scene)
         DrawSymbol(c, SYM_SPAWNED_IMP, v.X(kBonusSpawnedImp.x), v.Y(kBonusSpawnedImp.z));
     }
     DrawSymbol(c, SYM_EXIT, v.X(layout.exitX), v.Y(layout.exitZ));
-    DrawSymbol(c, SYM_START, v.X(layout.startX), v.Y(0));
-    Arrow(c, v.X(layout.startX), v.Y(0), layout.startHeading, 16, {0, 110, 0});
+    DrawSymbol(c, SYM_START, v.X(layout.startX), v.Y(layout.startZ));
+    Arrow(c, v.X(layout.startX), v.Y(layout.startZ), layout.startHeading, 16, {0, 110, 0});
 }
 
 struct LegendRow
