@@ -2,6 +2,11 @@
 
 namespace {
 
+constexpr LayoutColor kBlue = kLayoutDoorColors[DOOR_BLUE];
+constexpr LayoutColor kYellow = kLayoutDoorColors[DOOR_YELLOW];
+constexpr LayoutColor kRed = kLayoutDoorColors[DOOR_RED];
+constexpr LayoutColor kWhite = {255, 255, 255};
+
 constexpr float kDoorY = 140.0f;
 constexpr float kKeyY = 50.0f;
 

@@ -49,11 +49,7 @@ struct KeyLayout
 // Door and key order in every table: blue, yellow, red.
 enum DoorIndex { DOOR_BLUE = 0, DOOR_YELLOW = 1, DOOR_RED = 2, DOOR_COUNT = 3 };
 
-constexpr LayoutColor kBlue = {0, 0, 255};
-constexpr LayoutColor kYellow = {255, 255, 0};
-constexpr LayoutColor kRed = {255, 0, 0};
-constexpr LayoutColor kWhite = {255, 255, 255};
-constexpr LayoutColor kDoorColors[DOOR_COUNT] = {kBlue, kYellow, kRed};
+constexpr LayoutColor kLayoutDoorColors[DOOR_COUNT] = {{0, 0, 255}, {255, 255, 0}, {255, 0, 0}};
 // The status of the key that opens each door.
 constexpr int kKeyStatusOfDoor[DOOR_COUNT] = {1, 3, 2};
 

@@ -9,7 +9,7 @@ const int FIELD_ALPHA_PERCENT = 50;
 constexpr DoorLayout HiddenDoor(int door)
 {
     return {75.0f, 300.0f, 75.0f, {0.0f, kHiddenY, 0.0f}, {0.0f, kHiddenY, 0.0f}, {0.0f, kHiddenY, 0.0f},
-            kDoorColors[door]};
+            kLayoutDoorColors[door]};
 }
 
 LayoutPoint PointOf(const LevelRecord& r)

@@ -37,6 +37,8 @@ const OptionRow OPTION_TABLE[] = {
      &Choices::warp},
     {"skill", "NAME", nullptr, nullptr, "play at difficulty NAME: easy, normal or hard (with --level or --warp "
      "normal unless given)", &Choices::skill},
+    {"check-level", "FILE", nullptr, &Options::checkLevel, "check the level file FILE: print what is wrong with it, "
+     "or that it can be finished, and exit"},
     {"help", nullptr, &Options::help, nullptr, "show this help and exit"},
     {"version", nullptr, &Options::version, nullptr, "show the version and exit"},
 };

@@ -23,6 +23,8 @@ struct Options
     int warp = 0;
     // The index into DIFFICULTY_LEVELS named by --skill, or -1 when not given.
     int skill = -1;
+    // A level file to check instead of playing, named relative to the folder the program starts in.
+    std::string checkLevel;
 };
 
 struct ParsedOptions

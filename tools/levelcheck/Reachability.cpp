@@ -182,7 +182,7 @@ PlayThrough PlayNormalLevel(const LevelScene& scene, int neverOpen, float radius
         const WalkGrid grid = WalkableArea(scene, play.finalDoors, radius);
         for (int k = 0; k < DOOR_COUNT; k++) {
             const LayoutPoint& p = layout.keys[k].position;
-            if (held[k] || !grid.ReachedWithin(p.x, p.z, kTouchDistance)) continue;
+            if (layout.keys[k].status == 0 || held[k] || !grid.ReachedWithin(p.x, p.z, kTouchDistance)) continue;
             held[k] = true;
             play.keysTaken.push_back(k);
             play.log.push_back(std::string("take the ") + DoorName(k) + " key");
