@@ -29,6 +29,7 @@ rows=(
   "2|rozizod: option '--data' requires an argument|$out/bin/rozizod --data"
   "2|rozizod: option '--nosound' doesn't allow an argument|$out/bin/rozizod --nosound=1"
   "2|rozizod: unexpected argument 'level1.txt'|$out/bin/rozizod level1.txt"
+  "0|$data/levels/tutorial.txt: can be finished at every difficulty (keys in the order blue)|$out/bin/rozizod --check-level $data/levels/tutorial.txt"
   "2|rozizod: option '--skill' takes easy, normal or hard, not 'nightmare'|$out/bin/rozizod --skill nightmare"
   "2|rozizod: option '--warp' takes 1, 2 or 3, not '9'|$out/bin/rozizod --warp=9"
   "2|rozizod: options '--level' and '--warp' exclude each other|$out/bin/rozizod --warp 1 --level $out/levels/nostart.txt"
