@@ -64,7 +64,7 @@ TEST(LevelVerdict, BrokenLevelsTable)
         {"no start", Changed("21 ", ""), LEVEL_HAS_PROBLEMS, "has no start"},
         {"a door without its open place", Changed("24 ", ""), LEVEL_HAS_PROBLEMS, "has no open place of the blue door"},
         {"the key behind its own door", Changed("25 ", "25 1000 50 1000 0 0 0 0 1"), LEVEL_HAS_PROBLEMS,
-         "play stops: the exit cannot be reached"},
+         "key of record 13 at (1000, 1000) cannot be walked to"},
         {"the exit walled in", Changed("", "", "1 1000 150 -150 400 300 100 180 0\n1 1000 150 150 400 300 100 180 0\n"
                                                "1 850 150 0 100 300 200 0 0\n1 1150 150 0 100 300 200 0 0\n"),
          LEVEL_HAS_PROBLEMS, "play stops: take the blue key, open the blue door, the exit cannot be reached"},

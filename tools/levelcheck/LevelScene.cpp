@@ -61,6 +61,23 @@ void AddFixedThings(LevelScene& scene)
         {THING_SHOTGUN, layout.shotgunX, 0, layout.shotgunZ, layout.shotgunRotation, layout.shotgunStatus, 0});
 }
 
+// A standalone level's keys and shotgun come from records: the problems then name them (the last
+// usable record of each, the one the layout took).
+void NameRecordsOfKeysAndShotgun(LevelScene& scene, const std::vector<LevelRecord>& records)
+{
+    for (LevelThing& t : scene.things) {
+        for (size_t i = records.size(); i-- > 0;) {
+            const LevelRecord& r = records[i];
+            if (!LayoutRecordProblem(r).empty()) continue;
+            const bool key = t.kind == THING_KEY && r.code == CODE_KEY && kKeyStatusOfDoor[r.extra - 1] == t.extra;
+            if (key || (t.kind == THING_SHOTGUN && r.code == CODE_SHOTGUN)) {
+                t.line = static_cast<int>(i + 1);
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 BoxFrame::BoxFrame(const GroundBox& b) : box(b)
@@ -196,6 +213,7 @@ LevelScene BuildLevelScene(const StandaloneLevel& level)
         else if (!IsLayoutRecord(r)) BuildNormalRecord(scene, r, line);
     }
     AddFixedThings(scene);
+    NameRecordsOfKeysAndShotgun(scene, level.records);
     return scene;
 }
 
