@@ -2,11 +2,14 @@
 #include "DemoRun.h"
 #include "Display.h"
 #include "Options.h"
+#include "LevelVerdict.h"
+#include "StandaloneLevel.h"
 #include <filesystem>
 #include <iostream>
 
-// Exit statuses: 0 played or answered --help/--version, 1 could not start (or a demo was refused or
-// went out of step), 2 bad command line, 3 a recording stopped before the game ended
+// Exit statuses: 0 played or answered --help/--version (--check-level: 0 the level can be finished, 1
+// it has problems, 2 it cannot be read), 1 could not start (a level file that cannot
+// be played, or a demo was refused or went out of step), 2 bad command line, 3 a recording stopped before the game ended
 // (EXIT_RECORDING_FAILED).
 int main(int argc, char** argv)
 {
@@ -24,8 +27,21 @@ int main(int argc, char** argv)
         std::cout << VersionText() << "\n";
         return 0;
     }
+    if (!options.checkLevel.empty()) {
+        const LevelVerdict verdict = CheckLevelFile(options.checkLevel);
+        for (const std::string& line : verdict.lines) std::cout << line << "\n";
+        return verdict.status;
+    }
     std::error_code noFolder;
     const std::string startDir = std::filesystem::current_path(noFolder).string();
+    // Judged before anything else is looked for: the file is the player's, the rest the install's.
+    if (!options.level.empty()) {
+        const std::string refusal = StandaloneRefusal(ReadStandaloneLevel(options.level));
+        if (!refusal.empty()) {
+            std::cerr << "rozizod: level file " << options.level << " " << refusal << "; it cannot be played\n";
+            return 1;
+        }
+    }
     std::string error;
     if (!EnterGameData(options.dataDir, error)) {
         std::cerr << error;

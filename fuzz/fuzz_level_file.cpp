@@ -2,8 +2,12 @@
 // tokens are the runs of characters between white space, and the records returned must be the
 // first tokens nine by nine, each token a signed decimal integer in int range equal to its field.
 // Reading stops only where the text ends, a token is no such integer or the last record is cut
-// short, and the problem text says which of these and names the record.
+// short, and the problem text says which of these and names the record. The records then build a
+// standalone level, which lacks its start exactly when no start record was read and its exit
+// exactly when no usable exit record was.
 #include "LevelFile.h"
+#include "StandaloneLevel.h"
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdint>
@@ -86,5 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Require(problem == record + " holds a field that is not an integer; reading stops there");
     else
         Require(rest < 9 && problem == record + " is cut short; reading stops there");
+
+    const StandaloneLevel level = BuildStandaloneLevel("fuzz.txt", records);
+    const auto lacks = [&](const char* part) {
+        return std::find(level.missing.begin(), level.missing.end(), part) != level.missing.end();
+    };
+    const auto any = [&](auto usable) { return std::any_of(records.begin(), records.end(), usable); };
+    Require(lacks("start") == !any([](const LevelRecord& r) { return r.code == CODE_START; }));
+    Require(lacks("exit") == !any([](const LevelRecord& r) { return r.code == CODE_EXIT && r.sizeX > 0; }));
+    Require(level.missing.empty() == StandaloneRefusal(level).empty());
     return 0;
 }

@@ -26,6 +26,7 @@ std::string FileList(const std::vector<std::string>& paths)
 
 std::string LevelName(int level)
 {
+    if (level == CUSTOM_LEVEL) return "THE CUSTOM LEVEL";
     return level == BONUS_LEVEL ? "THE BONUS LEVEL" : "LEVEL " + std::to_string(level);
 }
 } // namespace

@@ -117,8 +117,12 @@ void CMyGame::DrawLevelAndScore()
 {
     font.SetColor(CColor::Green());
     font.SetSize(32);
-    font.DrawText(520, 50, "LEVEL");
-    font.DrawNumber(620, 50, level);
+    if (level == CUSTOM_LEVEL) {
+        font.DrawText(520, 50, "CUSTOM");
+    } else {
+        font.DrawText(520, 50, "LEVEL");
+        font.DrawNumber(620, 50, level);
+    }
     font.SetColor(CColor::White());
     font.DrawNumber(ScoreX(score), 15, score);
 }

@@ -2,9 +2,9 @@
 
 namespace {
 
-constexpr LayoutColor kBlue = {0, 0, 255};
-constexpr LayoutColor kYellow = {255, 255, 0};
-constexpr LayoutColor kRed = {255, 0, 0};
+constexpr LayoutColor kBlue = kLayoutDoorColors[DOOR_BLUE];
+constexpr LayoutColor kYellow = kLayoutDoorColors[DOOR_YELLOW];
+constexpr LayoutColor kRed = kLayoutDoorColors[DOOR_RED];
 constexpr LayoutColor kWhite = {255, 255, 255};
 
 constexpr float kDoorY = 140.0f;
@@ -31,40 +31,43 @@ constexpr DoorLayout BonusDoor(float y)
 }
 
 const LevelLayout kLevels[] = {
-    {1, "level1.txt", "level1music.wav",
+    {1, "level1.txt", kMusicLoops[0],
      {12000.0f, 12000.0f, 0.0f, 0.0f},
      2500.0f, 1200.0f, 100.0f,
-     -3650.0f, 90.0f,
+     -3650.0f, 0.0f, 90.0f,
      SlidingField(-3800.0f, 1650.0f),
      {Door(600.0f, 75.0f, -2100.0f, -3400.0f, -2600.0f, -3400.0f, -1600.0f, -3400.0f, kBlue),
       Door(75.0f, 700.0f, -1800.0f, 1500.0f, -1800.0f, 2000.0f, -1800.0f, 1500.0f, kYellow),
       Door(600.0f, 75.0f, 3700.0f, -1300.0f, 3200.0f, -1300.0f, 3700.0f, -1300.0f, kRed)},
      true,
      {{{-3600.0f, kKeyY, -3200.0f}, 1}, {{-3600.0f, kKeyY, 3600.0f}, 3}, {{3600.0f, kKeyY, -3600.0f}, 2}},
-     100.0f,
-     -1200.0f, -2400.0f, 90.0f, 3},
-    {2, "level2.txt", "level2music.wav",
+     kKeySpin,
+     -1200.0f, -2400.0f, 90.0f, kShotgunStatus,
+     kSawTrackMinX, kSawTrackMaxX},
+    {2, "level2.txt", kMusicLoops[1],
      {11000.0f, 15000.0f, 1000.0f, 1000.0f},
      -1600.0f, 7000.0f, 100.0f,
-     -1000.0f, 0.0f,
+     -1000.0f, 0.0f, 0.0f,
      SlidingField(-400.0f, 4140.0f),
      {Door(125.0f, 550.0f, 900.0f, -1900.0f, 900.0f, -1400.0f, 900.0f, -1900.0f, kBlue),
       Door(125.0f, 740.0f, 1075.0f, 1240.0f, 1075.0f, 1900.0f, 1075.0f, 1240.0f, kYellow),
       Door(400.0f, 125.0f, 125.0f, 4700.0f, -225.0f, 4700.0f, 125.0f, 4700.0f, kRed)},
      true,
      {{{3290.0f, kKeyY, 400.0f}, 1}, {{4860.0f, kKeyY, 6740.0f}, 3}, {{2025.0f, kKeyY, 1830.0f}, 2}},
-     100.0f,
-     -950.0f, 3250.0f, 90.0f, 3},
+     kKeySpin,
+     -950.0f, 3250.0f, 90.0f, kShotgunStatus,
+     kSawTrackMinX, kSawTrackMaxX},
     {3, "level3.txt", nullptr,
      {4000.0f, 4000.0f, 0.0f, 0.0f},
      -1800.0f, -760.0f, 100.0f,
-     -1000.0f, -90.0f,
+     -1000.0f, 0.0f, -90.0f,
      {{-1085.0f, 150.0f, -825.0f}, 50.0f, 300.0f, 750.0f, 90.0f, 90.0f, 0.0f, 0},
-     {BonusDoor(kBonusShownDoorY), BonusDoor(kBonusHiddenDoorY), BonusDoor(kBonusHiddenDoorY)},
+     {BonusDoor(kBonusShownDoorY), BonusDoor(kHiddenY), BonusDoor(kHiddenY)},
      false,
      {},
      0.0f,
-     0.0f, 0.0f, 0.0f, 0},
+     0.0f, 0.0f, 0.0f, 0,
+     kSawTrackMinX, kSawTrackMaxX},
 };
 
 const BonusPick kBonusPicks[] = {

@@ -1,5 +1,6 @@
 // Building a level: empty the lists, set the player's per-level state, read the level file
-// record by record, then place the objects every level has at fixed places (LevelLayout).
+// record by record, then place the objects every level has at fixed places (LevelLayout), or, for
+// a standalone level, where its own records put them.
 #include "LevelLayout.h"
 #include "MyGame.h"
 
@@ -40,7 +41,8 @@ void PutOnFloor(CModel* model, float x, float z)
 
 void CMyGame::OnStartLevel(int newLevel)
 {
-    const LevelLayout* layout = FindLevelLayout(newLevel);
+    const bool custom = newLevel == CUSTOM_LEVEL;
+    const LevelLayout* layout = custom ? (customLevel ? &customLevel->layout : nullptr) : FindLevelLayout(newLevel);
     if (!layout) return;
     tickPoses.Forget();
     EmptyLevelLists();
@@ -49,15 +51,17 @@ void CMyGame::OnStartLevel(int newLevel)
     PlaceLevelExit(*layout);
     PlacePlayer(*layout);
     ResetPossessions(newLevel);
-    BuildRecords(newLevel, layout->levelFile);
+    if (custom) BuildRecords(newLevel, customLevel->path, customLevel->records);
+    else BuildRecords(newLevel, layout->levelFile, ReadLevelFile(layout->levelFile));
     RebuildWallMap();
     PlaceFixedObjects(*layout);
+    sawTrackMinX = layout->sawTrackMinX;
+    sawTrackMaxX = layout->sawTrackMaxX;
 }
 
 // A record that cannot be built is left out with a log line naming it; the others still build.
-void CMyGame::BuildRecords(int newLevel, const std::string& levelFile)
+void CMyGame::BuildRecords(int newLevel, const std::string& levelFile, const std::vector<LevelRecord>& records)
 {
-    const std::vector<LevelRecord> records = ReadLevelFile(levelFile);
     for (size_t i = 0; i < records.size(); i++) {
         const std::string problem = RecordProblem(records[i]);
         if (problem.empty())
@@ -110,7 +114,7 @@ void CMyGame::PlacePlayer(const LevelLayout& layout)
     playerWeapons.push_back(weapon);
     soldier.AttachModel(weapon);
 
-    soldier.SetPosition(layout.startX, 0, 0);
+    soldier.SetPosition(layout.startX, 0, layout.startZ);
     soldier.SetDirection(layout.startHeading);
     soldier.SetRotation(layout.startHeading);
     soldier.SetStatus(0);
@@ -263,12 +267,14 @@ void CMyGame::PlaceKeysAndShotgun(const LevelLayout& layout)
 {
     CModel* const templates[DOOR_COUNT] = {&blueKey, &yellowKey, &redKey};
     for (int i = 0; i < DOOR_COUNT; i++) {
+        if (layout.keys[i].status == 0) continue;
         CModel* key = templates[i]->Clone();
         key->SetPosition(PointOf(layout.keys[i].position));
         key->SetOmega(layout.keySpin);
         key->SetStatus(layout.keys[i].status);
         keys.push_back(key);
     }
+    if (layout.shotgunStatus == 0) return;
     CModel* gun = shotgun.Clone();
     gun->SetStatus(layout.shotgunStatus);
     gun->SetRotation(layout.shotgunRotation);

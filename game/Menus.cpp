@@ -1,6 +1,7 @@
 // The game states and the menu: setting up each state and the mouse handling of the menu.
 #include "MyGame.h"
 #include "Difficulty.h"
+#include "LevelLayout.h"
 
 namespace
 {
@@ -45,12 +46,13 @@ void CMyGame::OnDisplayMenu()
     healthBar.SetSize(130, 30);
     healthBar.SetPosition(215, 55);
     healthBar.SetHealth(100);
+    StartLevelAtOnce();
 }
 
 void CMyGame::OnStartGame()
 {
     HideMouse();
-    if (level >= 1 && level <= 3) OnStartLevel(level);
+    if (level >= 1 && level <= CUSTOM_LEVEL) OnStartLevel(level);
 }
 
 void CMyGame::OnGameOver()

@@ -1,5 +1,6 @@
 #include "MyGame.h"
 #include "Difficulty.h"
+#include "LevelLayout.h"
 
 // Every scalar gets a defined value here; the real first values come from OnInitialize
 // and the menu, but nothing may read an indeterminate value before them.
@@ -7,7 +8,7 @@ CMyGame::CMyGame()
     : score(0), level(0), shells(0), bullets(0), difficulty(0.0), hasBlueKey(false), hasRedKey(false),
       hasYellowKey(false), pistolSelected(false), shotgunSelected(false), hasShotgun(false),
       levelCompleted(false), bonusTrap(false), showHelp(false), startingDifficulty(NORMAL_DIFFICULTY),
-      keyBindings(DefaultKeyBindings())
+      keyBindings(DefaultKeyBindings()), levelAtOnce(0), sawTrackMinX(kSawTrackMinX), sawTrackMaxX(kSawTrackMaxX)
 {
 }
 

@@ -20,7 +20,9 @@
 #include "Sound.h"
 #include "Sprite.h"
 #include "TickPoses.h"
+#include "StandaloneLevel.h"
 #include <functional>
+#include <memory>
 
 struct LevelLayout;
 struct ForceFieldLayout;
@@ -59,6 +61,16 @@ public:
     std::function<void(int)> difficultyChosen;
     // The key of each action: the player's settings in a live game, the demo's in a replay.
     KeyBindings keyBindings;
+    // Set before the window opens: a level started at once when the menu first shows instead of
+    // waiting there (the command line's --warp and --level). Cleared once used.
+    int levelAtOnce;
+    std::string levelFileAtOnce;
+
+    // The standalone level being played as CUSTOM_LEVEL, if one was chosen.
+    std::unique_ptr<StandaloneLevel> customLevel;
+    // The saw blades of the current level turn back at these x.
+    float sawTrackMinX;
+    float sawTrackMaxX;
 
     // Templates loaded once and cloned into the level, and the models used directly.
     CModelMd2 soldier;
@@ -201,6 +213,11 @@ public:
     // When `level` cannot start: says why in the log and on screen, and returns true.
     bool RefuseDamagedLevel(int level);
 
+    // CustomLevel.cpp: plays the standalone level file at `path`, or says why it cannot and
+    // returns false; the level asked for on the command line, if any.
+    bool PlayLevelFile(const std::string& path);
+    void StartLevelAtOnce();
+
     // Menus.cpp
     void HighlightMenuButtons(float x, float y);
     void ChooseDifficulty(float x, float y);
@@ -214,7 +231,7 @@ public:
     void PlaceLevelExit(const LevelLayout& layout);
     void PlacePlayer(const LevelLayout& layout);
     void ResetPossessions(int level);
-    void BuildRecords(int level, const std::string& levelFile);
+    void BuildRecords(int level, const std::string& levelFile, const std::vector<LevelRecord>& records);
     void BuildRecord(int level, const LevelRecord& record);
     void BuildWall(int level, const LevelRecord& record);
     void BuildTriggerBox(const LevelRecord& record);

@@ -31,11 +31,11 @@ void CMyGame::SawBladeRule()
     for (CModel* blade : sawBlades) {
         if (blade->HitTest(&soldier)) healthBar.SetHealth(healthBar.GetHealth() - BLADE_DAMAGE);
         // Two separate tests on the x read each time: a blade beyond an end turns every tick.
-        if (blade->GetX() >= kSawTrackMaxX) {
+        if (blade->GetX() >= sawTrackMaxX) {
             TurnBack(*blade);
             blade->SetOmega(0, 0, BLADE_SPIN);
         }
-        if (blade->GetX() <= kSawTrackMinX) {
+        if (blade->GetX() <= sawTrackMinX) {
             TurnBack(*blade);
             blade->SetOmega(0, 0, -BLADE_SPIN);
         }
@@ -107,7 +107,7 @@ void CMyGame::ShowTrapDoor(const BonusPick& pick)
     CDoor* const doors[DOOR_COUNT] = {&blueDoor, &yellowDoor, &redDoor};
     CDoor& shown = *doors[pick.shownDoor];
     if (pick.shownDoor != DOOR_BLUE) {
-        blueDoor.SetY(kBonusHiddenDoorY);
+        blueDoor.SetY(kHiddenY);
         shown.SetY(kBonusShownDoorY);
     }
     const LayoutColor& c = pick.color;

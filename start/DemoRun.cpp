@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "DemoPlayer.h"
 #include "DemoRecorder.h"
+#include "Difficulty.h"
 #include "Display.h"
 #include "Log.h"
 #include "MyGame.h"
@@ -125,6 +126,16 @@ void UsePlayerSettings(CMyGame& game, LoadedSettings& loaded, const std::string&
     };
 }
 
+// The command line's level and difficulty: a level started at once plays at normal unless --skill
+// says otherwise; --skill alone lights its difficulty in the menu. Neither is written to the settings.
+void UseLevelChoice(CMyGame& game, const Options& options, const std::string& startDir)
+{
+    game.levelAtOnce = options.warp;
+    if (!options.level.empty()) game.levelFileAtOnce = Resolve(options.level, startDir);
+    if (options.skill >= 0) game.startingDifficulty = options.skill;
+    else if (options.warp || !options.level.empty()) game.startingDifficulty = NORMAL_DIFFICULTY;
+}
+
 // Plays live; with a demo name, every pass goes into that demo. The screenshot key saves a
 // screenshot here only: a replay writes no player file.
 int RunLive(const Options& options, const std::string& startDir)
@@ -137,6 +148,7 @@ int RunLive(const Options& options, const std::string& startDir)
     LoadedSettings settings = LoadSettings(settingsPath);
     const std::string& path = options.record;
     UsePlayerSettings(game, settings, settingsPath, !path.empty());
+    UseLevelChoice(game, options, startDir);
     CSummarisingRecorder recorder(path, game);
     if (!path.empty()) {
         DemoHeader header;

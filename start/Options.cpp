@@ -1,11 +1,21 @@
 #include "Options.h"
 #include "FrameTimes.h"
+#include "Difficulty.h"
+#include "LevelLayout.h"
 #include <cstring>
 #include <optional>
 
 namespace {
 
-// One row per option: a flag sets a bool member, an option with a value fills a string member.
+// The values --warp and --skill take, as they read on the command line.
+struct Choices
+{
+    std::string warp;
+    std::string skill;
+};
+
+// One row per option: a flag sets a bool member, an option with a value fills a string member of
+// Options or, for a value read further, of Choices.
 struct OptionRow
 {
     const char* name;
@@ -13,6 +23,7 @@ struct OptionRow
     bool Options::*flag;
     std::string Options::*value;
     const char* help;
+    std::string Choices::*choice = nullptr;
 };
 
 const OptionRow OPTION_TABLE[] = {
@@ -25,6 +36,13 @@ const OptionRow OPTION_TABLE[] = {
     {"timedemo", "FILE", nullptr, &Options::timedemo, "replay the demo FILE as fast as it goes and time it"},
     {"fps", "N|max", nullptr, &Options::fps,
      "draw N frames a second (30 to 240) or as many as it can; the game still ticks 30 times"},
+    {"level", "FILE", nullptr, &Options::level, "play the level file FILE at once, without the menu"},
+    {"warp", "N", nullptr, nullptr, "play level N (1, 2 or 3: the bonus level) at once, without the menu",
+     &Choices::warp},
+    {"skill", "NAME", nullptr, nullptr, "play at difficulty NAME: easy, normal or hard (with --level or --warp "
+     "normal unless given)", &Choices::skill},
+    {"check-level", "FILE", nullptr, &Options::checkLevel, "check the level file FILE: print what is wrong with it, "
+     "or that it can be finished, and exit"},
     {"help", nullptr, &Options::help, nullptr, "show this help and exit"},
     {"version", nullptr, &Options::version, nullptr, "show the version and exit"},
 };
@@ -51,11 +69,46 @@ std::optional<int> FrameRateNamed(const std::string& text)
     return rate;
 }
 
+// The shipped level numbered `text`, or 0 when it names none.
+int WarpLevel(const std::string& text)
+{
+    for (int level = 1; level <= BONUS_LEVEL; level++)
+        if (text == std::to_string(level)) return level;
+    return 0;
+}
+
+int SkillIndex(const std::string& text)
+{
+    for (int i = 0; i < DIFFICULTY_COUNT; i++)
+        if (text == DIFFICULTY_LEVELS[i].name) return i;
+    return -1;
+}
+
+// Why the values of --warp and --skill or the options given together cannot be used, or empty.
+std::string ChoiceError(const Choices& choices, Options& o)
+{
+    if (!choices.warp.empty()) o.warp = WarpLevel(choices.warp);
+    if (!choices.warp.empty() && o.warp == 0) return "option '--warp' takes 1, 2 or 3, not " + Quoted(choices.warp);
+    if (!choices.skill.empty()) o.skill = SkillIndex(choices.skill);
+    if (!choices.skill.empty() && o.skill < 0)
+        return "option '--skill' takes easy, normal or hard, not " + Quoted(choices.skill);
+    const bool demo = !o.record.empty() || !o.playdemo.empty() || !o.timedemo.empty();
+    if (!o.record.empty() + !o.playdemo.empty() + !o.timedemo.empty() > 1)
+        return "options '--record', '--playdemo' and '--timedemo' exclude each other";
+    if (!o.level.empty() && o.warp)
+        return "options '--level' and '--warp' exclude each other";
+    // A demo starts from the menu, at normal difficulty.
+    if (demo && (!o.level.empty() || o.warp || o.skill >= 0))
+        return "options '--level', '--warp' and '--skill' cannot go with a demo option";
+    return "";
+}
+
 }  // namespace
 
 ParsedOptions ParseOptions(int argc, const char* const* argv)
 {
     ParsedOptions result;
+    Choices choices;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.compare(0, 2, "--") != 0 || arg.size() == 2) {
@@ -87,7 +140,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
             result.error = "option " + Quoted("--" + name) + " requires an argument";
             return result;
         }
-        result.options.*row->value = value;
+        if (row->choice) choices.*row->choice = value;
+        else result.options.*row->value = value;
     }
     Options& o = result.options;
     if (!o.fps.empty()) {
@@ -99,8 +153,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
         }
         o.frameRate = *rate;
     }
-    if (!o.record.empty() + !o.playdemo.empty() + !o.timedemo.empty() > 1)
-        result.error = "options '--record', '--playdemo' and '--timedemo' exclude each other";
+    result.error = ChoiceError(choices, o);
     return result;
 }
 

@@ -20,6 +20,14 @@ struct Options
     // The --fps value as given, and what it means (FrameTimes.h): FRAME_RATE_TICKS without it.
     std::string fps;
     int frameRate = 0;
+    // A level started at once instead of the menu: a standalone level file, named relative to the
+    // folder the program starts in, or a shipped level's number (0: none).
+    std::string level;
+    int warp = 0;
+    // The index into DIFFICULTY_LEVELS named by --skill, or -1 when not given.
+    int skill = -1;
+    // A level file to check instead of playing, named relative to the folder the program starts in.
+    std::string checkLevel;
 };
 
 struct ParsedOptions

@@ -9,7 +9,7 @@ trap 'rm -rf "$out"' EXIT
 
 # A copy of the program in a folder with no data beside it, started from an empty folder: it can find
 # the game's files only where a row points.
-mkdir -p "$out/bin" "$out/empty" "$out/runtime"
+mkdir -p "$out/bin" "$out/empty" "$out/runtime" "$out/levels"
 cp "$game" "$out/bin/rozizod"
 # No display at all, and nothing for SDL to try instead (the Wayland client library complains about
 # a missing runtime folder before SDL gives up, on standard error).
@@ -17,6 +17,8 @@ export XDG_RUNTIME_DIR=$out/runtime
 unset ROZIZOD_DATA WAYLAND_DISPLAY SDL_VIDEODRIVER
 nodisplay="env -u DISPLAY"
 
+# A standalone level without its start: refused before the game's files or a display are looked for.
+printf '20 0 0 0 3000 0 3000 0 0\n22 1000 0 0 100 0 0 0 0\n' >"$out/levels/nostart.txt"
 no_data_line="rozizod: the game's files (images/, models/, sounds/) were not found. Looked in:"
 no_display_line="rozizod: no display found (set DISPLAY, or run under a desktop session)"
 # status | first line | command
@@ -27,6 +29,12 @@ rows=(
   "2|rozizod: option '--data' requires an argument|$out/bin/rozizod --data"
   "2|rozizod: option '--nosound' doesn't allow an argument|$out/bin/rozizod --nosound=1"
   "2|rozizod: unexpected argument 'level1.txt'|$out/bin/rozizod level1.txt"
+  "0|$data/levels/tutorial.txt: can be finished at every difficulty (keys in the order blue)|$out/bin/rozizod --check-level $data/levels/tutorial.txt"
+  "2|rozizod: option '--skill' takes easy, normal or hard, not 'nightmare'|$out/bin/rozizod --skill nightmare"
+  "2|rozizod: option '--warp' takes 1, 2 or 3, not '9'|$out/bin/rozizod --warp=9"
+  "2|rozizod: options '--level' and '--warp' exclude each other|$out/bin/rozizod --warp 1 --level $out/levels/nostart.txt"
+  "1|rozizod: level file $out/levels/nostart.txt has no start; it cannot be played|$out/bin/rozizod --level $out/levels/nostart.txt"
+  "1|rozizod: level file $out/levels/none.txt has no floor, no start and no exit; it cannot be played|$out/bin/rozizod --level $out/levels/none.txt"
   "1|$no_data_line|$out/bin/rozizod --data $out/missing"
   "1|$no_data_line|env ROZIZOD_DATA=$out/missing $out/bin/rozizod"
   "1|$no_data_line|$out/bin/rozizod"

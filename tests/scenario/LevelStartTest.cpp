@@ -383,3 +383,91 @@ TEST_F(LevelStartTest, AHundredThousandImpsShareTheTemplatesKeyFrames)
         EXPECT_GT(imp->frames.size(), 0u);
     }
 }
+
+namespace
+{
+const char* const STANDALONE_LEVEL = "20 100 0 -200 3000 0 4000 0 0\n"
+                                     "21 -1000 0 300 0 0 0 45 0\n"
+                                     "22 1000 0 -300 150 0 0 0 0\n"
+                                     "1 0 150 -850 100 300 1100 0 1\n"
+                                     "23 0 140 0 75 300 600 0 1\n"
+                                     "24 0 140 1000 0 0 0 0 1\n"
+                                     "25 -900 50 -900 0 0 0 0 1\n"
+                                     "26 -1000 0 1000 0 0 0 90 0\n"
+                                     "27 -500 150 600 50 300 900 180 200\n"
+                                     "28 -300 0 0 800 0 0 0 0\n"
+                                     "29 0 0 0 0 0 0 0 2\n"
+                                     "2 700 0 -900 0 0 0 0 0\n"
+                                     "6 -200 122 -600 0 0 0 -250 300\n";
+} // namespace
+
+TEST_F(LevelStartTest, AStandaloneLevelPutsEveryObjectWhereItsRecordsSay)
+{
+    const std::string path = runtime.Write("levels/mine.txt", std::string(STANDALONE_LEVEL));
+    StdoutCapture capture;
+    ASSERT_TRUE(game->PlayLevelFile(path));
+    EXPECT_NE(capture.Take().find("sounds/level2music.wav"), std::string::npos) << "music loop 2";
+    EXPECT_TRUE(game->IsRunning());
+    EXPECT_EQ(game->level, CUSTOM_LEVEL);
+    EXPECT_EQ(game->soldier.GetPosition(), CVector(-1000, 0, 300));
+    EXPECT_EQ(game->soldier.GetRotation(), 45);
+    EXPECT_EQ(game->floor.x, 100);
+    EXPECT_EQ(game->floor.z, -200);
+    EXPECT_EQ(game->floor.width, 3000);
+    EXPECT_EQ(game->floor.depth, 4000);
+    EXPECT_EQ(game->levelExit.GetX(), 1000);
+    EXPECT_EQ(game->levelExit.GetZ(), -300);
+    EXPECT_EQ(game->levelExit.maxX - game->levelExit.minX, 150);
+    EXPECT_EQ(game->blueDoor.GetPosition(), CVector(0, 140, 0));
+    EXPECT_EQ(game->blueDoor.openPosition, CVector(0, 140, 1000));
+    EXPECT_EQ(game->blueDoor.closedPosition, CVector(0, 140, 0));
+    EXPECT_EQ(game->blueDoor.maxZ - game->blueDoor.minZ, 600);
+    EXPECT_EQ(game->yellowDoor.GetY(), -1000) << "the doors the file lacks are out of reach";
+    EXPECT_EQ(game->redDoor.GetY(), -1000);
+    ASSERT_EQ(game->keys.size(), 1u);
+    EXPECT_EQ(game->keys.front()->GetPosition(), CVector(-900, 50, -900));
+    EXPECT_EQ(game->keys.front()->GetStatus(), 1);
+    ASSERT_EQ(game->ammoPickups.size(), 1u);
+    EXPECT_EQ(game->ammoPickups.front()->GetX(), -1000);
+    EXPECT_EQ(game->ammoPickups.front()->GetZ(), 1000);
+    EXPECT_EQ(game->ammoPickups.front()->GetRotation(), 90);
+    EXPECT_EQ(game->forceField.GetPosition(), CVector(-500, 150, 600));
+    EXPECT_EQ(game->forceField.GetSpeed(), 200);
+    EXPECT_EQ(game->sawTrackMinX, -300);
+    EXPECT_EQ(game->sawTrackMaxX, 500);
+    EXPECT_EQ(game->walls.size(), 1u);
+    EXPECT_EQ(game->walls.front()->GetStatus(), 1);
+    EXPECT_EQ(game->imps.size(), 1u);
+    EXPECT_EQ(game->sawBlades.size(), 1u);
+    EXPECT_EQ(game->bullets, 10) << "ammunition as on level 1 at normal";
+
+    // A blade turns back at the ends of the level's own track.
+    game->sawBlades.front()->SetPosition(-301, 122, -600);
+    Pass();
+    EXPECT_EQ(game->sawBlades.front()->omega.z, -250);
+}
+
+TEST_F(LevelStartTest, TheExitOfAStandaloneLevelEndsTheGameWithItsStatistics)
+{
+    const std::string path = runtime.Write("mine.txt", std::string(STANDALONE_LEVEL));
+    ASSERT_TRUE(game->PlayLevelFile(path));
+    game->soldier.SetPosition(1000, 0, -300);
+    Pass();
+    EXPECT_TRUE(game->IsGameOverMode());
+    EXPECT_TRUE(game->levelCompleted);
+    EXPECT_EQ(game->level, CUSTOM_LEVEL);
+}
+
+TEST_F(LevelStartTest, AStandaloneLevelThatCannotBePlayedLeavesTheMenu)
+{
+    const std::string path = runtime.Write("bad.txt", std::string("1 2"));
+    StdoutCapture capture;
+    EXPECT_FALSE(game->PlayLevelFile(path));
+    EXPECT_NE(capture.Take().find("Level file " + path + ": has no floor, no start and no exit; it cannot be played"),
+              std::string::npos);
+    EXPECT_TRUE(game->IsMenuMode());
+    EXPECT_EQ(game->Notice(), "THE CUSTOM LEVEL CANNOT START: bad.txt HAS NO FLOOR, NO START AND NO EXIT");
+    StartLevel(1);
+    EXPECT_EQ(game->level, 1) << "the shipped levels play on";
+    EXPECT_EQ(game->keys.size(), 3u);
+}

@@ -106,7 +106,7 @@ TEST(LevelGeometry, SawBladeReplayTable)
     const int ticks = 300;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const SawReport r = SimulateSaw(c.x, c.speed, ticks);
+        const SawReport r = SimulateSaw(c.x, c.speed, ticks, kSawTrackMinX, kSawTrackMaxX);
         EXPECT_GE(r.minX, c.minX);
         EXPECT_LE(r.maxX, c.maxX);
         EXPECT_EQ(r.turns == ticks, c.turnsEveryTick) << r.turns;

@@ -84,6 +84,21 @@ TEST(Options, RejectedCommandLinesSayWhyTable)
          "options '--record', '--playdemo' and '--timedemo' exclude each other"},
         {"two replays", {"--timedemo", "a.dem", "--playdemo", "a.dem"},
          "options '--record', '--playdemo' and '--timedemo' exclude each other"},
+        {"warp past the levels", {"--warp", "4"}, "option '--warp' takes 1, 2 or 3, not '4'"},
+        {"warp to no level", {"--warp=0"}, "option '--warp' takes 1, 2 or 3, not '0'"},
+        {"warp by name", {"--warp", "bonus"}, "option '--warp' takes 1, 2 or 3, not 'bonus'"},
+        {"warp with a sign", {"--warp", "+1"}, "option '--warp' takes 1, 2 or 3, not '+1'"},
+        {"warp without its level", {"--warp"}, "option '--warp' requires an argument"},
+        {"unknown skill", {"--skill", "nightmare"}, "option '--skill' takes easy, normal or hard, not 'nightmare'"},
+        {"skill in capitals", {"--skill=HARD"}, "option '--skill' takes easy, normal or hard, not 'HARD'"},
+        {"level without its file", {"--level"}, "option '--level' requires an argument"},
+        {"level and warp", {"--level", "mine.txt", "--warp", "2"}, "options '--level' and '--warp' exclude each other"},
+        {"warp while recording", {"--record", "a.dem", "--warp", "2"},
+         "options '--level', '--warp' and '--skill' cannot go with a demo option"},
+        {"level in a replay", {"--level", "mine.txt", "--playdemo", "a.dem"},
+         "options '--level', '--warp' and '--skill' cannot go with a demo option"},
+        {"skill in a replay", {"--timedemo", "a.dem", "--skill", "easy"},
+         "options '--level', '--warp' and '--skill' cannot go with a demo option"},
     };
     for (const RejectedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,7 +111,8 @@ TEST(Options, UsageNamesEveryOption)
     const std::string usage = UsageText();
     EXPECT_EQ(usage.rfind("Usage: rozizod [OPTION]...\n", 0), 0u) << usage;
     for (const char* option : {"--data DIR", "--config FILE", "--fullscreen", "--nosound", "--record FILE",
-                               "--playdemo FILE", "--timedemo FILE", "--fps N|max", "--help", "--version"})
+                               "--playdemo FILE", "--timedemo FILE", "--fps N|max", "--level FILE", "--warp N",
+                               "--skill NAME", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
 }
@@ -175,5 +191,32 @@ TEST(Options, FpsTakesARateOrMaxTable)
         }
         ASSERT_TRUE(parsed.Ok()) << parsed.error;
         EXPECT_EQ(parsed.options.frameRate, c.rate);
+    }
+}
+
+TEST(Options, LevelWarpAndSkillTable)
+{
+    struct Case
+    {
+        std::vector<const char*> args;
+        const char* level;
+        int warp;
+        int skill;
+    } cases[] = {
+        {{}, "", 0, -1},
+        {{"--level", "mine.txt"}, "mine.txt", 0, -1},
+        {{"--level=levels/a b.txt", "--skill", "hard"}, "levels/a b.txt", 0, 2},
+        {{"--warp", "1"}, "", 1, -1},
+        {{"--warp=3", "--skill=easy"}, "", 3, 0},
+        {{"--skill", "normal"}, "", 0, 1},
+        {{"--warp", "1", "--warp", "2"}, "", 2, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? "nothing" : c.args[0]);
+        const ParsedOptions parsed = Parse(c.args);
+        ASSERT_TRUE(parsed.Ok()) << parsed.error;
+        EXPECT_EQ(parsed.options.level, c.level);
+        EXPECT_EQ(parsed.options.warp, c.warp);
+        EXPECT_EQ(parsed.options.skill, c.skill);
     }
 }

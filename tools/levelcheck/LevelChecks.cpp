@@ -149,7 +149,7 @@ void CheckThing(const LevelScene& scene, const LevelThing& t, Problems& problems
             problems.push_back(name + " has status " + std::to_string(t.extra) + ", not " + std::to_string(rule.extra));
     }
     if (t.kind == THING_HEADPOLE && t.y <= 0) problems.push_back(name + " is sunk into the floor");
-    if (t.kind == THING_SAW && !(t.x > kSawTrackMinX && t.x < kSawTrackMaxX))
+    if (t.kind == THING_SAW && !(t.x > scene.layout->sawTrackMinX && t.x < scene.layout->sawTrackMaxX))
         problems.push_back(name + " starts outside its track: it would turn every tick");
 }
 
@@ -167,8 +167,8 @@ Problems CheckPlacements(const LevelScene& scene)
     Problems problems = scene.problems;
     const LevelLayout& layout = *scene.layout;
     for (const LevelThing& t : scene.things) CheckThing(scene, t, problems);
-    if (!ObstacleNear(scene, layout.startX, 0, kPlayerRadius).empty())
-        problems.push_back("the player starts inside the " + ObstacleNear(scene, layout.startX, 0, kPlayerRadius));
+    if (!ObstacleNear(scene, layout.startX, layout.startZ, kPlayerRadius).empty())
+        problems.push_back("the player starts inside the " + ObstacleNear(scene, layout.startX, layout.startZ, kPlayerRadius));
     if (!ObstacleNear(scene, layout.exitX, layout.exitZ, layout.exitSize / 2).empty())
         problems.push_back("the exit is inside the " + ObstacleNear(scene, layout.exitX, layout.exitZ, layout.exitSize / 2));
     if (scene.level == 3) {
@@ -198,6 +198,7 @@ Problems CheckDoors(const LevelScene& scene)
     // The bonus level's three doors share one place; the blue one stands there at the start.
     const int doors = scene.level == 3 ? 1 : DOOR_COUNT;
     for (int d = 0; d < doors; d++) {
+        if (!DoorInLevel(layout, d)) continue;
         const GroundBox box = DoorBox(layout.doors[d], false);
         const bool alongX = box.halfX >= box.halfZ;
         const float reach = (alongX ? box.halfX : box.halfZ) + 5;
@@ -222,6 +223,7 @@ Problems CheckForceField(const LevelScene& scene)
     Problems problems;
     const LevelLayout& layout = *scene.layout;
     const float speed = scene.level == 3 ? kBonusTrapFieldSpeed : layout.forceField.speed;
+    if (!ForceFieldInLevel(layout)) return problems;
     CheckSlide(scene, "the force field", ForceFieldBox(layout), layout.forceField.direction, speed, problems);
     return problems;
 }
@@ -234,7 +236,7 @@ Problems CheckSawBlades(const LevelScene& scene)
         const std::string name = "saw blade of " + Where(t.line);
         if (t.extra <= 0) continue;  // a blade that does not move only spins where it stands
         if (t.angle >= 0) problems.push_back(name + " spins against its rolling direction");
-        const SawReport report = SimulateSaw(t.x, float(t.extra), 900);
+        const SawReport report = SimulateSaw(t.x, float(t.extra), 900, scene.layout->sawTrackMinX, scene.layout->sawTrackMaxX);
         const Rect track{report.minX - kSawBladeRadius, report.maxX + kSawBladeRadius, t.z - 20, t.z + 20};
         const std::string obstacle = ObstacleIn(scene, track, true);
         if (!obstacle.empty()) problems.push_back(name + ": its track is crossed by the " + obstacle);
@@ -261,7 +263,7 @@ Problems CheckTriggerBoxes(const LevelScene& scene)
     const struct { const char* name; float x, z; } spots[] = {
         {"the teleport target", kBonusTeleportX, kBonusTeleportZ},
         {"the released imp's place", kBonusSpawnedImp.x, kBonusSpawnedImp.z},
-        {"the player's start", layout.startX, 0},
+        {"the player's start", layout.startX, layout.startZ},
     };
     if (scene.level != 3) return problems;
     for (const auto& spot : spots) {
@@ -324,7 +326,7 @@ Problems CheckPlayThrough(const LevelScene& scene)
         finalDoors.open[DOOR_BLUE] = true;
     } else {
         const PlayThrough play = PlayNormalLevel(scene);
-        if (!play.exitReached || play.doorsOpened.size() != DOOR_COUNT) {
+        if (!play.exitReached || play.doorsOpened.size() != DoorsInLevel(*scene.layout)) {
             std::string steps;
             for (const std::string& step : play.log) steps += (steps.empty() ? "" : ", ") + step;
             problems.push_back("play stops: " + steps);

@@ -54,9 +54,28 @@ void AddFixedThings(LevelScene& scene)
     const LevelLayout& layout = *scene.layout;
     if (!layout.hasKeys) return;
     for (const KeyLayout& key : layout.keys)
-        scene.things.push_back({THING_KEY, key.position.x, key.position.y, key.position.z, 0, key.status, 0});
-    scene.things.push_back(
+        if (key.status != 0)
+            scene.things.push_back({THING_KEY, key.position.x, key.position.y, key.position.z, 0, key.status, 0});
+    if (layout.shotgunStatus != 0)
+        scene.things.push_back(
         {THING_SHOTGUN, layout.shotgunX, 0, layout.shotgunZ, layout.shotgunRotation, layout.shotgunStatus, 0});
+}
+
+// A standalone level's keys and shotgun come from records: the problems then name them (the last
+// usable record of each, the one the layout took).
+void NameRecordsOfKeysAndShotgun(LevelScene& scene, const std::vector<LevelRecord>& records)
+{
+    for (LevelThing& t : scene.things) {
+        for (size_t i = records.size(); i-- > 0;) {
+            const LevelRecord& r = records[i];
+            if (!LayoutRecordProblem(r).empty()) continue;
+            const bool key = t.kind == THING_KEY && r.code == CODE_KEY && kKeyStatusOfDoor[r.extra - 1] == t.extra;
+            if (key || (t.kind == THING_SHOTGUN && r.code == CODE_SHOTGUN)) {
+                t.line = static_cast<int>(i + 1);
+                break;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -179,6 +198,40 @@ LevelScene BuildLevelScene(int level, const std::vector<LevelRecord>& records)
     }
     AddFixedThings(scene);
     return scene;
+}
+
+LevelScene BuildLevelScene(const StandaloneLevel& level)
+{
+    LevelScene scene;
+    scene.level = CUSTOM_LEVEL;
+    scene.layout = &level.layout;
+    for (size_t i = 0; i < level.records.size(); i++) {
+        const int line = static_cast<int>(i + 1);
+        const LevelRecord& r = level.records[i];
+        const std::string problem = IsLayoutRecord(r) ? LayoutRecordProblem(r) : RecordProblem(r);
+        if (!problem.empty()) scene.problems.push_back("record " + std::to_string(line) + " " + problem);
+        else if (!IsLayoutRecord(r)) BuildNormalRecord(scene, r, line);
+    }
+    AddFixedThings(scene);
+    NameRecordsOfKeysAndShotgun(scene, level.records);
+    return scene;
+}
+
+bool DoorInLevel(const LevelLayout& layout, int door)
+{
+    return layout.doors[door].position.y != kHiddenY;
+}
+
+size_t DoorsInLevel(const LevelLayout& layout)
+{
+    size_t count = 0;
+    for (int d = 0; d < DOOR_COUNT; d++) count += DoorInLevel(layout, d);
+    return count;
+}
+
+bool ForceFieldInLevel(const LevelLayout& layout)
+{
+    return layout.forceField.centre.y != kHiddenY;
 }
 
 const char* DoorName(int door)

@@ -4,6 +4,7 @@
 #pragma once
 #include "LevelFile.h"
 #include "LevelLayout.h"
+#include "StandaloneLevel.h"
 #include <string>
 #include <vector>
 
@@ -95,6 +96,15 @@ struct LevelScene
 // Builds what the level start builds from `records` for `level` (1, 2 or 3), with the record codes
 // of that level. Records whose code the level ignores are noted in `problems`.
 LevelScene BuildLevelScene(int level, const std::vector<LevelRecord>& records);
+// The same for a standalone level (as CUSTOM_LEVEL) with its own layout: `level` must outlive the
+// scene. Its layout records build no object.
+LevelScene BuildLevelScene(const StandaloneLevel& level);
+
+// Whether the layout has the door (a standalone level may lack doors, which then wait out of
+// reach below the floor), how many doors it has, and whether it has a force field.
+bool DoorInLevel(const LevelLayout& layout, int door);
+size_t DoorsInLevel(const LevelLayout& layout);
+bool ForceFieldInLevel(const LevelLayout& layout);
 
 // Ground boxes of the fixed objects.
 GroundBox DoorBox(const DoorLayout& door, bool open);

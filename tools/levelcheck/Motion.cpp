@@ -89,7 +89,7 @@ SlideReport SimulateSlide(const GroundBox& start, float direction, float speed, 
     return report;
 }
 
-SawReport SimulateSaw(float x, float speed, int ticks)
+SawReport SimulateSaw(float x, float speed, int ticks, float trackMinX, float trackMaxX)
 {
     SawReport report;
     report.minX = report.maxX = x;
@@ -98,8 +98,8 @@ SawReport SimulateSaw(float x, float speed, int ticks)
         x += sign * speed * kTickSeconds;
         report.minX = std::min(report.minX, x);
         report.maxX = std::max(report.maxX, x);
-        if (x >= kSawTrackMaxX) { sign = -sign; report.turns++; }
-        if (x <= kSawTrackMinX) { sign = -sign; report.turns++; }
+        if (x >= trackMaxX) { sign = -sign; report.turns++; }
+        if (x <= trackMinX) { sign = -sign; report.turns++; }
     }
     return report;
 }

@@ -50,4 +50,4 @@ struct SawReport
 };
 
 // Replays `ticks` ticks of a saw blade starting at `x`, moving toward +x at `speed`.
-SawReport SimulateSaw(float x, float speed, int ticks);
+SawReport SimulateSaw(float x, float speed, int ticks, float trackMinX, float trackMaxX);

@@ -153,7 +153,7 @@ bool TouchesDoor(const WalkGrid& grid, const GroundBox& door)
 
 WalkGrid WalkableArea(const LevelScene& scene, const DoorState& doors, float radius, float cell)
 {
-    return WalkableFrom(scene, doors, scene.layout->startX, 0, radius, cell);
+    return WalkableFrom(scene, doors, scene.layout->startX, scene.layout->startZ, radius, cell);
 }
 
 WalkGrid WalkableFrom(const LevelScene& scene, const DoorState& doors, float x, float z, float radius, float cell)
@@ -182,7 +182,7 @@ PlayThrough PlayNormalLevel(const LevelScene& scene, int neverOpen, float radius
         const WalkGrid grid = WalkableArea(scene, play.finalDoors, radius);
         for (int k = 0; k < DOOR_COUNT; k++) {
             const LayoutPoint& p = layout.keys[k].position;
-            if (held[k] || !grid.ReachedWithin(p.x, p.z, kTouchDistance)) continue;
+            if (layout.keys[k].status == 0 || held[k] || !grid.ReachedWithin(p.x, p.z, kTouchDistance)) continue;
             held[k] = true;
             play.keysTaken.push_back(k);
             play.log.push_back(std::string("take the ") + DoorName(k) + " key");
@@ -208,7 +208,7 @@ PlayThrough PlayBonusLevel(const LevelScene& scene, int pick)
     const BonusPick& choice = BonusPickLayout(pick);
     // The trap lifts the chosen door to the visible height and sinks the others.
     for (int d = 0; d < DOOR_COUNT; d++)
-        layout.doors[d].position.y = d == choice.shownDoor ? kBonusShownDoorY : kBonusHiddenDoorY;
+        layout.doors[d].position.y = d == choice.shownDoor ? kBonusShownDoorY : kHiddenY;
     shown.layout = &layout;
 
     PlayThrough play;

@@ -181,14 +181,15 @@ void DrawMovers(Canvas& c, const MapView& v, const LevelScene& scene)
     const LevelLayout& layout = *scene.layout;
     const float fieldSpeed = scene.level == 3 ? kBonusTrapFieldSpeed : layout.forceField.speed;
     const GroundBox field = ForceFieldBox(layout);
-    DrawSweep(c, v, SimulateSlide(field, layout.forceField.direction, fieldSpeed, scene.walls, 3000), {255, 40, 40});
+    if (ForceFieldInLevel(layout))
+        DrawSweep(c, v, SimulateSlide(field, layout.forceField.direction, fieldSpeed, scene.walls, 3000), {255, 40, 40});
     for (const TriggerBox& t : scene.triggers) {
         const Rgb color = t.status == 1 ? Rgb{40, 80, 255} : Rgb{0, 200, 0};
         if (t.speed > 0) DrawSweep(c, v, SimulateSlide(t.box, t.box.angle, t.speed, scene.walls, 3000), color);
     }
     for (const LevelThing& t : scene.things) {
         if (t.kind != THING_SAW || t.extra <= 0) continue;
-        const SawReport r = SimulateSaw(t.x, float(t.extra), 900);
+        const SawReport r = SimulateSaw(t.x, float(t.extra), 900, layout.sawTrackMinX, layout.sawTrackMaxX);
         c.FillRect(int(v.X(r.minX - kSawBladeRadius)), int(v.Y(t.z - 20)), int(v.X(r.maxX + kSawBladeRadius)),
                    int(v.Y(t.z + 20)), {90, 90, 100}, 0.6f);
     }
@@ -243,7 +244,7 @@ void DrawWallsAndDoors(Canvas& c, const MapView& v, const LevelScene& scene)
     const LevelLayout& layout = *scene.layout;
     for (int d = 0; d < DOOR_COUNT; d++) {
         const DoorLayout& door = layout.doors[d];
-        if (door.position.y < 0) continue;  // kept below the floor until the bonus trap shows it
+        if (door.position.y < 0) continue;  // below the floor: absent, or kept there until the bonus trap shows it
         const Rgb color = scene.level == 3 ? kWhite : kDoorColors[d];
         OutlineBox(c, v, DoorBox(door, true), color, 2);
         FillBox(c, v, DoorBox(door, false), color);
@@ -254,7 +255,7 @@ void DrawWallsAndDoors(Canvas& c, const MapView& v, const LevelScene& scene)
 void DrawMarks(Canvas& c, const MapView& v, const LevelScene& scene)
 {
     const LevelLayout& layout = *scene.layout;
-    FillBox(c, v, ForceFieldBox(layout), {255, 0, 0});
+    if (ForceFieldInLevel(layout)) FillBox(c, v, ForceFieldBox(layout), {255, 0, 0});
     for (const TriggerBox& t : scene.triggers) {
         const Rgb color = t.status == 1 ? Rgb{40, 80, 255} : Rgb{0, 200, 0};
         FillBox(c, v, t.box, color, 0.75f);
@@ -273,8 +274,8 @@ void DrawMarks(Canvas& c, const MapView& v, const LevelScene& scene)
         DrawSymbol(c, SYM_SPAWNED_IMP, v.X(kBonusSpawnedImp.x), v.Y(kBonusSpawnedImp.z));
     }
     DrawSymbol(c, SYM_EXIT, v.X(layout.exitX), v.Y(layout.exitZ));
-    DrawSymbol(c, SYM_START, v.X(layout.startX), v.Y(0));
-    Arrow(c, v.X(layout.startX), v.Y(0), layout.startHeading, 16, {0, 110, 0});
+    DrawSymbol(c, SYM_START, v.X(layout.startX), v.Y(layout.startZ));
+    Arrow(c, v.X(layout.startX), v.Y(layout.startZ), layout.startHeading, 16, {0, 110, 0});
 }
 
 struct LegendRow
@@ -310,7 +311,7 @@ int CountOf(const LevelScene& scene, ThingKind kind)
 
 void DrawLegend(Canvas& c, const LevelScene& scene, int left)
 {
-    const std::string names[] = {"", "LEVEL 1", "LEVEL 2", "BONUS LEVEL"};
+    const std::string names[] = {"", "LEVEL 1", "LEVEL 2", "BONUS LEVEL", "CUSTOM LEVEL"};
     DrawText(c, left, kMargin, names[scene.level], kText, 2);
     LegendRow row{kMargin + 26, c, left};
     const auto count = [&](ThingKind k) { return " (" + std::to_string(CountOf(scene, k)) + ")"; };

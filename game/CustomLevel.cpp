@@ -1,0 +1,48 @@
+// Playing a standalone level file, and the level the command line asks for at once.
+#include "Log.h"
+#include "MyGame.h"
+#include <cctype>
+#include <filesystem>
+
+namespace
+{
+// The notices are written in capitals.
+std::string UpperCase(std::string text)
+{
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+} // namespace
+
+// The file is read whole when chosen: a later change to it does not reach the level in play.
+bool CMyGame::PlayLevelFile(const std::string& path)
+{
+    if (RefuseDamagedLevel(CUSTOM_LEVEL)) return false;
+    auto chosen = std::make_unique<StandaloneLevel>(ReadStandaloneLevel(path));
+    const std::string refusal = StandaloneRefusal(*chosen);
+    if (!refusal.empty()) {
+        LogLevelFileLine(path, refusal + "; it cannot be played");
+        ShowNotice("THE CUSTOM LEVEL CANNOT START: " + std::filesystem::path(path).filename().string() + " " +
+                   UpperCase(refusal));
+        return false;
+    }
+    customLevel = std::move(chosen);
+    level = CUSTOM_LEVEL;
+    StartGame();
+    return true;
+}
+
+// A shipped level is refused when damaged, the way its menu button refuses it; the menu then stays.
+void CMyGame::StartLevelAtOnce()
+{
+    const int warp = levelAtOnce;
+    const std::string file = levelFileAtOnce;
+    levelAtOnce = 0;
+    levelFileAtOnce.clear();
+    if (!file.empty()) {
+        PlayLevelFile(file);
+    } else if (warp != 0 && !RefuseDamagedLevel(warp)) {
+        level = warp;
+        StartGame();
+    }
+}

@@ -1,0 +1,52 @@
+// A level file that stands alone: besides walls, imps and pickups it holds the objects the shipped
+// levels take from LevelLayout (floor, start, exit, doors, keys, shotgun, force field, saw track,
+// music) as records of their own codes, still nine integers each. A shipped level's file holds
+// none of them; a standalone level is played by the rules of levels 1 and 2.
+#pragma once
+#include "LevelFile.h"
+#include "LevelLayout.h"
+#include <string>
+#include <vector>
+
+// The codes of the layout records, after the object codes (1 to 8) of the shipped levels:
+//   FLOOR       centreX _ centreZ  width _ depth   _ _
+//   START       x _ z              _ _ _           heading _
+//   EXIT        x _ z              size _ _        _ _
+//   DOOR        x y z (closed)     sizeX sizeY sizeZ _ colour
+//   DOOR_OPEN   x y z (open)       _ _ _           _ colour
+//   KEY         x y z              _ _ _           _ colour
+//   SHOTGUN     x _ z              _ _ _           rotation _
+//   FORCE_FIELD x y z              sizeX sizeY sizeZ direction speed
+//   SAW_TRACK   minX _ _           length _ _      _ _
+//   MUSIC       _ _ _              _ _ _           _ loop
+// A colour is 1 blue, 2 yellow, 3 red (the status of the walls the door takes away); a loop counts
+// from 1 in kMusicLoops. Fields marked _ are not read.
+enum LayoutCode { CODE_FLOOR = 20, CODE_START, CODE_EXIT, CODE_DOOR, CODE_DOOR_OPEN, CODE_KEY, CODE_SHOTGUN,
+                  CODE_FORCE_FIELD, CODE_SAW_TRACK, CODE_MUSIC };
+
+struct StandaloneLevel
+{
+    std::string path;
+    std::vector<LevelRecord> records;
+    // Built from the layout records; levelFile is null (the records above are the level).
+    LevelLayout layout;
+    // What play needs that the file lacks ("floor", "start", "exit", "open place of the blue door");
+    // the level cannot be played unless it is empty.
+    std::vector<std::string> missing;
+};
+
+// Whether the record is one of the layout codes.
+bool IsLayoutRecord(const LevelRecord& record);
+
+// Why a layout record cannot be used, or empty when it can (sizes above zero, a known colour or loop).
+std::string LayoutRecordProblem(const LevelRecord& record);
+
+// Builds the layout from `records`: a later record of the same object replaces an earlier one, and
+// a record with a problem is left out with a log line naming `path` and the record's number.
+StandaloneLevel BuildStandaloneLevel(const std::string& path, std::vector<LevelRecord> records);
+
+// Reads the file at `path` (the reader's own log lines included) and builds it.
+StandaloneLevel ReadStandaloneLevel(const std::string& path);
+
+// "has no start and no exit", or empty when nothing is missing.
+std::string StandaloneRefusal(const StandaloneLevel& level);
