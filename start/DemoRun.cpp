@@ -93,13 +93,14 @@ private:
     std::string summary;
 };
 
-bool OpenScreen(CApplication& app, const Options& options)
+bool OpenScreen(CApplication& app, const Options& options, const Settings& settings)
 {
     // The loop needs a window and an OpenGL context: without them there is nothing to run.
     app.audio = !options.nosound;
+    app.SetWindowScale(options.scale ? options.scale : settings.windowScale);
     return OpenOnDisplay([&] {
-        return options.fullscreen ? app.OpenFullScreen(WINDOW_WIDTH, WINDOW_HEIGHT)
-                                  : app.OpenWindow(WINDOW_WIDTH, WINDOW_HEIGHT, CAPTION);
+        return options.fullscreen || settings.fullScreen ? app.OpenFullScreen(WINDOW_WIDTH, WINDOW_HEIGHT)
+                                                         : app.OpenWindow(WINDOW_WIDTH, WINDOW_HEIGHT, CAPTION);
     });
 }
 
@@ -142,7 +143,12 @@ int RunLive(const Options& options, const std::string& startDir)
         }
         app.SetInput(&recorder);
     }
-    if (!OpenScreen(app, options)) return 1;
+    app.SetScreenshotKey(game.keyBindings[ACTION_SCREENSHOT]);
+    app.SetFullScreenListener([&settings, &settingsPath](bool on) {
+        settings.settings.fullScreen = on;
+        if (settings.writable) SaveSettings(settingsPath, settings.settings);
+    });
+    if (!OpenScreen(app, options, settings.settings)) return 1;
     app.Run(&game);
     recorder.Close();
     if (path.empty()) return 0;
@@ -165,6 +171,7 @@ int PlayDemo(const Options& options, const std::string& path, bool timed, const 
     CDemoPlayer player(std::move(*demo));
     CPassTimes times;
     app.audio = !options.nosound;
+    app.SetWindowScale(options.scale ? options.scale : 1);
     app.seed = header.seed;
     app.SetInput(&player);
     app.SetFrameWait(!timed);

@@ -1,9 +1,11 @@
 #include "Options.h"
+#include "Settings.h"
 #include <cstring>
 
 namespace {
 
-// One row per option: a flag sets a bool member, an option with a value fills a string member.
+// One row per option: a flag sets a bool member, an option with a value fills a string member or
+// the window scale.
 struct OptionRow
 {
     const char* name;
@@ -11,12 +13,14 @@ struct OptionRow
     bool Options::*flag;
     std::string Options::*value;
     const char* help;
+    int Options::*scale = nullptr;
 };
 
 const OptionRow OPTION_TABLE[] = {
     {"data", "DIR", nullptr, &Options::dataDir, "read the game's pictures, models, sounds and levels from DIR"},
     {"config", "FILE", nullptr, &Options::config, "keep the settings in FILE, not ~/.config/rozizod/settings.cfg"},
     {"fullscreen", nullptr, &Options::fullscreen, nullptr, "play full screen instead of in a window"},
+    {"scale", "N", nullptr, nullptr, "open a window N times 900 x 700 (N from 1 to 4)", &Options::scale},
     {"nosound", nullptr, &Options::nosound, nullptr, "play without sound (no audio device is opened)"},
     {"record", "FILE", nullptr, &Options::record, "play and record every pass into the demo FILE"},
     {"playdemo", "FILE", nullptr, &Options::playdemo, "replay the demo FILE at the game's pace"},
@@ -73,7 +77,13 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
             result.error = "option " + Quoted("--" + name) + " requires an argument";
             return result;
         }
-        result.options.*row->value = value;
+        if (!row->scale) {
+            result.options.*row->value = value;
+        } else if (!ReadWindowScale(value, result.options.*row->scale)) {
+            result.error = "option " + Quoted("--" + name) + " needs a whole number from 1 to " +
+                           std::to_string(MAX_WINDOW_SCALE) + ", not " + Quoted(value);
+            return result;
+        }
     }
     const Options& o = result.options;
     if (!o.record.empty() + !o.playdemo.empty() + !o.timedemo.empty() > 1)

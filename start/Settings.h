@@ -17,6 +17,9 @@
 constexpr size_t SETTINGS_MAX_BYTES = 64 * 1024;
 // The volume that plays the game's own sound levels unchanged.
 constexpr int FULL_VOLUME = 100;
+// The largest window scale: a window of 4 x 900 by 4 x 700 fills an 8K screen. Scales are whole
+// numbers, so that every pixel of the picture stays a square of the same size.
+constexpr int MAX_WINDOW_SCALE = 4;
 
 struct Settings
 {
@@ -24,6 +27,8 @@ struct Settings
     int difficulty = NORMAL_DIFFICULTY;
     int musicVolume = FULL_VOLUME;
     int effectsVolume = FULL_VOLUME;
+    bool fullScreen = false;
+    int windowScale = 1;
     // No two actions share a key: of two lines that bind one key, the later is not used.
     KeyBindings keyBindings = DefaultKeyBindings();
     // The file's lines as read (without their line ends), rewritten in place when saved.
@@ -42,6 +47,9 @@ struct SettingsReadResult
 };
 
 SettingsReadResult ReadSettings(const uint8_t* data, size_t size);
+
+// A window scale written in digits, from 1 to MAX_WINDOW_SCALE; false for anything else.
+bool ReadWindowScale(const std::string& text, int& scale);
 
 // The refusal of a file above SETTINGS_MAX_BYTES, for a caller that does not read such a file.
 std::string TooLargeRefusal();
