@@ -29,12 +29,19 @@ struct ActionRow
     // The setting of the action's key in the settings file.
     const char* setting;
     SDLKey defaultKey;
+    // Its name on the options screen.
+    const char* label;
 };
 
 // In the order of Action: the order of the key codes in a demo, too.
 constexpr ActionRow ACTIONS[ACTION_COUNT] = {
-    {"key_run", SDLK_w},     {"key_open_door", SDLK_e}, {"key_pistol", SDLK_2},
-    {"key_shotgun", SDLK_3}, {"key_pause", SDLK_SPACE}, {"key_menu", SDLK_F2}, {"key_screenshot", DEFAULT_SCREENSHOT_KEY},
+    {"key_run", SDLK_w, "RUN FORWARD"},
+    {"key_open_door", SDLK_e, "OPEN DOOR"},
+    {"key_pistol", SDLK_2, "PISTOL"},
+    {"key_shotgun", SDLK_3, "SHOTGUN"},
+    {"key_pause", SDLK_SPACE, "PAUSE"},
+    {"key_menu", SDLK_F2, "BACK TO MENU"},
+    {"key_screenshot", DEFAULT_SCREENSHOT_KEY, "SCREENSHOT"},
 };
 
 // The key of each action, indexed by Action; no two actions share a key.

@@ -16,6 +16,7 @@
 #include "Model.h"
 #include "ModelList.h"
 #include "ModelMd2.h"
+#include "PlayerOptions.h"
 #include "Sound.h"
 #include "Sprite.h"
 #include <functional>
@@ -57,6 +58,13 @@ public:
     std::function<void(int)> difficultyChosen;
     // The key of each action: the player's settings in a live game, the demo's in a replay.
     KeyBindings keyBindings;
+    // Set with SetPlayerOptions before the window opens; the options screen changes them and then
+    // tells `optionsChanged`, which keeps them (with the key bindings).
+    PlayerOptions playerOptions;
+    std::function<void()> optionsChanged;
+    // The options screen is open over the menu; the action whose new key it waits for, if any.
+    bool showOptions;
+    int bindingAction;
 
     // Templates loaded once and cloned into the level, and the models used directly.
     CModelMd2 soldier;
@@ -112,6 +120,11 @@ public:
     CSprite helpButton;
     CSprite optionsButton;
     CSprite recordsButton;
+    CSprite optionsScreen;
+    CSprite defaultsButton;
+    CSprite backButton;
+    CHealthBar musicBar;
+    CHealthBar effectsBar;
     CSprite helpScreen;
     CSprite statScreen;
     CSprite mainMenuButton;
@@ -172,8 +185,9 @@ public:
     void OnRButtonUp(uint16_t, uint16_t) override {}
     void OnMButtonDown(uint16_t, uint16_t) override {}
     void OnMButtonUp(uint16_t, uint16_t) override {}
-    // The player's music and effects volumes, 0..100, scaling every volume the game sets.
-    void SetPlayerVolumes(int musicPercent, int effectsPercent);
+    // The player's volumes (scaling every volume the game sets, a playing sound's at once) and
+    // window choices.
+    void SetPlayerOptions(const PlayerOptions& options);
     // Checksum.cpp
     void Checksum(CStateChecksum& sum) const override;
 
@@ -196,6 +210,16 @@ public:
     void ChooseDifficulty(float x, float y);
     void StartLevelUnder(float x, float y);
     void ToggleHelp(float x, float y);
+
+    // OptionsScreen.cpp
+    void OpenOptions();
+    void DrawOptions(CRenderer* renderer);
+    void ClickOptions(float x, float y);
+    void DragVolume(float x, float y);
+    // Whether the options screen took the key: it waits for one, or Escape closes it.
+    bool TakeOptionsKey(SDLKey key);
+    void BindKey(Action action, SDLKey key);
+    void ChangeOptions(const PlayerOptions& options);
 
     // LevelStart.cpp
     void EmptyLevelLists();

@@ -8,6 +8,7 @@
 #pragma once
 #include "Difficulty.h"
 #include "KeyBindings.h"
+#include "PlayerOptions.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,20 +16,12 @@
 
 // The largest settings file read: a few hundred lines of settings and comments.
 constexpr size_t SETTINGS_MAX_BYTES = 64 * 1024;
-// The volume that plays the game's own sound levels unchanged.
-constexpr int FULL_VOLUME = 100;
-// The largest window scale: a window of 4 x 900 by 4 x 700 fills an 8K screen. Scales are whole
-// numbers, so that every pixel of the picture stays a square of the same size.
-constexpr int MAX_WINDOW_SCALE = 4;
 
 struct Settings
 {
     // An index into DIFFICULTY_LEVELS: the difficulty last chosen in the menu.
     int difficulty = NORMAL_DIFFICULTY;
-    int musicVolume = FULL_VOLUME;
-    int effectsVolume = FULL_VOLUME;
-    bool fullScreen = false;
-    int windowScale = 1;
+    PlayerOptions options;
     // No two actions share a key: of two lines that bind one key, the later is not used.
     KeyBindings keyBindings = DefaultKeyBindings();
     // The file's lines as read (without their line ends), rewritten in place when saved.

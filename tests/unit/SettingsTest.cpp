@@ -97,8 +97,8 @@ TEST(Settings, FilesAtStartTable)
         const std::vector<std::string> log = Lines(capture.Take());
 
         EXPECT_EQ(loaded.settings.difficulty, c.difficulty);
-        EXPECT_EQ(loaded.settings.musicVolume, c.musicVolume);
-        EXPECT_EQ(loaded.settings.effectsVolume, c.effectsVolume);
+        EXPECT_EQ(loaded.settings.options.musicVolume, c.musicVolume);
+        EXPECT_EQ(loaded.settings.options.effectsVolume, c.effectsVolume);
         EXPECT_TRUE(loaded.writable);
         ASSERT_EQ(log.size(), c.log.size()) << capture.Take();
         for (size_t i = 0; i < log.size(); i++)
@@ -161,9 +161,9 @@ TEST(Settings, NewFileHasTheHeaderAndEverySetting)
 {
     Settings settings;
     settings.difficulty = 0;
-    settings.musicVolume = 35;
+    settings.options.musicVolume = 35;
     settings.keyBindings[ACTION_PAUSE] = SDLK_p;
-    settings.windowScale = 3;
+    settings.options.windowScale = 3;
     EXPECT_EQ(SettingsText(settings), HEADER + "difficulty = easy\nmusic_volume = 35\neffects_volume = 100\n"
                                                "fullscreen = off\nscale = 3\n"
                                                "key_run = w\nkey_open_door = e\nkey_pistol = 2\nkey_shotgun = 3\n"
@@ -190,8 +190,8 @@ TEST(Settings, WindowSettingsTable)
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.content);
         const SettingsReadResult r = ReadSettings(reinterpret_cast<const uint8_t*>(c.content), strlen(c.content));
-        EXPECT_EQ(r.settings.fullScreen, c.fullScreen);
-        EXPECT_EQ(r.settings.windowScale, c.scale);
+        EXPECT_EQ(r.settings.options.fullScreen, c.fullScreen);
+        EXPECT_EQ(r.settings.options.windowScale, c.scale);
         EXPECT_EQ(r.problems, *c.problem ? std::vector<std::string>{c.problem} : std::vector<std::string>{});
     }
 }
