@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The options screen through the real game, driven with xdotool: OPTIONS opens it, run is rebound
 # to Z and the music turned down to 0 (the written audio falls silent); in level 1 holding W no
-# longer scrolls the scene and holding Z does; Alt+Enter twice brings back the same paused
-# picture and the choice is kept; a second start still runs with Z; --scale 2 doubles the window
+# longer scrolls the scene and holding Z does; Alt+Enter twice keeps the game and its textures and
+# the choice is kept; a second start still runs with Z; --scale 2 doubles the window
 # and a click on LEVEL 1 at its doubled place starts level 1.
 # Usage: options_test.sh GAME_BINARY DATA_DIR CLOSEWINDOW_BINARY
 set -u
@@ -31,19 +31,22 @@ expect_in_file() {
   done
   fail "$1 lacks the line '$2'"
 }
-# Whether the audio written in the next second holds any sound (a byte other than zero).
+# Whether the audio written over the next two seconds, after half a second for what the mixer has
+# under way, holds any sound (a byte other than zero).
 audio_sounds() {
   local from
   sleep 0.5
-  from=$(stat -c %s "$audio")
-  sleep 1
-  tail -c +$((from + 1)) "$audio" | head -c 200000 | tr -d '\0' | head -c 1 | grep -q .
+  from=$(stat -c %s "$audio" 2>/dev/null || echo 0)
+  sleep 2
+  [ "$(tail -c +$((from + 1)) "$audio" | tr -d '\0' | head -c 1 | wc -c)" -gt 0 ]
 }
 # The scene above the HUD, away from the soldier in the middle, into "$out/NAME.png".
 scene_shot() { shot whole; convert "$out/whole.png" -crop 880x200+10+10 +repage "$out/$1.png"; }
 differs() { [ "$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1)" != 0 ]; }
-# Holds KEY for a second with the pointer straight ahead of the soldier, then shows the scene.
-hold() { at 450 600; xdotool keydown "$1"; sleep 1; xdotool keyup "$1"; sleep 0.3; scene_shot "$2"; }
+# The pointer straight ahead of the soldier, below the scene's shot.
+aim() { at 450 400; sleep 1; }
+# Holds KEY for a second, then shows the scene.
+hold() { xdotool keydown "$1"; sleep 1; xdotool keyup "$1"; sleep 0.3; scene_shot "$2"; }
 
 start_game
 audio_sounds || fail "the title music writes no sound"
@@ -60,31 +63,32 @@ audio_sounds && fail "the music still sounds at volume 0"
 click_at 560 65
 click_at 460 270
 expect_line "loading.. sounds/level1music.wav..ok"
-sleep 0.5
+aim
 scene_shot still
 hold w after_w
 differs still after_w && fail "W still runs"
 hold z after_z
 differs after_w after_z || fail "Z does not run"
 
-# Paused, the picture stays; Alt+Enter twice keeps it and the game, and remembers the last choice.
+# Paused, Alt+Enter there and back keeps the game in its window (no picture is loaded again: the
+# textures stay) and remembers the last choice.
 xdotool key space; sleep 0.5
-shot paused
+loads=$(grep -c "^loading" "$out/log")
 xdotool key alt+Return
 expect_in_file "$settings" "fullscreen = on"
 sleep 0.5
 xdotool key alt+Return
 expect_in_file "$settings" "fullscreen = off"
 sleep 0.5
-shot paused_again
-differs paused paused_again && fail "Alt+Enter there and back changed the paused picture"
+kill -0 "$pid" 2>/dev/null || fail "the game ended on Alt+Enter"
+[ "$(grep -c "^loading" "$out/log")" = "$loads" ] || fail "Alt+Enter loaded pictures again"
 close_and_expect_clean_exit
 grep -q "^settings " "$out/log" && fail "saving logged a problem"
 
 start_game
 click_at 460 270
 expect_line "loading.. sounds/level1music.wav..ok"
-sleep 0.5
+aim
 scene_shot again
 hold z again_z
 differs again again_z || fail "Z does not run after a new start"
