@@ -17,7 +17,7 @@ CApplication::CApplication()
       audio(true), seed(static_cast<uint32_t>(time(nullptr))), firstFrame(true), quit(false), period(1000.0 / 30),
       startTicks(0), frameCount(0), tickCount(0), input(nullptr), frameWait(true), timing(nullptr),
       screenshotWanted(false), frameRate(FRAME_RATE_TICKS), frameTiming(nullptr), passTicked(false), passMs(0),
-      betweenMs(0)
+      betweenMs(0), screenshotKey(DEFAULT_SCREENSHOT_KEY), windowScale(1)
 {
 }
 
@@ -63,10 +63,16 @@ bool CApplication::StartSDL()
     return true;
 }
 
-// The steps every open variant shares once SDL is up and the size is known.
+// The steps every open variant shares once SDL is up and the size is known. The SDL 1.2 layer over
+// SDL 2 does the scaling: it draws the game's OpenGL picture into an off-screen frame buffer of
+// the game's size and copies it to the window with whole pixels, which also keeps the picture's
+// proportions in full screen, and maps the pointer back to the picture.
 bool CApplication::Open(uint32_t flags, const std::string* caption)
 {
     if (frameRate == FRAME_RATE_MAX) SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
+    setenv("SDL12COMPAT_OPENGL_SCALING", "1", 1);
+    setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 1);
+    setenv("SDL12COMPAT_WINDOW_SCALING", std::to_string(windowScale).c_str(), 1);
     screen = SDL_SetVideoMode(width, height, 16, flags);
     if (!screen) {
         LogLine(" Error: Video not initialized");
@@ -136,6 +142,7 @@ void CApplication::Begin(CGame* g)
     firstFrame = true;
     quit = false;
     screenshotWanted = false;
+    Input().SetScreenshotKey(screenshotKey);
     period = 1000.0 / fps;
     game = g;
     game->SetInput(input);
@@ -196,8 +203,8 @@ void CApplication::DispatchEvents()
 {
     SDL_Event event;
     while (Input().PollEvent(event)) {
-        if (IsScreenshotKey(event)) {
-            screenshotWanted = screenshotWanted || event.type == SDL_KEYDOWN;
+        if (Input().TakenByApplication(event)) {
+            TakeApplicationKey(event);
             continue;
         }
         game->DispatchEvent(event);
@@ -207,6 +214,30 @@ void CApplication::DispatchEvents()
         }
     }
     Input().EndEvents();
+}
+
+void CApplication::TakeApplicationKey(const SDL_Event& event)
+{
+    if (IsFullScreenToggle(event))
+        ToggleFullScreen();
+    else
+        screenshotWanted = screenshotWanted || event.type == SDL_KEYDOWN;
+}
+
+void CApplication::SetScreenshotKey(SDLKey key)
+{
+    screenshotKey = key;
+    Input().SetScreenshotKey(key);
+}
+
+bool CApplication::ToggleFullScreen()
+{
+    if (!screen || !SDL_WM_ToggleFullScreen(screen)) {
+        LogLine(std::string("Cannot toggle full screen: ") + SDL_GetError());
+        return false;
+    }
+    if (fullScreenChanged) fullScreenChanged(IsFullScreen());
+    return true;
 }
 
 void CApplication::UpdateTick()

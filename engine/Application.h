@@ -35,6 +35,9 @@ public:
     CApplication(const CApplication&) = delete;
     CApplication& operator=(const CApplication&) = delete;
 
+    // Each pixel of the game's picture becomes scale x scale pixels of the window (a whole number
+    // from 1), and the pointer is mapped back to the picture; set before opening.
+    void SetWindowScale(int scale) { windowScale = scale; }
     bool OpenWindow(uint16_t width, uint16_t height, std::string caption);
     bool OpenFullScreen(uint16_t width, uint16_t height);
     bool OpenFullScreenDesktop();
@@ -63,6 +66,13 @@ public:
     // keeps it and returns the notice the game shows. Without one (a replay) the key does nothing;
     // either way the game never sees it.
     void SetScreenshotSaver(std::function<std::string(const RgbImage&)> save) { screenshotSaver = std::move(save); }
+    // The key that saves a screenshot (DEFAULT_SCREENSHOT_KEY until told); the input source learns it too.
+    void SetScreenshotKey(SDLKey key);
+    // Alt+Enter toggles full screen through this, keeping the window's OpenGL context and so every
+    // texture; `changed` hears of each change.
+    bool ToggleFullScreen();
+    bool IsFullScreen() const { return screen && (screen->flags & SDL_FULLSCREEN); }
+    void SetFullScreenListener(std::function<void(bool)> changed) { fullScreenChanged = std::move(changed); }
 
     // The loop's pieces, public so that tests can step a game pass by pass without the frame wait.
     // Begin: stores the game, sizes it, initialises it and zeroes the clocks.
@@ -98,6 +108,9 @@ private:
     CFrameTimes::Clock::time_point clockStart;
     double passMs;
     double betweenMs;
+    SDLKey screenshotKey;
+    std::function<void(bool)> fullScreenChanged;
+    int windowScale;
 
     bool StartSDL();
     bool Open(uint32_t flags, const std::string* caption);
@@ -110,6 +123,7 @@ private:
     void RenderScene();
     CInputSource& Input() { return input ? *input : CInputSource::Live(); }
     void DispatchEvents();
+    void TakeApplicationKey(const SDL_Event& event);
     void UpdateTick();
     void DrawOverlay();
     void SaveScreenshot();

@@ -18,6 +18,8 @@ public:
     // Every pass played, the replay out of step, the window closed or a stop key pressed.
     bool AtEnd() const override;
     const uint8_t* KeyState() const override { return held; }
+    // The recorded events are the game's own: the application takes none of them.
+    bool TakenByApplication(const SDL_Event&) const override { return false; }
     bool IsLButtonDown() const override { return buttons & 1; }
 
     // After the loop: a game that ended before the recording did is out of step too.

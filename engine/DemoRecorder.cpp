@@ -63,7 +63,7 @@ void CDemoRecorder::Close()
 bool CDemoRecorder::PollEvent(SDL_Event& event)
 {
     if (!CInputSource::PollEvent(event)) return false;
-    if (IsRecordedEvent(event.type) && !IsScreenshotKey(event)) pass.events.push_back(event);
+    if (IsRecordedEvent(event.type) && !TakenByApplication(event)) pass.events.push_back(event);
     return true;
 }
 
@@ -73,7 +73,7 @@ void CDemoRecorder::EndEvents()
     const uint8_t* live = SDL_GetKeyState(&count);
     uint8_t now[SDLK_LAST] = {};
     std::memcpy(now, live, std::min<size_t>(SDLK_LAST, static_cast<size_t>(count)));
-    now[SCREENSHOT_KEY] = 0;
+    now[ScreenshotKey()] = 0;
     const uint8_t button = CInputSource::IsLButtonDown() ? 1 : 0;
     if (std::memcmp(now, held, sizeof held) == 0 && button == buttons) return;
     std::memcpy(held, now, sizeof held);

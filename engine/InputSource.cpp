@@ -1,8 +1,19 @@
 #include "InputSource.h"
 
-bool IsScreenshotKey(const SDL_Event& event)
+bool IsKeyEvent(const SDL_Event& event, SDLKey key)
 {
-    return (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && event.key.keysym.sym == SCREENSHOT_KEY;
+    return (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && event.key.keysym.sym == key;
+}
+
+bool IsFullScreenToggle(const SDL_Event& event)
+{
+    const SDLKey key = event.key.keysym.sym;
+    return event.type == SDL_KEYDOWN && (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
+}
+
+bool CInputSource::TakenByApplication(const SDL_Event& event) const
+{
+    return IsKeyEvent(event, screenshotKey) || IsFullScreenToggle(event);
 }
 
 bool CInputSource::PollEvent(SDL_Event& event)

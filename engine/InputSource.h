@@ -8,11 +8,12 @@
 
 class CGame;
 
-// The key that saves a screenshot. It is a live-only action the application takes in front of the
-// game: the game never sees it, a recording never holds it, a replay ignores it.
-const SDLKey SCREENSHOT_KEY = SDLK_F12;
-// Whether `event` presses or releases the screenshot key.
-bool IsScreenshotKey(const SDL_Event& event);
+// The key that saves a screenshot until the application is told another.
+const SDLKey DEFAULT_SCREENSHOT_KEY = SDLK_F12;
+// Whether `event` presses or releases `key`.
+bool IsKeyEvent(const SDL_Event& event, SDLKey key);
+// Whether `event` presses Alt+Enter, which toggles full screen.
+bool IsFullScreenToggle(const SDL_Event& event);
 
 class CInputSource
 {
@@ -32,6 +33,15 @@ public:
     virtual const uint8_t* KeyState() const;
     virtual bool IsLButtonDown() const;
 
+    // Whether the application takes `event` in front of the game: the screenshot key and Alt+Enter,
+    // live actions that the game never sees and a recording never holds.
+    virtual bool TakenByApplication(const SDL_Event& event) const;
+    void SetScreenshotKey(SDLKey key) { screenshotKey = key; }
+    SDLKey ScreenshotKey() const { return screenshotKey; }
+
     // The live source a game uses when the application chose none.
     static CInputSource& Live();
+
+private:
+    SDLKey screenshotKey = DEFAULT_SCREENSHOT_KEY;
 };

@@ -25,8 +25,7 @@ bool HasControlBytes(const uint8_t* data, size_t size)
 
 bool SameValues(const Settings& a, const Settings& b)
 {
-    return a.difficulty == b.difficulty && a.musicVolume == b.musicVolume && a.effectsVolume == b.effectsVolume &&
-           a.keyBindings == b.keyBindings;
+    return a.difficulty == b.difficulty && a.options == b.options && a.keyBindings == b.keyBindings;
 }
 
 bool EachActionHasANamedKeyOfItsOwn(const KeyBindings& keys)
@@ -56,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const SettingsReadResult result = ReadSettings(data, size);
     const Settings& s = result.settings;
     Require(s.difficulty >= 0 && s.difficulty < DIFFICULTY_COUNT);
-    Require(s.musicVolume >= 0 && s.musicVolume <= FULL_VOLUME);
-    Require(s.effectsVolume >= 0 && s.effectsVolume <= FULL_VOLUME);
+    Require(s.options.musicVolume >= 0 && s.options.musicVolume <= FULL_VOLUME);
+    Require(s.options.effectsVolume >= 0 && s.options.effectsVolume <= FULL_VOLUME);
     Require(EachActionHasANamedKeyOfItsOwn(s.keyBindings));
     const bool refused = size > SETTINGS_MAX_BYTES || HasControlBytes(data, size);
     Require(refused == !result.refusal.empty());

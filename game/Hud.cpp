@@ -16,6 +16,10 @@ void CMyGame::DrawMenu(CRenderer* renderer)
         helpScreen.Draw(renderer);
         return;
     }
+    if (showOptions) {
+        DrawOptions(renderer);
+        return;
+    }
     CSprite* const menu[] = {&startScreen, &easyButton,  &normalButton, &hardButton,    &level1Button,
                              &level2Button, &bonusButton, &helpButton,   &optionsButton, &recordsButton};
     for (CSprite* s : menu) s->Draw(renderer);

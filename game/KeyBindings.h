@@ -2,6 +2,7 @@
 // settings file. The rules ask for actions; only the bindings name keys. Header only, so that the
 // settings reader knows the actions without linking the game.
 #pragma once
+#include "InputSource.h"
 #include <SDL.h>
 #include <array>
 #include <cstdint>
@@ -15,20 +16,32 @@ enum Action
     ACTION_SHOTGUN,
     ACTION_PAUSE,
     ACTION_MENU,
+    // Taken by the application in front of the game: a replay never needs it.
+    ACTION_SCREENSHOT,
     ACTION_COUNT
 };
+
+// The actions the game itself takes, the first in Action: the ones whose keys a demo keeps.
+constexpr int GAME_ACTION_COUNT = ACTION_SCREENSHOT;
 
 struct ActionRow
 {
     // The setting of the action's key in the settings file.
     const char* setting;
     SDLKey defaultKey;
+    // Its name on the options screen.
+    const char* label;
 };
 
 // In the order of Action: the order of the key codes in a demo, too.
 constexpr ActionRow ACTIONS[ACTION_COUNT] = {
-    {"key_run", SDLK_w},     {"key_open_door", SDLK_e}, {"key_pistol", SDLK_2},
-    {"key_shotgun", SDLK_3}, {"key_pause", SDLK_SPACE}, {"key_menu", SDLK_F2},
+    {"key_run", SDLK_w, "RUN FORWARD"},
+    {"key_open_door", SDLK_e, "OPEN DOOR"},
+    {"key_pistol", SDLK_2, "PISTOL"},
+    {"key_shotgun", SDLK_3, "SHOTGUN"},
+    {"key_pause", SDLK_SPACE, "PAUSE"},
+    {"key_menu", SDLK_F2, "BACK TO MENU"},
+    {"key_screenshot", DEFAULT_SCREENSHOT_KEY, "SCREENSHOT"},
 };
 
 // The key of each action, indexed by Action; no two actions share a key.
@@ -41,10 +54,10 @@ inline KeyBindings DefaultKeyBindings()
     return keys;
 }
 
-// The bindings as a demo stores them: one key code per action, in the order of Action.
+// The bindings as a demo stores them: one key code per game action, in the order of Action.
 inline std::vector<uint16_t> KeyCodes(const KeyBindings& keys)
 {
-    return std::vector<uint16_t>(keys.begin(), keys.end());
+    return std::vector<uint16_t>(keys.begin(), keys.begin() + GAME_ACTION_COUNT);
 }
 
 // The bindings a demo was recorded with. A demo from before bindings were kept holds none, and
@@ -52,6 +65,6 @@ inline std::vector<uint16_t> KeyCodes(const KeyBindings& keys)
 inline KeyBindings KeyBindingsFromCodes(const std::vector<uint16_t>& codes)
 {
     KeyBindings keys = DefaultKeyBindings();
-    for (size_t a = 0; a < codes.size() && a < keys.size(); a++) keys[a] = static_cast<SDLKey>(codes[a]);
+    for (size_t a = 0; a < codes.size() && a < GAME_ACTION_COUNT; a++) keys[a] = static_cast<SDLKey>(codes[a]);
     return keys;
 }

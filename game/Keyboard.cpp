@@ -6,7 +6,8 @@
 void CMyGame::OnKeyDown(SDLKey key, SDLMod mod, uint16_t)
 {
     if (key == SDLK_F4 && (mod & KMOD_ALT)) StopGame();
-    for (int a = 0; a < ACTION_COUNT; a++)
+    if (IsMenuMode() && showOptions && TakeOptionsKey(key)) return;
+    for (int a = 0; a < GAME_ACTION_COUNT; a++)
         if (keyBindings[a] == key) OnAction(static_cast<Action>(a));
 }
 
@@ -34,6 +35,7 @@ void CMyGame::OnAction(Action action)
         shotgunSelected = true;
         break;
     case ACTION_RUN:
+    case ACTION_SCREENSHOT:
     case ACTION_COUNT:
         break;
     }

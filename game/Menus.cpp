@@ -13,6 +13,22 @@ struct HoverButton
     const char* highlighted;
 };
 
+// A picture is loaded only when it changes; the sprite's status says which one is loaded.
+template <size_t N>
+void Highlight(CMyGame& game, const HoverButton (&buttons)[N], float x, float y)
+{
+    for (const HoverButton& b : buttons) {
+        const bool on = b.sprite->HitTest(x, y);
+        if (on && b.sprite->GetStatus() != 1) {
+            game.LoadPicture(*b.sprite, b.highlighted);
+            b.sprite->SetStatus(1);
+        } else if (!on && b.sprite->GetStatus() == 1) {
+            game.LoadPicture(*b.sprite, b.normal);
+            b.sprite->SetStatus(0);
+        }
+    }
+}
+
 // The pictures of the easy, normal and hard buttons while each difficulty is chosen.
 const char* const DIFFICULTY_PICTURES[DIFFICULTY_COUNT][DIFFICULTY_COUNT] = {
     {"easyPress.bmp", "normalNorm.bmp", "hardNorm.bmp"},
@@ -42,6 +58,7 @@ void CMyGame::OnDisplayMenu()
     levelCompleted = false;
     hasShotgun = false;
     showHelp = false;
+    showOptions = false;
 
     healthBar.SetSize(130, 30);
     healthBar.SetPosition(215, 55);
@@ -60,9 +77,16 @@ void CMyGame::OnGameOver()
     music.Stop();
 }
 
-void CMyGame::OnMouseMove(uint16_t x, uint16_t y, int16_t, int16_t, bool, bool, bool)
+void CMyGame::OnMouseMove(uint16_t x, uint16_t y, int16_t, int16_t, bool left, bool, bool)
 {
-    if (IsMenuMode()) {
+    if (IsMenuMode() && showOptions) {
+        if (left) DragVolume(x, y);
+        const HoverButton buttons[] = {
+            {&defaultsButton, "defaultsNorm.bmp", "defaultsPress.bmp"},
+            {&backButton, "backNorm.bmp", "backPress.bmp"},
+        };
+        Highlight(*this, buttons, x, y);
+    } else if (IsMenuMode()) {
         HighlightMenuButtons(x, y);
     } else if (IsRunning()) {
         const CVector p = ScreenToFloor(x, y);
@@ -71,7 +95,6 @@ void CMyGame::OnMouseMove(uint16_t x, uint16_t y, int16_t, int16_t, bool, bool, 
     }
 }
 
-// A picture is loaded only when it changes; the sprite's status says which one is loaded.
 void CMyGame::HighlightMenuButtons(float x, float y)
 {
     const HoverButton buttons[] = {
@@ -82,27 +105,23 @@ void CMyGame::HighlightMenuButtons(float x, float y)
         {&optionsButton, "optionsNorm.bmp", "optionsPress.bmp"},
         {&recordsButton, "recordsNorm.bmp", "recordsPress.bmp"},
     };
-    for (const HoverButton& b : buttons) {
-        const bool on = b.sprite->HitTest(x, y);
-        if (on && b.sprite->GetStatus() != 1) {
-            LoadPicture(*b.sprite, b.highlighted);
-            b.sprite->SetStatus(1);
-        } else if (!on && b.sprite->GetStatus() == 1) {
-            LoadPicture(*b.sprite, b.normal);
-            b.sprite->SetStatus(0);
-        }
-    }
+    Highlight(*this, buttons, x, y);
 }
 
 void CMyGame::OnLButtonDown(uint16_t x, uint16_t y)
 {
     const float fx = x;
     const float fy = y;
-    if (IsMenuMode()) {
-        // The three steps run for every click, whatever the earlier ones did.
+    if (IsMenuMode() && showOptions) {
+        ClickOptions(fx, fy);
+    } else if (IsMenuMode()) {
+        // The steps run for every click, whatever the earlier ones did; the options open only from
+        // the menu itself, not through the help screen over it.
+        const bool opensOptions = !showHelp && optionsButton.HitTest(fx, fy);
         ChooseDifficulty(fx, fy);
         StartLevelUnder(fx, fy);
         ToggleHelp(fx, fy);
+        if (opensOptions) OpenOptions();
     }
     if (IsGameOverMode() && levelCompleted && mainMenuButton.HitTest(fx, fy)) NewGame();
 }

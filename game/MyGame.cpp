@@ -8,13 +8,18 @@ CMyGame::CMyGame()
     : score(0), level(0), shells(0), bullets(0), difficulty(0.0), hasBlueKey(false), hasRedKey(false),
       hasYellowKey(false), pistolSelected(false), shotgunSelected(false), hasShotgun(false),
       levelCompleted(false), bonusTrap(false), showHelp(false), startingDifficulty(NORMAL_DIFFICULTY),
-      keyBindings(DefaultKeyBindings()), levelAtOnce(0), sawTrackMinX(kSawTrackMinX), sawTrackMaxX(kSawTrackMaxX)
+      keyBindings(DefaultKeyBindings()), levelAtOnce(0), sawTrackMinX(kSawTrackMinX), sawTrackMaxX(kSawTrackMaxX),
+      showOptions(false), bindingAction(-1)
 {
 }
 
-void CMyGame::SetPlayerVolumes(int musicPercent, int effectsPercent)
+void CMyGame::SetPlayerOptions(const PlayerOptions& options)
 {
-    music.SetPlayerScale(musicPercent);
+    playerOptions = options;
+    const int effectsPercent = options.effectsVolume;
+    music.SetPlayerScale(options.musicVolume);
+    // The music that plays follows at once: the player hears the volume being set.
+    music.SetVolume(music.volume);
     CSound* const effects[] = {&pistolShotSound, &shotgunShotSound, &playerPainSound, &playerDeathSound,
                                &impBallSound, &impPainSound, &impDeathSound, &itemPickupSound,
                                &keyPickupSound, &shotgunPickupSound, &doorOpenSound};

@@ -17,6 +17,7 @@
 #include "Model.h"
 #include "ModelList.h"
 #include "ModelMd2.h"
+#include "PlayerOptions.h"
 #include "Sound.h"
 #include "Sprite.h"
 #include "TickPoses.h"
@@ -72,6 +73,14 @@ public:
     float sawTrackMinX;
     float sawTrackMaxX;
 
+    // Set with SetPlayerOptions before the window opens; the options screen changes them and then
+    // tells `optionsChanged`, which keeps them (with the key bindings).
+    PlayerOptions playerOptions;
+    std::function<void()> optionsChanged;
+    // The options screen is open over the menu; the action whose new key it waits for, if any.
+    bool showOptions;
+    int bindingAction;
+
     // Templates loaded once and cloned into the level, and the models used directly.
     CModelMd2 soldier;
     CModelMd2 soldierWeapon;
@@ -126,6 +135,11 @@ public:
     CSprite helpButton;
     CSprite optionsButton;
     CSprite recordsButton;
+    CSprite optionsScreen;
+    CSprite defaultsButton;
+    CSprite backButton;
+    CHealthBar musicBar;
+    CHealthBar effectsBar;
     CSprite helpScreen;
     CSprite statScreen;
     CSprite mainMenuButton;
@@ -194,8 +208,9 @@ public:
     void OnRButtonUp(uint16_t, uint16_t) override {}
     void OnMButtonDown(uint16_t, uint16_t) override {}
     void OnMButtonUp(uint16_t, uint16_t) override {}
-    // The player's music and effects volumes, 0..100, scaling every volume the game sets.
-    void SetPlayerVolumes(int musicPercent, int effectsPercent);
+    // The player's volumes (scaling every volume the game sets, a playing sound's at once) and
+    // window choices.
+    void SetPlayerOptions(const PlayerOptions& options);
     // Checksum.cpp
     void Checksum(CStateChecksum& sum) const override;
 
@@ -223,6 +238,16 @@ public:
     void ChooseDifficulty(float x, float y);
     void StartLevelUnder(float x, float y);
     void ToggleHelp(float x, float y);
+
+    // OptionsScreen.cpp
+    void OpenOptions();
+    void DrawOptions(CRenderer* renderer);
+    void ClickOptions(float x, float y);
+    void DragVolume(float x, float y);
+    // Whether the options screen took the key: it waits for one, or Escape closes it.
+    bool TakeOptionsKey(SDLKey key);
+    void BindKey(Action action, SDLKey key);
+    void ChangeOptions(const PlayerOptions& options);
 
     // LevelStart.cpp
     void EmptyLevelLists();

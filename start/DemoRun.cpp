@@ -102,27 +102,56 @@ private:
     std::string summary;
 };
 
-bool OpenScreen(CApplication& app, const Options& options)
+bool OpenScreen(CApplication& app, const Options& options, const Settings& settings)
 {
     // The loop needs a window and an OpenGL context: without them there is nothing to run.
     app.audio = !options.nosound;
+    app.SetWindowScale(options.scale ? options.scale : settings.options.windowScale);
     return OpenOnDisplay([&] {
-        return options.fullscreen ? app.OpenFullScreen(WINDOW_WIDTH, WINDOW_HEIGHT)
-                                  : app.OpenWindow(WINDOW_WIDTH, WINDOW_HEIGHT, CAPTION);
+        return options.fullscreen || settings.options.fullScreen ? app.OpenFullScreen(WINDOW_WIDTH, WINDOW_HEIGHT)
+                                                         : app.OpenWindow(WINDOW_WIDTH, WINDOW_HEIGHT, CAPTION);
     });
+}
+
+// Keeps `changed` as the player's settings, writing the file when its text changes.
+void KeepSettings(LoadedSettings& loaded, const std::string& settingsPath, const Settings& changed)
+{
+    const bool differs = SettingsText(changed) != SettingsText(loaded.settings);
+    loaded.settings = changed;
+    if (differs && loaded.writable) SaveSettings(settingsPath, loaded.settings);
 }
 
 // A live game plays at the player's volumes and keys and starts at the difficulty last chosen,
 // which is written back when the menu changes it. A recording starts at normal all the same: the
 // demo format has no difficulty, and every replay starts at normal. The keys go into the demo.
-void UsePlayerSettings(CMyGame& game, LoadedSettings& loaded, const std::string& settingsPath, bool recording)
+// The options screen's changes are kept, and reach the window: full screen and the screenshot key.
+void UsePlayerSettings(CApplication& app, CMyGame& game, LoadedSettings& loaded, const std::string& settingsPath,
+                       bool recording)
 {
-    game.SetPlayerVolumes(loaded.settings.musicVolume, loaded.settings.effectsVolume);
+    game.SetPlayerOptions(loaded.settings.options);
     game.keyBindings = loaded.settings.keyBindings;
     if (!recording) game.startingDifficulty = loaded.settings.difficulty;
     game.difficultyChosen = [&loaded, settingsPath](int chosen) {
-        loaded.settings.difficulty = chosen;
-        if (loaded.writable) SaveSettings(settingsPath, loaded.settings);
+        Settings changed = loaded.settings;
+        changed.difficulty = chosen;
+        KeepSettings(loaded, settingsPath, changed);
+    };
+    app.SetScreenshotKey(game.keyBindings[ACTION_SCREENSHOT]);
+    app.SetFullScreenListener([&loaded, &game, settingsPath](bool on) {
+        game.playerOptions.fullScreen = on;
+        Settings changed = loaded.settings;
+        changed.options.fullScreen = on;
+        KeepSettings(loaded, settingsPath, changed);
+    });
+    game.optionsChanged = [&app, &loaded, &game, settingsPath] {
+        app.SetScreenshotKey(game.keyBindings[ACTION_SCREENSHOT]);
+        Settings changed = loaded.settings;
+        changed.options = game.playerOptions;
+        changed.keyBindings = game.keyBindings;
+        KeepSettings(loaded, settingsPath, changed);
+        // The listener keeps the state the window really has.
+        if (game.playerOptions.fullScreen != app.IsFullScreen() && !app.ToggleFullScreen())
+            game.playerOptions.fullScreen = app.IsFullScreen();
     };
 }
 
@@ -147,7 +176,7 @@ int RunLive(const Options& options, const std::string& startDir)
     const std::string settingsPath = SettingsPath(options.config, startDir);
     LoadedSettings settings = LoadSettings(settingsPath);
     const std::string& path = options.record;
-    UsePlayerSettings(game, settings, settingsPath, !path.empty());
+    UsePlayerSettings(app, game, settings, settingsPath, !path.empty());
     UseLevelChoice(game, options, startDir);
     CSummarisingRecorder recorder(path, game);
     if (!path.empty()) {
@@ -163,7 +192,8 @@ int RunLive(const Options& options, const std::string& startDir)
         }
         app.SetInput(&recorder);
     }
-    if (!OpenScreen(app, options)) return 1;
+    if (!OpenScreen(app, options, settings.settings)) return 1;
+    game.playerOptions.fullScreen = app.IsFullScreen();
     app.Run(&game);
     recorder.Close();
     if (path.empty()) return 0;
@@ -190,6 +220,7 @@ int PlayDemo(const Options& options, const std::string& path, bool timed, const 
     app.SetFrameRate(options.frameRate);
     if (framesTimed) app.SetFrameTiming(&frameTimes);
     app.audio = !options.nosound;
+    app.SetWindowScale(options.scale ? options.scale : 1);
     app.seed = header.seed;
     app.SetInput(&player);
     app.SetFrameWait(!timed);

@@ -2,16 +2,18 @@
 #include "FrameTimes.h"
 #include "Difficulty.h"
 #include "LevelLayout.h"
+#include "Settings.h"
 #include <cstring>
 #include <optional>
 
 namespace {
 
-// The values --warp and --skill take, as they read on the command line.
+// The values --warp, --skill and --scale take, as they read on the command line.
 struct Choices
 {
     std::string warp;
     std::string skill;
+    std::string scale;
 };
 
 // One row per option: a flag sets a bool member, an option with a value fills a string member of
@@ -30,6 +32,7 @@ const OptionRow OPTION_TABLE[] = {
     {"data", "DIR", nullptr, &Options::dataDir, "read the game's pictures, models, sounds and levels from DIR"},
     {"config", "FILE", nullptr, &Options::config, "keep the settings in FILE, not ~/.config/rozizod/settings.cfg"},
     {"fullscreen", nullptr, &Options::fullscreen, nullptr, "play full screen instead of in a window"},
+    {"scale", "N", nullptr, nullptr, "open a window N times 900 x 700 (N from 1 to 4)", &Choices::scale},
     {"nosound", nullptr, &Options::nosound, nullptr, "play without sound (no audio device is opened)"},
     {"record", "FILE", nullptr, &Options::record, "play and record every pass into the demo FILE"},
     {"playdemo", "FILE", nullptr, &Options::playdemo, "replay the demo FILE at the game's pace"},
@@ -144,6 +147,11 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
         else result.options.*row->value = value;
     }
     Options& o = result.options;
+    if (!choices.scale.empty() && !ReadWindowScale(choices.scale, o.scale)) {
+        result.error = "option '--scale' needs a whole number from 1 to " + std::to_string(MAX_WINDOW_SCALE) +
+                       ", not " + Quoted(choices.scale);
+        return result;
+    }
     if (!o.fps.empty()) {
         const std::optional<int> rate = FrameRateNamed(o.fps);
         if (!rate) {

@@ -9,6 +9,8 @@ struct Options
     bool version = false;
     bool fullscreen = false;
     bool nosound = false;
+    // The window scale of this start, 1 to MAX_WINDOW_SCALE; 0: the one in the settings.
+    int scale = 0;
     // Folder holding the game's files; empty: look in the usual places.
     std::string dataDir;
     // The settings file, named relative to the folder the program starts in; empty: the usual one.

@@ -20,8 +20,8 @@ bool ReadDifficulty(const std::string& value, Settings& settings)
     return false;
 }
 
-// A whole number from 0 to FULL_VOLUME, digits only.
-bool ReadVolume(const std::string& value, int& volume)
+// A whole number from `least` to `most` (below 1000), digits only.
+bool ReadNumber(const std::string& value, int least, int most, int& result)
 {
     if (value.empty() || value.size() > 3) return false;
     int number = 0;
@@ -29,8 +29,20 @@ bool ReadVolume(const std::string& value, int& volume)
         if (c < '0' || c > '9') return false;
         number = number * 10 + (c - '0');
     }
-    if (number > FULL_VOLUME) return false;
-    volume = number;
+    if (number < least || number > most) return false;
+    result = number;
+    return true;
+}
+
+bool ReadVolume(const std::string& value, int& volume)
+{
+    return ReadNumber(value, 0, FULL_VOLUME, volume);
+}
+
+bool ReadOnOff(const std::string& value, bool& on)
+{
+    if (value != "on" && value != "off") return false;
+    on = value == "on";
     return true;
 }
 
@@ -62,16 +74,21 @@ struct SettingRow
 const SettingRow SETTING_TABLE[] = {
     {"difficulty", ReadDifficulty, [](const Settings& s) { return std::string(DIFFICULTY_LEVELS[s.difficulty].name); },
      "easy, normal or hard"},
-    {"music_volume", [](const std::string& v, Settings& s) { return ReadVolume(v, s.musicVolume); },
-     [](const Settings& s) { return std::to_string(s.musicVolume); }, "a whole number from 0 to 100"},
-    {"effects_volume", [](const std::string& v, Settings& s) { return ReadVolume(v, s.effectsVolume); },
-     [](const Settings& s) { return std::to_string(s.effectsVolume); }, "a whole number from 0 to 100"},
+    {"music_volume", [](const std::string& v, Settings& s) { return ReadVolume(v, s.options.musicVolume); },
+     [](const Settings& s) { return std::to_string(s.options.musicVolume); }, "a whole number from 0 to 100"},
+    {"effects_volume", [](const std::string& v, Settings& s) { return ReadVolume(v, s.options.effectsVolume); },
+     [](const Settings& s) { return std::to_string(s.options.effectsVolume); }, "a whole number from 0 to 100"},
+    {"fullscreen", [](const std::string& v, Settings& s) { return ReadOnOff(v, s.options.fullScreen); },
+     [](const Settings& s) { return std::string(s.options.fullScreen ? "on" : "off"); }, "on or off"},
+    {"scale", [](const std::string& v, Settings& s) { return ReadWindowScale(v, s.options.windowScale); },
+     [](const Settings& s) { return std::to_string(s.options.windowScale); }, "a whole number from 1 to 4"},
     {ACTIONS[ACTION_RUN].setting, ReadKey<ACTION_RUN>, WriteKey<ACTION_RUN>, KEY_EXPECTED},
     {ACTIONS[ACTION_OPEN_DOOR].setting, ReadKey<ACTION_OPEN_DOOR>, WriteKey<ACTION_OPEN_DOOR>, KEY_EXPECTED},
     {ACTIONS[ACTION_PISTOL].setting, ReadKey<ACTION_PISTOL>, WriteKey<ACTION_PISTOL>, KEY_EXPECTED},
     {ACTIONS[ACTION_SHOTGUN].setting, ReadKey<ACTION_SHOTGUN>, WriteKey<ACTION_SHOTGUN>, KEY_EXPECTED},
     {ACTIONS[ACTION_PAUSE].setting, ReadKey<ACTION_PAUSE>, WriteKey<ACTION_PAUSE>, KEY_EXPECTED},
     {ACTIONS[ACTION_MENU].setting, ReadKey<ACTION_MENU>, WriteKey<ACTION_MENU>, KEY_EXPECTED},
+    {ACTIONS[ACTION_SCREENSHOT].setting, ReadKey<ACTION_SCREENSHOT>, WriteKey<ACTION_SCREENSHOT>, KEY_EXPECTED},
 };
 
 const SettingRow* FindSetting(const std::string& name)
@@ -177,6 +194,11 @@ std::vector<std::string> SplitLines(const uint8_t* data, size_t size)
 }
 
 }  // namespace
+
+bool ReadWindowScale(const std::string& text, int& scale)
+{
+    return ReadNumber(text, 1, MAX_WINDOW_SCALE, scale);
+}
 
 std::string TooLargeRefusal()
 {

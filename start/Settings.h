@@ -8,6 +8,7 @@
 #pragma once
 #include "Difficulty.h"
 #include "KeyBindings.h"
+#include "PlayerOptions.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,15 +16,12 @@
 
 // The largest settings file read: a few hundred lines of settings and comments.
 constexpr size_t SETTINGS_MAX_BYTES = 64 * 1024;
-// The volume that plays the game's own sound levels unchanged.
-constexpr int FULL_VOLUME = 100;
 
 struct Settings
 {
     // An index into DIFFICULTY_LEVELS: the difficulty last chosen in the menu.
     int difficulty = NORMAL_DIFFICULTY;
-    int musicVolume = FULL_VOLUME;
-    int effectsVolume = FULL_VOLUME;
+    PlayerOptions options;
     // No two actions share a key: of two lines that bind one key, the later is not used.
     KeyBindings keyBindings = DefaultKeyBindings();
     // The file's lines as read (without their line ends), rewritten in place when saved.
@@ -42,6 +40,9 @@ struct SettingsReadResult
 };
 
 SettingsReadResult ReadSettings(const uint8_t* data, size_t size);
+
+// A window scale written in digits, from 1 to MAX_WINDOW_SCALE; false for anything else.
+bool ReadWindowScale(const std::string& text, int& scale);
 
 // The refusal of a file above SETTINGS_MAX_BYTES, for a caller that does not read such a file.
 std::string TooLargeRefusal();

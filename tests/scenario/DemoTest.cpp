@@ -82,9 +82,9 @@ protected:
             input.MovePointer(600, 500);
             input.PressKey(keys[ACTION_RUN]);
             Pass(20);
-            input.PressKey(SCREENSHOT_KEY);
+            input.PressKey(DEFAULT_SCREENSHOT_KEY);
             Pass(2);
-            input.ReleaseKey(SCREENSHOT_KEY);
+            input.ReleaseKey(DEFAULT_SCREENSHOT_KEY);
             Pass(18);
             input.MovePointer(300, 420);
             Pass(20);
@@ -201,8 +201,8 @@ TEST_F(DemoTest, TheScreenshotKeyReachesTheSaverButNotTheDemo)
     EXPECT_EQ(screenshots[0].height, app().height);
     const Demo demo = ReadBack();
     for (size_t i = 0; i < demo.passes.size(); i++) {
-        for (const SDL_Event& event : demo.passes[i].events) EXPECT_FALSE(IsScreenshotKey(event)) << "pass " << i;
-        for (uint16_t key : demo.passes[i].heldKeys) EXPECT_NE(key, SCREENSHOT_KEY) << "pass " << i;
+        for (const SDL_Event& event : demo.passes[i].events) EXPECT_FALSE(IsKeyEvent(event, DEFAULT_SCREENSHOT_KEY)) << "pass " << i;
+        for (uint16_t key : demo.passes[i].heldKeys) EXPECT_NE(key, DEFAULT_SCREENSHOT_KEY) << "pass " << i;
     }
 }
 

@@ -157,7 +157,10 @@ class PlayerSettingsMenuTest : public ScenarioTest
 TEST_F(PlayerSettingsMenuTest, StartsLitAtTheSettingsDifficultyAndPlaysAtTheirVolumes)
 {
     game->startingDifficulty = 2;
-    game->SetPlayerVolumes(40, 70);
+    PlayerOptions options;
+    options.musicVolume = 40;
+    options.effectsVolume = 70;
+    game->SetPlayerOptions(options);
     StdoutCapture capture;
     Start();
     const std::string log = capture.Take();

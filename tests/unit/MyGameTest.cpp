@@ -59,3 +59,42 @@ TEST(MyGameTest, DestructionFreesTheModelsOfEveryLevelList)
     }
     EXPECT_EQ(CountedModel::alive, 0);
 }
+
+// The options screen's keys, without a window: a key another action has moves to the chosen
+// action and that action takes the old key; Escape cancels a binding, and closes the screen when
+// none is waiting; a key the screen does not take goes on to the actions.
+TEST(MyGameTest, OptionsScreenKeysTable)
+{
+    struct Case
+    {
+        const char* name;
+        int waiting;
+        SDLKey key;
+        bool taken;
+        SDLKey run, openDoor;
+        bool stillOpen;
+        int changes;
+    };
+    const Case cases[] = {
+        {"a free key", ACTION_RUN, SDLK_z, true, SDLK_z, SDLK_e, true, 1},
+        {"the key of another action swaps", ACTION_RUN, SDLK_e, true, SDLK_e, SDLK_w, true, 1},
+        {"the action's own key", ACTION_RUN, SDLK_w, true, SDLK_w, SDLK_e, true, 1},
+        {"escape cancels the binding", ACTION_RUN, SDLK_ESCAPE, true, SDLK_w, SDLK_e, true, 0},
+        {"escape with none waiting closes", -1, SDLK_ESCAPE, true, SDLK_w, SDLK_e, false, 0},
+        {"another key with none waiting", -1, SDLK_e, false, SDLK_w, SDLK_e, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMyGame game;
+        int changes = 0;
+        game.optionsChanged = [&changes] { changes++; };
+        game.showOptions = true;
+        game.bindingAction = c.waiting;
+        EXPECT_EQ(game.TakeOptionsKey(c.key), c.taken);
+        EXPECT_EQ(game.keyBindings[ACTION_RUN], c.run);
+        EXPECT_EQ(game.keyBindings[ACTION_OPEN_DOOR], c.openDoor);
+        EXPECT_EQ(game.showOptions, c.stillOpen);
+        EXPECT_EQ(game.bindingAction, -1);
+        EXPECT_EQ(changes, c.changes);
+    }
+}

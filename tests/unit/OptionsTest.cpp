@@ -79,6 +79,10 @@ TEST(Options, RejectedCommandLinesSayWhyTable)
         {"error after good options", {"--fullscreen", "--data", "d", "--what"}, "unrecognized option '--what'"},
         {"demo option without its file", {"--timedemo"}, "option '--timedemo' requires an argument"},
         {"empty demo file", {"--record="}, "option '--record' requires an argument"},
+        {"scale above 4", {"--scale", "5"}, "option '--scale' needs a whole number from 1 to 4, not '5'"},
+        {"scale of halves", {"--scale=1.5"}, "option '--scale' needs a whole number from 1 to 4, not '1.5'"},
+        {"scale not a number", {"--scale", "big"}, "option '--scale' needs a whole number from 1 to 4, not 'big'"},
+        {"scale without its number", {"--scale"}, "option '--scale' requires an argument"},
         {"settings option without its file", {"--config"}, "option '--config' requires an argument"},
         {"record and replay", {"--record", "a.dem", "--playdemo=b.dem"},
          "options '--record', '--playdemo' and '--timedemo' exclude each other"},
@@ -112,7 +116,7 @@ TEST(Options, UsageNamesEveryOption)
     EXPECT_EQ(usage.rfind("Usage: rozizod [OPTION]...\n", 0), 0u) << usage;
     for (const char* option : {"--data DIR", "--config FILE", "--fullscreen", "--nosound", "--record FILE",
                                "--playdemo FILE", "--timedemo FILE", "--fps N|max", "--level FILE", "--warp N",
-                               "--skill NAME", "--help", "--version"})
+                               "--skill NAME", "--scale N", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
 }
@@ -139,6 +143,17 @@ TEST(Options, DemoOptionsTakeTheirFileTable)
         EXPECT_EQ(parsed.options.record, c.record);
         EXPECT_EQ(parsed.options.playdemo, c.playdemo);
         EXPECT_EQ(parsed.options.timedemo, c.timedemo);
+    }
+}
+
+TEST(Options, ScaleTakesAWholeNumberTable)
+{
+    const std::pair<std::vector<const char*>, int> cases[] = {
+        {{}, 0}, {{"--scale", "1"}, 1}, {{"--scale=4"}, 4}, {{"--scale", "3", "--scale", "2"}, 2}};
+    for (const auto& [args, scale] : cases) {
+        const ParsedOptions parsed = Parse(args);
+        ASSERT_TRUE(parsed.Ok()) << parsed.error;
+        EXPECT_EQ(parsed.options.scale, scale);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Settings.h"
 #include "SettingsFile.h"
 #include "TestSupport.h"
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,7 +47,7 @@ struct StartCase
 
 // The key lines of a file whose bindings are all defaults, in the order they are added.
 const std::string DEFAULT_KEY_LINES = "key_run = w\nkey_open_door = e\nkey_pistol = 2\nkey_shotgun = 3\n"
-                                      "key_pause = space\nkey_menu = f2\n";
+                                      "key_pause = space\nkey_menu = f2\nkey_screenshot = f12\n";
 
 const std::string HEADER =
     "# Rozizod settings: written by the game when a setting changes in its menu.\n"
@@ -96,8 +97,8 @@ TEST(Settings, FilesAtStartTable)
         const std::vector<std::string> log = Lines(capture.Take());
 
         EXPECT_EQ(loaded.settings.difficulty, c.difficulty);
-        EXPECT_EQ(loaded.settings.musicVolume, c.musicVolume);
-        EXPECT_EQ(loaded.settings.effectsVolume, c.effectsVolume);
+        EXPECT_EQ(loaded.settings.options.musicVolume, c.musicVolume);
+        EXPECT_EQ(loaded.settings.options.effectsVolume, c.effectsVolume);
         EXPECT_TRUE(loaded.writable);
         ASSERT_EQ(log.size(), c.log.size()) << capture.Take();
         for (size_t i = 0; i < log.size(); i++)
@@ -141,7 +142,9 @@ TEST(Settings, RewriteKeepsWhatItDoesNotKnowInPlace)
                                   "just words\n"
                                   "key.fire = mouse left  # in their syntax\n"
                                   "music_volume = 100\n"
-                                  "effects_volume = 100\n" +
+                                  "effects_volume = 100\n"
+                                  "fullscreen = off\n"
+                                  "scale = 1\n" +
                                   DEFAULT_KEY_LINES);
 
     // Written once more, the file stays as it is.
@@ -158,11 +161,39 @@ TEST(Settings, NewFileHasTheHeaderAndEverySetting)
 {
     Settings settings;
     settings.difficulty = 0;
-    settings.musicVolume = 35;
+    settings.options.musicVolume = 35;
     settings.keyBindings[ACTION_PAUSE] = SDLK_p;
+    settings.options.windowScale = 3;
     EXPECT_EQ(SettingsText(settings), HEADER + "difficulty = easy\nmusic_volume = 35\neffects_volume = 100\n"
+                                               "fullscreen = off\nscale = 3\n"
                                                "key_run = w\nkey_open_door = e\nkey_pistol = 2\nkey_shotgun = 3\n"
-                                               "key_pause = p\nkey_menu = f2\n");
+                                               "key_pause = p\nkey_menu = f2\nkey_screenshot = f12\n");
+}
+
+TEST(Settings, WindowSettingsTable)
+{
+    struct WindowCase
+    {
+        const char* content;
+        bool fullScreen;
+        int scale;
+        const char* problem;
+    };
+    const WindowCase cases[] = {
+        {"fullscreen = on\nscale = 4\n", true, 4, ""},
+        {"fullscreen = off\nscale = 1\n", false, 1, ""},
+        {"fullscreen = yes\n", false, 1, "line 1: fullscreen 'yes' is not on or off; fullscreen stays off"},
+        {"scale = 5\n", false, 1, "line 1: scale '5' is not a whole number from 1 to 4; scale stays 1"},
+        {"scale = 0\n", false, 1, "line 1: scale '0' is not a whole number from 1 to 4; scale stays 1"},
+        {"scale = 2\nscale = 1.5\n", false, 2, "line 2: scale '1.5' is not a whole number from 1 to 4; scale stays 2"},
+    };
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.content);
+        const SettingsReadResult r = ReadSettings(reinterpret_cast<const uint8_t*>(c.content), strlen(c.content));
+        EXPECT_EQ(r.settings.options.fullScreen, c.fullScreen);
+        EXPECT_EQ(r.settings.options.windowScale, c.scale);
+        EXPECT_EQ(r.problems, *c.problem ? std::vector<std::string>{c.problem} : std::vector<std::string>{});
+    }
 }
 
 struct KeyCase
@@ -178,30 +209,30 @@ struct KeyCase
 TEST(Settings, KeyLinesTable)
 {
     const KeyCase cases[] = {
-        {"no key lines", "difficulty = hard\n", {"w", "e", "2", "3", "space", "f2"}, {}},
+        {"no key lines", "difficulty = hard\n", {"w", "e", "2", "3", "space", "f2", "f12"}, {}},
         {"every key line",
          "key_run = up\nkey_open_door = return\nkey_pistol = kp_1\nkey_shotgun = f12\nkey_pause = p\n"
-         "key_menu = escape\n",
-         {"up", "return", "kp_1", "f12", "p", "escape"},
+         "key_menu = escape\nkey_screenshot = f11\n",
+         {"up", "return", "kp_1", "f12", "p", "escape", "f11"},
          {}},
         {"any case, any spacing", "key_run=Z\n  key_pause   =   Left_Ctrl  \r\n",
-         {"z", "e", "2", "3", "left_ctrl", "f2"},
+         {"z", "e", "2", "3", "left_ctrl", "f2", "f12"},
          {}},
-        {"the last of two lines for one action", "key_run = z\nkey_run = x\n", {"x", "e", "2", "3", "space", "f2"}, {}},
-        {"an unknown key name", "key_run = banana\nkey_pause = p\n", {"w", "e", "2", "3", "p", "f2"},
+        {"the last of two lines for one action", "key_run = z\nkey_run = x\n", {"x", "e", "2", "3", "space", "f2", "f12"}, {}},
+        {"an unknown key name", "key_run = banana\nkey_pause = p\n", {"w", "e", "2", "3", "p", "f2", "f12"},
          {"line 1: key_run 'banana' is not a key name (see rozizod(6)); key_run stays w"}},
-        {"a mouse button is no key", "key_shotgun = mouse_left\n", {"w", "e", "2", "3", "space", "f2"},
+        {"a mouse button is no key", "key_shotgun = mouse_left\n", {"w", "e", "2", "3", "space", "f2", "f12"},
          {"line 1: key_shotgun 'mouse_left' is not a key name (see rozizod(6)); key_shotgun stays 3"}},
-        {"no key name", "key_menu =\n", {"w", "e", "2", "3", "space", "f2"},
+        {"no key name", "key_menu =\n", {"w", "e", "2", "3", "space", "f2", "f12"},
          {"line 1: key_menu '' is not a key name (see rozizod(6)); key_menu stays f2"}},
         {"two lines bind one key: the later is not used", "key_run = z\nkey_pause = z\n",
-         {"z", "e", "2", "3", "space", "f2"},
+         {"z", "e", "2", "3", "space", "f2", "f12"},
          {"line 2: key_pause 'z' is the key of key_run already; key_pause stays space"}},
-        {"a line takes another action's default key", "key_run = e\n", {"w", "e", "2", "3", "space", "f2"},
+        {"a line takes another action's default key", "key_run = e\n", {"w", "e", "2", "3", "space", "f2", "f12"},
          {"line 1: key_run 'e' is the key of key_open_door already; key_run stays w"}},
-        {"two actions swap their keys", "key_run = e\nkey_open_door = w\n", {"e", "w", "2", "3", "space", "f2"}, {}},
+        {"two actions swap their keys", "key_run = e\nkey_open_door = w\n", {"e", "w", "2", "3", "space", "f2", "f12"}, {}},
         {"a key given back to its default's owner", "key_open_door = w\nkey_run = w\n",
-         {"w", "e", "2", "3", "space", "f2"},
+         {"w", "e", "2", "3", "space", "f2", "f12"},
          {"line 2: key_run 'w' is the key of key_open_door already; key_run stays w",
           "line 1: key_open_door 'w' is the key of key_run already; key_open_door stays e"}},
     };

@@ -15,6 +15,7 @@ Canvas LoadingScreen(const Fonts& fonts);
 Canvas StartScreen(const Fonts& fonts);
 Canvas HelpScreen(const Fonts& fonts);
 Canvas StatScreen(const Fonts& fonts);
+Canvas OptionsScreen(const Fonts& fonts);
 // A capsule-shaped button; `highlighted` is the selected or pointed-at look.
 Canvas MenuButton(const Fonts& fonts, const std::string& label, int width, int height, bool highlighted);
 

@@ -138,3 +138,39 @@ Canvas StatScreen(const Fonts& fonts)
     HazardStripes(canvas, Rect{36, float(height - 50), float(width - 36), float(height - 36)}, 12);
     return canvas;
 }
+
+// The options screen's fixed parts; the game draws the volume bars, the values, the keys and the
+// DEFAULTS and BACK buttons over them (rows in this picture's y, from the top).
+Canvas OptionsScreen(const Fonts& fonts)
+{
+    Canvas canvas(900, 700);
+    canvas.Fill(SteelShader(theme::kDarkSteel, 67u));
+    Vignette(canvas, 1.4f);
+    HazardStripes(canvas, Rect{0, 0, 900, 16}, 14);
+    HazardStripes(canvas, Rect{0, 684, 900, 700}, 14);
+    TextStyle title = Shadowed(theme::kEmber, 4);
+    title.glowRadius = 6;
+    title.glowColor = RgbaFromBytes(200, 40, 0);
+    DrawText(canvas, fonts.sans, "OPTIONS", 46, 450, 74, Align::Centre, title);
+
+    const TextStyle header = Shadowed(theme::kGold, 2);
+    const TextStyle label = Shadowed(theme::kLabel);
+    SunkenPanel(canvas, Rect{40, 100, 440, 580}, 6);
+    DrawText(canvas, fonts.condensed, "SOUND", 22, 64, 132, Align::Left, header);
+    DrawText(canvas, fonts.condensed, "MUSIC", 18, 64, 170, Align::Left, label);
+    DrawText(canvas, fonts.condensed, "EFFECTS", 18, 64, 250, Align::Left, label);
+    DrawText(canvas, fonts.condensed, "WINDOW", 22, 64, 340, Align::Left, header);
+    DrawText(canvas, fonts.condensed, "FULL SCREEN", 18, 64, 380, Align::Left, label);
+    DrawText(canvas, fonts.condensed, "SCALE", 18, 64, 450, Align::Left, label);
+    SunkenPanel(canvas, Rect{280, 354, 400, 392}, 10);
+    SunkenPanel(canvas, Rect{280, 424, 400, 462}, 10);
+    DrawText(canvas, fonts.condensed, "CLICK TO CHANGE. A NEW SCALE OPENS", 15, 64, 510, Align::Left, label);
+    DrawText(canvas, fonts.condensed, "AT THE NEXT START. ALT + ENTER ALSO", 15, 64, 532, Align::Left, label);
+    DrawText(canvas, fonts.condensed, "TOGGLES FULL SCREEN.", 15, 64, 554, Align::Left, label);
+
+    SunkenPanel(canvas, Rect{460, 100, 860, 580}, 6);
+    DrawText(canvas, fonts.condensed, "KEYS", 22, 484, 132, Align::Left, header);
+    DrawText(canvas, fonts.condensed, "CLICK AN ACTION, THEN PRESS ITS KEY.", 15, 484, 532, Align::Left, label);
+    DrawText(canvas, fonts.condensed, "ESCAPE CANCELS. ALT + F4 ALWAYS QUITS.", 15, 484, 554, Align::Left, label);
+    return canvas;
+}

@@ -1,0 +1,25 @@
+// What the player sets on the options screen besides the keys: none of it is part of the game's
+// state, so a replay plays the same whatever these are.
+#pragma once
+
+// The volume that plays the game's own sound levels unchanged.
+constexpr int FULL_VOLUME = 100;
+// The largest window scale: a window of 4 x 900 by 4 x 700 fills an 8K screen. Scales are whole
+// numbers, so that every pixel of the picture stays a square of the same size.
+constexpr int MAX_WINDOW_SCALE = 4;
+
+struct PlayerOptions
+{
+    // 0 to FULL_VOLUME, scaling every volume the game sets.
+    int musicVolume = FULL_VOLUME;
+    int effectsVolume = FULL_VOLUME;
+    bool fullScreen = false;
+    // The window scale the next start opens with.
+    int windowScale = 1;
+
+    bool operator==(const PlayerOptions& o) const
+    {
+        return musicVolume == o.musicVolume && effectsVolume == o.effectsVolume && fullScreen == o.fullScreen &&
+               windowScale == o.windowScale;
+    }
+};
