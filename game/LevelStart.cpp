@@ -51,6 +51,7 @@ void CMyGame::OnStartLevel(int newLevel)
     BuildRecords(newLevel, layout->levelFile);
     RebuildWallMap();
     PlaceFixedObjects(*layout);
+    StartLevelRun();
 }
 
 // A record that cannot be built is left out with a log line naming it; the others still build.

@@ -7,7 +7,7 @@ CMyGame::CMyGame()
     : score(0), level(0), shells(0), bullets(0), difficulty(0.0), hasBlueKey(false), hasRedKey(false),
       hasYellowKey(false), pistolSelected(false), shotgunSelected(false), hasShotgun(false),
       levelCompleted(false), bonusTrap(false), showHelp(false), startingDifficulty(NORMAL_DIFFICULTY),
-      keyBindings(DefaultKeyBindings())
+      keyBindings(DefaultKeyBindings()), levelTicks(0), levelStartScore(0), levelKills(0)
 {
 }
 

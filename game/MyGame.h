@@ -2,7 +2,8 @@
 // Assets.cpp (start-up loading), Menus.cpp (states and menu mouse), Keyboard.cpp (key commands),
 // LevelStart.cpp (building a level), Update.cpp (the tick and the order of its rules),
 // Rules*.cpp (the rules themselves), Scene.cpp (the 3D scene), Hud.cpp (the 2D overlay),
-// DamagedFiles.cpp (the needed files that failed to load) and Checksum.cpp (the state a demo replay
+// DamagedFiles.cpp (the needed files that failed to load), LevelRuns.cpp (the figures of a level
+// run for the records) and Checksum.cpp (the state a demo replay
 // compares).
 #pragma once
 #include "BlockMap.h"
@@ -13,6 +14,7 @@
 #include "HealthBar.h"
 #include "KeyBindings.h"
 #include "LevelFile.h"
+#include "LevelRun.h"
 #include "Model.h"
 #include "ModelList.h"
 #include "ModelMd2.h"
@@ -57,6 +59,17 @@ public:
     std::function<void(int)> difficultyChosen;
     // The key of each action: the player's settings in a live game, the demo's in a replay.
     KeyBindings keyBindings;
+    // Who hears of a level that ended (its exit reached or the player dead) and says which records
+    // the run beat; unset in a replay, which keeps no records.
+    std::function<RecordsBeaten(const LevelRun&)> levelEnded;
+
+    // The level in play, counted from its own start (LevelRuns.cpp): no part of the rules.
+    uint32_t levelTicks;
+    int levelStartScore;
+    int levelKills;
+    // The last level that ended and the records it beat, for the statistics screen.
+    LevelRun lastRun;
+    RecordsBeaten lastBeaten;
 
     // Templates loaded once and cloned into the level, and the models used directly.
     CModelMd2 soldier;
@@ -194,6 +207,12 @@ public:
     void ChooseDifficulty(float x, float y);
     void StartLevelUnder(float x, float y);
     void ToggleHelp(float x, float y);
+
+    // LevelRuns.cpp
+    void StartLevelRun();
+    void EndLevelRun(bool completed);
+    int DifficultyIndex() const;
+    void DrawRunFigures();
 
     // LevelStart.cpp
     void EmptyLevelLists();
