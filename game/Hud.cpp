@@ -16,8 +16,8 @@ void CMyGame::DrawMenu(CRenderer* renderer)
         helpScreen.Draw(renderer);
         return;
     }
-    CSprite* const menu[] = {&startScreen,  &easyButton,   &normalButton, &hardButton,
-                             &level1Button, &level2Button, &bonusButton,  &helpButton};
+    CSprite* const menu[] = {&startScreen, &easyButton,  &normalButton, &hardButton,    &level1Button,
+                             &level2Button, &bonusButton, &helpButton,   &optionsButton, &recordsButton};
     for (CSprite* s : menu) s->Draw(renderer);
     DrawDamagedFilesNotice();
 }

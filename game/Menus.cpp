@@ -77,6 +77,8 @@ void CMyGame::HighlightMenuButtons(float x, float y)
         {&level2Button, "level2Norm.bmp", "level2Press.bmp"},
         {&bonusButton, "bonusNorm.bmp", "bonusPress.bmp"},
         {&helpButton, "helpNorm.bmp", "helpPress.bmp"},
+        {&optionsButton, "optionsNorm.bmp", "optionsPress.bmp"},
+        {&recordsButton, "recordsNorm.bmp", "recordsPress.bmp"},
     };
     for (const HoverButton& b : buttons) {
         const bool on = b.sprite->HitTest(x, y);

@@ -123,6 +123,8 @@ public:
     CSprite level2Button;
     CSprite bonusButton;
     CSprite helpButton;
+    CSprite optionsButton;
+    CSprite recordsButton;
     CSprite helpScreen;
     CSprite statScreen;
     CSprite mainMenuButton;
