@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "MyGame.h"
 #include <cstdio>
+#include <vector>
 
 std::string GameTimeText(uint32_t ticks)
 {
@@ -50,4 +51,57 @@ void CMyGame::EndLevelRun(bool completed)
     lastRun.kills = levelKills;
     LogLine(LevelRunSummary(lastRun));
     lastBeaten = levelEnded ? levelEnded(lastRun) : RecordsBeaten();
+}
+
+namespace
+{
+// The run's figures go on one line between the statistics picture (from y 130 up) and the HUD.
+const int FIGURES_Y = 106;
+const int FIGURES_SIZE = 20;
+const char* const NEW_RECORD = "NEW RECORD";
+const char* const GAP = "    ";
+
+struct Piece
+{
+    std::string text;
+    CColor colour;
+};
+} // namespace
+
+// Each piece with a black shadow, readable over the scene. The font's size and colour come back as
+// they were: the big counter draws at the size the frame before left.
+void CMyGame::DrawRunFigures()
+{
+    const int size = font.size;
+    const CColor previous = font.color;
+    const struct
+    {
+        const char* label;
+        std::string value;
+        bool beaten;
+    } figures[] = {
+        {"SCORE ", std::to_string(lastRun.score), lastBeaten.score},
+        {"TIME ", GameTimeText(lastRun.ticks), lastBeaten.fastest},
+        {"KILLS ", std::to_string(lastRun.kills), lastBeaten.kills},
+    };
+    std::vector<Piece> pieces;
+    for (const auto& f : figures) {
+        if (!pieces.empty()) pieces.push_back({GAP, CColor::White()});
+        pieces.push_back({f.label, HeadingOrange()});
+        pieces.push_back({f.value, CColor::White()});
+        if (f.beaten) pieces.push_back({std::string(" ") + NEW_RECORD, CColor::Yellow()});
+    }
+    size_t length = 0;
+    for (const Piece& p : pieces) length += p.text.size();
+    font.SetSize(FIGURES_SIZE);
+    int x = (width - static_cast<int>(length) * FIGURES_SIZE / 2) / 2;
+    for (const Piece& p : pieces) {
+        font.SetColor(CColor::Black());
+        font.DrawText(x + 2, FIGURES_Y - 2, p.text);
+        font.SetColor(p.colour);
+        font.DrawText(x, FIGURES_Y, p.text);
+        x += static_cast<int>(p.text.size()) * FIGURES_SIZE / 2;
+    }
+    font.SetSize(size);
+    font.SetColor(previous);
 }

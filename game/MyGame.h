@@ -295,6 +295,12 @@ public:
     void DrawFittedLine(const std::string& text, int largest, const CColor& colour, bool centred, int y);
 };
 
+// The orange of the menu panel's headings, for texts drawn beside the game's pictures.
+inline CColor HeadingOrange()
+{
+    return CColor(255, 140, 40);
+}
+
 // Menus.cpp: the picture of difficulty `button` (an index into DIFFICULTY_LEVELS) while
 // difficulty `chosen` is lit.
 const char* DifficultyButtonPicture(int chosen, int button);

@@ -205,6 +205,26 @@ TEST_F(RecordRunTest, TheRecordsOfABonusRunAndTheirDemo)
     ASSERT_TRUE(std::filesystem::exists(demo));
     EXPECT_EQ(std::filesystem::exists(folder + "/records/bonus-normal-score.dem"), entry.bestScore > 0);
 
+    // The statistics screen says which records the run beat: "NEW RECORD" in yellow on the line of
+    // figures under the picture, gone when the same screen shows a run that beat none.
+    const auto yellowUnderThePicture = [this] {
+        Pass();
+        const std::vector<uint8_t> frame = ReadFrame();
+        int count = 0;
+        for (int y = 102; y < 126; y++)
+            for (int x = 0; x < 900; x++) {
+                const uint8_t* p = &frame[(static_cast<size_t>(y) * 900 + x) * 4];
+                count += p[0] > 220 && p[1] > 220 && p[2] < 60;
+            }
+        return count;
+    };
+    const int withRecords = yellowUnderThePicture();
+    const RecordsBeaten beaten = game->lastBeaten;
+    game->lastBeaten = RecordsBeaten();
+    const int without = yellowUnderThePicture();
+    game->lastBeaten = beaten;
+    EXPECT_GT(withRecords, without + 200) << withRecords << " yellow pixels with records, " << without << " without";
+
     const std::string records = FileText(folder + "/records.cfg");
     const std::string expected = LevelRunSummary(game->lastRun);
     for (const char* mode : {"--playdemo", "--timedemo"}) {

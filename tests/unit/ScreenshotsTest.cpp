@@ -169,3 +169,4 @@ TEST(Screenshots, AFolderThatCannotBeMadeLogsOneLine)
     EXPECT_NE(log.find(": " + file + " is not a folder\n"), std::string::npos) << log;
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1);
 }
+
