@@ -160,6 +160,7 @@ void CApplication::RunPass()
     if (ticks) UpdateTick();
     DrawOverlay();
     if (screenshotWanted) SaveScreenshot();
+    if (screenshotNotices) ShowScreenshotNotice(screenshotNotices());
     Input().EndPass(*game, ticks);
 }
 
@@ -211,7 +212,12 @@ void CApplication::DrawOverlay()
 void CApplication::SaveScreenshot()
 {
     screenshotWanted = false;
-    if (screenshotSaver) game->ShowNotice(screenshotSaver(ReadFrame(width, height)));
+    if (screenshotSaver) ShowScreenshotNotice(screenshotSaver(ReadFrame(width, height)));
+}
+
+void CApplication::ShowScreenshotNotice(const std::string& notice)
+{
+    if (!notice.empty()) game->ShowNotice(notice);
 }
 
 void CApplication::WaitForFrameSlot()

@@ -51,9 +51,11 @@ public:
     // When set, Run measures every pass (ending it with glFinish) and every tick into `times`.
     void SetTiming(CPassTimes* times) { timing = times; }
     // What the screenshot key does with the frame its pass drew, read back before the swap: `save`
-    // keeps it and returns the notice the game shows. Without one (a replay) the key does nothing;
-    // either way the game never sees it.
+    // keeps it and returns the notice the game shows (empty: none yet). Without one (a replay) the
+    // key does nothing; either way the game never sees it.
     void SetScreenshotSaver(std::function<std::string(const RgbImage&)> save) { screenshotSaver = std::move(save); }
+    // Asked once a pass for the notice of a screenshot saved away from the pass (empty: none).
+    void SetScreenshotNotices(std::function<std::string()> take) { screenshotNotices = std::move(take); }
 
     // The loop's pieces, public so that tests can step a game pass by pass without the frame wait.
     // Begin: stores the game, sizes it, initialises it and zeroes the clocks.
@@ -75,6 +77,7 @@ private:
     bool frameWait;
     CPassTimes* timing;
     std::function<std::string(const RgbImage&)> screenshotSaver;
+    std::function<std::string()> screenshotNotices;
     // Whether the screenshot key was pressed among this pass's events.
     bool screenshotWanted;
 
@@ -90,5 +93,6 @@ private:
     void UpdateTick();
     void DrawOverlay();
     void SaveScreenshot();
+    void ShowScreenshotNotice(const std::string& notice);
     void WaitForFrameSlot();
 };

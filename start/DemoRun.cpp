@@ -6,7 +6,7 @@
 #include "Log.h"
 #include "MyGame.h"
 #include "RecordKeeper.h"
-#include "Screenshots.h"
+#include "ScreenshotWriter.h"
 #include "SettingsFile.h"
 #include <cstdio>
 #include <cstring>
@@ -136,7 +136,12 @@ void KeepRecords(CMyGame& game, CRecordKeeper& keeper, CSummarisingRecorder& rec
 int RunLive(const Options& options, const std::string& startDir)
 {
     CApplication app;
-    app.SetScreenshotSaver(SaveScreenshot);
+    CScreenshotWriter screenshots;
+    app.SetScreenshotSaver([&screenshots](const RgbImage& frame) {
+        screenshots.Queue(frame);
+        return std::string();
+    });
+    app.SetScreenshotNotices([&screenshots] { return screenshots.TakeNotice(); });
     CMyGame game;
     const std::string settingsPath = SettingsPath(options.config, startDir);
     LoadedSettings settings = LoadSettings(settingsPath);
