@@ -182,6 +182,7 @@ void CApplication::RunPass()
     passTicked = ticks;
     DrawOverlay();
     if (screenshotWanted) SaveScreenshot();
+    if (screenshotNotices) ShowScreenshotNotice(screenshotNotices());
     Input().EndPass(*game, ticks);
 }
 
@@ -262,7 +263,12 @@ void CApplication::DrawOverlay()
 void CApplication::SaveScreenshot()
 {
     screenshotWanted = false;
-    if (screenshotSaver) game->ShowNotice(screenshotSaver(ReadFrame(width, height)));
+    if (screenshotSaver) ShowScreenshotNotice(screenshotSaver(ReadFrame(width, height)));
+}
+
+void CApplication::ShowScreenshotNotice(const std::string& notice)
+{
+    if (!notice.empty()) game->ShowNotice(notice);
 }
 
 void CApplication::WaitForFrameSlot()

@@ -63,8 +63,8 @@ public:
     // When set, Run records the instant of every buffer swap into `times`.
     void SetFrameTiming(CFrameTimes* times) { frameTiming = times; }
     // What the screenshot key does with the frame its pass drew, read back before the swap: `save`
-    // keeps it and returns the notice the game shows. Without one (a replay) the key does nothing;
-    // either way the game never sees it.
+    // keeps it and returns the notice the game shows (empty: none yet). Without one (a replay) the
+    // key does nothing; either way the game never sees it.
     void SetScreenshotSaver(std::function<std::string(const RgbImage&)> save) { screenshotSaver = std::move(save); }
     // The key that saves a screenshot (DEFAULT_SCREENSHOT_KEY until told); the input source learns it too.
     void SetScreenshotKey(SDLKey key);
@@ -73,6 +73,8 @@ public:
     bool ToggleFullScreen();
     bool IsFullScreen() const { return screen && (screen->flags & SDL_FULLSCREEN); }
     void SetFullScreenListener(std::function<void(bool)> changed) { fullScreenChanged = std::move(changed); }
+    // Asked once a pass for the notice of a screenshot saved away from the pass (empty: none).
+    void SetScreenshotNotices(std::function<std::string()> take) { screenshotNotices = std::move(take); }
 
     // The loop's pieces, public so that tests can step a game pass by pass without the frame wait.
     // Begin: stores the game, sizes it, initialises it and zeroes the clocks.
@@ -98,6 +100,7 @@ private:
     bool frameWait;
     CPassTimes* timing;
     std::function<std::string(const RgbImage&)> screenshotSaver;
+    std::function<std::string()> screenshotNotices;
     // Whether the screenshot key was pressed among this pass's events.
     bool screenshotWanted;
     int frameRate;
@@ -127,6 +130,7 @@ private:
     void UpdateTick();
     void DrawOverlay();
     void SaveScreenshot();
+    void ShowScreenshotNotice(const std::string& notice);
     void WaitForFrameSlot();
     void Swap();
     bool DrawsBetweenTicks() const;

@@ -274,6 +274,7 @@ std::vector<uint8_t> EncodeDemoHeader(const DemoHeader& h)
     const size_t bindings = std::min(h.keyBindings.size(), DEMO_MAX_BINDINGS);
     Put8(out, static_cast<uint32_t>(bindings));
     for (size_t i = 0; i < bindings; i++) Put16(out, h.keyBindings[i]);
+    Put8(out, h.difficulty);
     Put32(out, h.passCount);
     Put32(out, h.passBytes);
     return out;
@@ -344,6 +345,7 @@ DemoReadResult ReadDemo(const ByteSpan& file)
         }
         for (uint8_t i = 0; i < bindings && !c.Short(); i++) demo.header.keyBindings.push_back(c.U16());
     }
+    if (version >= DEMO_FIRST_DIFFICULTY_VERSION) demo.header.difficulty = c.U8();
     demo.header.passCount = c.U32();
     demo.header.passBytes = c.U32();
     if (c.Short()) {

@@ -11,13 +11,17 @@
 #include <vector>
 
 const uint8_t DEMO_MAGIC[4] = {'R', 'Z', 'D', 'M'};
-// The version written; version 1 (no key bindings in the header) is still read.
-const uint16_t DEMO_FORMAT_VERSION = 2;
+// The version written; versions 1 (no key bindings in the header) and 2 (no starting difficulty)
+// are still read.
+const uint16_t DEMO_FORMAT_VERSION = 3;
 const uint16_t DEMO_FIRST_BINDINGS_VERSION = 2;
+const uint16_t DEMO_FIRST_DIFFICULTY_VERSION = 3;
+// The starting difficulty of a file without one: the game's normal.
+const uint8_t DEMO_DEFAULT_DIFFICULTY = 1;
 // Magic, format version, the length of the game version text, window size, seed, the number of
-// key bindings, pass count and the length of the pass data: everything but the game version text
-// and the key codes.
-const size_t DEMO_FIXED_HEADER_BYTES = 4 + 2 + 1 + 2 + 2 + 4 + 1 + 4 + 4;
+// key bindings, the starting difficulty, pass count and the length of the pass data: everything
+// but the game version text and the key codes.
+const size_t DEMO_FIXED_HEADER_BYTES = 4 + 2 + 1 + 2 + 2 + 4 + 1 + 1 + 4 + 4;
 const size_t DEMO_EVENT_BYTES = 10;
 // A checksum of the game state follows every pass that completes this many ticks.
 const uint32_t DEMO_CHECKSUM_TICKS = 30;
@@ -39,6 +43,8 @@ struct DemoHeader
     // The key code bound to each of the game's actions, in the game's order, each below SDLK_LAST
     // and no two alike. Empty in a version-1 file: the game's default keys.
     std::vector<uint16_t> keyBindings;
+    // The difficulty the game starts at, as the game numbers its difficulties.
+    uint8_t difficulty = DEMO_DEFAULT_DIFFICULTY;
     uint32_t passCount = 0;
     uint32_t passBytes = 0;   // the bytes of pass records after the header
 };

@@ -21,7 +21,7 @@ std::string ShortReason(int error)
 } // namespace
 
 CDemoRecorder::CDemoRecorder()
-    : file(-1), countsAt(0), held{}, buttons(0), ticks(0), failed(false), error(0)
+    : file(-1), countsAt(0), held{}, buttons(0), ticks(0), failed(false), error(0), keeping(false), keptMax(0)
 {
 }
 
@@ -51,6 +51,39 @@ bool CDemoRecorder::Open(const std::string& filePath, const DemoHeader& start)
     Close();
     ::unlink(path.c_str());
     return false;
+}
+
+void CDemoRecorder::KeepInMemory(const DemoHeader& start, size_t maxBytes)
+{
+    keeping = true;
+    keptHeader = start;
+    keptHeader.passCount = 0;
+    keptHeader.passBytes = 0;
+    keptPasses.clear();
+    keptMax = maxBytes;
+}
+
+std::string CDemoRecorder::KeptDemo() const
+{
+    if (!keeping) return std::string();
+    const std::vector<uint8_t> head = EncodeDemoHeader(keptHeader);
+    std::string demo(head.begin(), head.end());
+    demo.append(keptPasses.begin(), keptPasses.end());
+    return demo;
+}
+
+void CDemoRecorder::Keep(const std::vector<uint8_t>& bytes)
+{
+    if (keptHeader.passCount == DEMO_MAX_PASSES || keptPasses.size() + bytes.size() > keptMax) {
+        keeping = false;
+        std::vector<uint8_t>().swap(keptPasses);
+        LogLine("demo in memory: the game's input passed " + std::to_string(keptMax >> 20) +
+                " MB, so it is no longer kept; a record set from here on has no demo");
+        return;
+    }
+    keptPasses.insert(keptPasses.end(), bytes.begin(), bytes.end());
+    keptHeader.passCount++;
+    keptHeader.passBytes = static_cast<uint32_t>(keptPasses.size());
 }
 
 void CDemoRecorder::Close()
@@ -92,9 +125,11 @@ void CDemoRecorder::EndPass(CGame& game, bool ticked)
         game.Checksum(sum);
         pass.checksum = DemoChecksum{ticks, sum.Values()};
     }
-    if (file >= 0 && !failed) {
-        std::vector<uint8_t> bytes;
-        EncodeDemoPass(pass, bytes);
+    const bool writing = file >= 0 && !failed;
+    std::vector<uint8_t> bytes;
+    if (writing || keeping) EncodeDemoPass(pass, bytes);
+    if (keeping) Keep(bytes);
+    if (writing) {
         if (header.passCount == DEMO_MAX_PASSES || End() + bytes.size() > DEMO_MAX_FILE_BYTES) {
             Stop(game, "the demo is full", "the demo is full");
         } else if (const int failure = Append(bytes)) {

@@ -4,6 +4,8 @@
 // the pass ends. The header's counts are brought up to date after every pass, so the file is a
 // complete demo of what was played even when the program ends abruptly. A write that fails (a full
 // disk) stops the recording: the file is cut back to the last whole pass, and the game shows why.
+// It can also keep the demo in memory, with or without a file: a live game is recorded in the
+// background so that the run that sets a record can be saved as its proof.
 #pragma once
 #include "DemoFile.h"
 #include "InputSource.h"
@@ -22,6 +24,11 @@ public:
     bool Open(const std::string& path, const DemoHeader& header);
     // Closes the file, which holds its counts already; the destructor does it too.
     void Close();
+    // Keeps the demo in memory from the next pass on, as long as it stays within `maxBytes` and
+    // DEMO_MAX_PASSES; past that it is dropped with one log line, and no more is kept.
+    void KeepInMemory(const DemoHeader& header, size_t maxBytes);
+    // The demo kept in memory as the bytes of a file, with the passes so far; empty when none is.
+    std::string KeptDemo() const;
 
     bool PollEvent(SDL_Event& event) override;
     void EndEvents() override;
@@ -44,6 +51,7 @@ private:
     size_t End() const { return countsAt + 8 + header.passBytes; }
     void CutBackToLastPass();
     void Stop(CGame& game, const std::string& logged, const std::string& shown);
+    void Keep(const std::vector<uint8_t>& bytes);
 
     int file;
     std::string path;
@@ -55,4 +63,9 @@ private:
     uint32_t ticks;
     bool failed;
     int error;
+    // The demo kept in memory: its header, counts up to date, and its pass records.
+    bool keeping;
+    DemoHeader keptHeader;
+    std::vector<uint8_t> keptPasses;
+    size_t keptMax;
 };

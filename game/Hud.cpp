@@ -168,6 +168,7 @@ void CMyGame::DrawPauseAndGameOver(CRenderer* renderer)
     if (levelCompleted) {
         statScreen.Draw(renderer);
         mainMenuButton.Draw(renderer);
+        DrawRunFigures();
         return;
     }
     font.SetSize(48);
@@ -190,7 +191,7 @@ void CMyGame::DrawNotice()
 void CMyGame::DrawDamagedFilesNotice()
 {
     const std::string text = DamagedFilesNotice();
-    if (!text.empty()) DrawFittedLine(text, 22, CColor(255, 140, 40), true, 56);
+    if (!text.empty()) DrawFittedLine(text, 22, HeadingOrange(), true, 56);
 }
 
 // One line at `y`, at most `largest` in size and smaller when it would not fit; from the left

@@ -57,6 +57,7 @@ void CMyGame::OnStartLevel(int newLevel)
     PlaceFixedObjects(*layout);
     sawTrackMinX = layout->sawTrackMinX;
     sawTrackMaxX = layout->sawTrackMaxX;
+    StartLevelRun();
 }
 
 // A record that cannot be built is left out with a log line naming it; the others still build.

@@ -3,7 +3,8 @@
 // LevelStart.cpp (building a level), Motion.cpp (frames between ticks), Update.cpp (the tick and
 // the order of its rules),
 // Rules*.cpp (the rules themselves), Scene.cpp (the 3D scene), Hud.cpp (the 2D overlay),
-// DamagedFiles.cpp (the needed files that failed to load) and Checksum.cpp (the state a demo replay
+// DamagedFiles.cpp (the needed files that failed to load), LevelRuns.cpp (the figures of a level
+// run for the records) and Checksum.cpp (the state a demo replay
 // compares).
 #pragma once
 #include "BlockMap.h"
@@ -14,6 +15,7 @@
 #include "HealthBar.h"
 #include "KeyBindings.h"
 #include "LevelFile.h"
+#include "LevelRun.h"
 #include "Model.h"
 #include "ModelList.h"
 #include "ModelMd2.h"
@@ -80,6 +82,18 @@ public:
     // The options screen is open over the menu; the action whose new key it waits for, if any.
     bool showOptions;
     int bindingAction;
+
+    // Who hears of a level that ended (its exit reached or the player dead) and says which records
+    // the run beat; unset in a replay, which keeps no records.
+    std::function<RecordsBeaten(const LevelRun&)> levelEnded;
+
+    // The level in play, counted from its own start (LevelRuns.cpp): no part of the rules.
+    uint32_t levelTicks;
+    int levelStartScore;
+    int levelKills;
+    // The last level that ended and the records it beat, for the statistics screen.
+    LevelRun lastRun;
+    RecordsBeaten lastBeaten;
 
     // Templates loaded once and cloned into the level, and the models used directly.
     CModelMd2 soldier;
@@ -249,6 +263,12 @@ public:
     void BindKey(Action action, SDLKey key);
     void ChangeOptions(const PlayerOptions& options);
 
+    // LevelRuns.cpp
+    void StartLevelRun();
+    void EndLevelRun(bool completed);
+    int DifficultyIndex() const;
+    void DrawRunFigures();
+
     // LevelStart.cpp
     void EmptyLevelLists();
     void SetStartingAmmunition(int level);
@@ -327,6 +347,12 @@ public:
     void DrawDamagedFilesNotice();
     void DrawFittedLine(const std::string& text, int largest, const CColor& colour, bool centred, int y);
 };
+
+// The orange of the menu panel's headings, for texts drawn beside the game's pictures.
+inline CColor HeadingOrange()
+{
+    return CColor(255, 140, 40);
+}
 
 // Menus.cpp: the picture of difficulty `button` (an index into DIFFICULTY_LEVELS) while
 // difficulty `chosen` is lit.

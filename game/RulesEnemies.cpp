@@ -232,5 +232,6 @@ void CMyGame::ShotHitsImp(CModel* shot, CModel* imp)
         // Replaces the immediate mark: the corpse stays while the dying animation plays.
         imp->Delete(CORPSE_MS);
         score += KILL_SCORE;
+        levelKills++;
     }
 }

@@ -50,12 +50,14 @@ void CMyGame::PlayerDeathAndExitRule()
     }
     // The game is over: this tick has no exit to reach.
     if (soldier.GetStatus() == DYING && soldier.AnimationFinished()) {
+        EndLevelRun(false);
         GameOver();
         return;
     }
     // A dying avatar that slides onto the exit before its death ends still completes the level.
     if (!soldier.HitTest(&levelExit)) return;
     levelCompleted = true;
+    EndLevelRun(true);
     // Level 1 leads into level 2 unless level 2 cannot start: then it ends as level 2 would.
     if (level == 1 && !RefuseDamagedLevel(2)) {
         level = 2;

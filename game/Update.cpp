@@ -5,6 +5,7 @@
 void CMyGame::OnUpdate()
 {
     if (IsMenuMode() || IsGameOverMode()) return;
+    levelTicks++;
     AdvanceWorld(GetTime());
 
     PlayerControlRule();

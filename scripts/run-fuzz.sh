@@ -23,6 +23,7 @@ md2             262144   # a model of hundreds of key frames
 level_file       65536   # some 3,600 short records, 30 times the largest level
 demo             65536   # some 2,000 passes of input with checksums, a minute of play
 settings         66560   # just past the 64 KB cap of a settings file, to reach the refusal
+records          66560   # just past the 64 KB cap of a records file, to reach the refusal
 "
 
 seconds=${FUZZ_SECONDS:-60}

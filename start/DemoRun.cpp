@@ -6,7 +6,8 @@
 #include "Display.h"
 #include "Log.h"
 #include "MyGame.h"
-#include "Screenshots.h"
+#include "RecordKeeper.h"
+#include "ScreenshotWriter.h"
 #include "SettingsFile.h"
 #include <cstdio>
 #include <cstring>
@@ -78,12 +79,13 @@ std::string FrameSummary(const std::string& path, const FrameTimeSummary& f, dou
 }
 
 // Keeps the summary line of the last pass the file holds: the game goes on after its recording
-// stopped, and the line describes the demo, as its replay will.
+// stopped, and the line describes the demo, as its replay will. Each recorded pass goes to the
+// keeper of the records, which saves the demo of a run that set one.
 class CSummarisingRecorder : public CDemoRecorder
 {
 public:
-    CSummarisingRecorder(const std::string& demoPath, const CMyGame& recorded)
-        : path(demoPath), game(recorded), summary(DemoSummary(demoPath, 0, recorded))
+    CSummarisingRecorder(const std::string& demoPath, const CMyGame& recorded, CRecordKeeper& recordKeeper)
+        : path(demoPath), game(recorded), keeper(recordKeeper), summary(DemoSummary(demoPath, 0, recorded))
     {
     }
 
@@ -92,6 +94,7 @@ public:
         const uint32_t before = Passes();
         CDemoRecorder::EndPass(current, ticked);
         if (Passes() != before) summary = DemoSummary(path, Passes(), game);
+        keeper.PassRecorded(*this);
     }
 
     const std::string& Summary() const { return summary; }
@@ -99,6 +102,7 @@ public:
 private:
     std::string path;
     const CMyGame& game;
+    CRecordKeeper& keeper;
     std::string summary;
 };
 
@@ -122,9 +126,10 @@ void KeepSettings(LoadedSettings& loaded, const std::string& settingsPath, const
 }
 
 // A live game plays at the player's volumes and keys and starts at the difficulty last chosen,
-// which is written back when the menu changes it. A recording starts at normal all the same: the
-// demo format has no difficulty, and every replay starts at normal. The keys go into the demo.
-// The options screen's changes are kept, and reach the window: full screen and the screenshot key.
+// which is written back when the menu changes it. A --record recording starts at normal all the
+// same, so that it plays the same whatever the recording player's settings. The keys and the
+// starting difficulty go into the demo. The options screen's changes are kept, and reach the
+// window: full screen and the screenshot key.
 void UsePlayerSettings(CApplication& app, CMyGame& game, LoadedSettings& loaded, const std::string& settingsPath,
                        bool recording)
 {
@@ -165,33 +170,50 @@ void UseLevelChoice(CMyGame& game, const Options& options, const std::string& st
     else if (options.warp || !options.level.empty()) game.startingDifficulty = NORMAL_DIFFICULTY;
 }
 
+// The game keeps the player's records: each level that ends updates the table, and the game is
+// recorded in memory from its first pass so that a record's run can be saved as a demo.
+void KeepRecords(CMyGame& game, CRecordKeeper& keeper, CSummarisingRecorder& recorder, const DemoHeader& header)
+{
+    if (!keeper.Keeping()) return;
+    game.levelEnded = [&keeper](const LevelRun& run) { return keeper.LevelEnded(run); };
+    recorder.KeepInMemory(header, RECORD_DEMO_MAX_BYTES);
+}
+
 // Plays live; with a demo name, every pass goes into that demo. The screenshot key saves a
-// screenshot here only: a replay writes no player file.
+// screenshot and the records are kept here only: a replay writes no player file.
 int RunLive(const Options& options, const std::string& startDir)
 {
     CApplication app;
     app.SetFrameRate(options.frameRate);
-    app.SetScreenshotSaver(SaveScreenshot);
+    CScreenshotWriter screenshots;
+    app.SetScreenshotSaver([&screenshots](const RgbImage& frame) {
+        screenshots.Queue(frame);
+        return std::string();
+    });
+    app.SetScreenshotNotices([&screenshots] { return screenshots.TakeNotice(); });
     CMyGame game;
     const std::string settingsPath = SettingsPath(options.config, startDir);
     LoadedSettings settings = LoadSettings(settingsPath);
     const std::string& path = options.record;
     UsePlayerSettings(app, game, settings, settingsPath, !path.empty());
     UseLevelChoice(game, options, startDir);
-    CSummarisingRecorder recorder(path, game);
-    if (!path.empty()) {
-        DemoHeader header;
-        header.gameVersion = VersionText();
-        header.width = WINDOW_WIDTH;
-        header.height = WINDOW_HEIGHT;
-        header.seed = app.seed;
-        header.keyBindings = KeyCodes(game.keyBindings);
-        if (!recorder.Open(Resolve(path, startDir), header)) {
-            Say("demo " + path + ": cannot create the file (" + std::strerror(recorder.Error()) + ")");
-            return 1;
-        }
-        app.SetInput(&recorder);
+    // A game that starts at a level skips the menu, which no demo can replay: it keeps no records.
+    const bool startsAtMenu = !game.levelAtOnce && game.levelFileAtOnce.empty();
+    CRecordKeeper keeper(startsAtMenu ? RecordsPath() : std::string());
+    CSummarisingRecorder recorder(path, game, keeper);
+    DemoHeader header;
+    header.gameVersion = VersionText();
+    header.width = WINDOW_WIDTH;
+    header.height = WINDOW_HEIGHT;
+    header.seed = app.seed;
+    header.keyBindings = KeyCodes(game.keyBindings);
+    header.difficulty = static_cast<uint8_t>(game.startingDifficulty);
+    KeepRecords(game, keeper, recorder, header);
+    if (!path.empty() && !recorder.Open(Resolve(path, startDir), header)) {
+        Say("demo " + path + ": cannot create the file (" + std::strerror(recorder.Error()) + ")");
+        return 1;
     }
+    if (!path.empty() || keeper.Keeping()) app.SetInput(&recorder);
     if (!OpenScreen(app, options, settings.settings)) return 1;
     game.playerOptions.fullScreen = app.IsFullScreen();
     app.Run(&game);
@@ -203,16 +225,23 @@ int RunLive(const Options& options, const std::string& startDir)
 
 // Replays the demo `path` in a window of its recorded size: at 30 passes per second, or with
 // `timed` as fast as it goes, printing the timing figures as well. A replay reads and writes no
-// player file: it plays at the game's own volumes, from the normal difficulty it was recorded at,
+// player file: it plays at the game's own volumes, from the difficulty it was recorded at (a
+// --record demo or an older file: normal),
 // and reads the keys through the bindings it was recorded with.
 int PlayDemo(const Options& options, const std::string& path, bool timed, const std::string& startDir)
 {
     std::optional<Demo> demo = LoadDemo(path, Resolve(path, startDir));
     if (!demo) return 1;
+    if (demo->header.difficulty >= DIFFICULTY_COUNT) {
+        Say("demo " + path + ": the starting difficulty " + std::to_string(demo->header.difficulty) +
+            " is not one of the game's " + std::to_string(DIFFICULTY_COUNT));
+        return 1;
+    }
     CApplication app;
     CMyGame game;
     const DemoHeader header = demo->header;
     game.keyBindings = KeyBindingsFromCodes(header.keyBindings);
+    game.startingDifficulty = header.difficulty;
     CDemoPlayer player(std::move(*demo));
     CPassTimes times;
     CFrameTimes frameTimes;

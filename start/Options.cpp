@@ -175,6 +175,9 @@ std::string UsageText()
         else left += "  ";
         text += left + row.help + "\n";
     }
+    text += "\nFiles: settings in ~/.config/rozizod/settings.cfg; records and the demos that prove them in\n"
+            "~/.local/share/rozizod/records.cfg and records/; screenshots (F12) in $XDG_PICTURES_DIR/rozizod/\n"
+            "or ~/.local/share/rozizod/screenshots/ (XDG_CONFIG_HOME and XDG_DATA_HOME move them).\n";
     return text;
 }
 

@@ -7,9 +7,11 @@
 #include "Autopilot.h"
 #include "DemoRecorder.h"
 #include "LevelLayout.h"
+#include "RecordKeeper.h"
 #include "Scenario.h"
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 namespace
@@ -92,49 +94,150 @@ protected:
         // The level-1 exit starts level 2 at once; the other exits end the game.
         return level == 1 ? game->level == 2 : game->levelCompleted && game->IsGameOverMode();
     }
+
+    DemoHeader HeaderFor(const PlayRun& run)
+    {
+        DemoHeader header;
+        header.gameVersion = "autopilot";
+        header.width = static_cast<uint16_t>(app().width);
+        header.height = static_cast<uint16_t>(app().height);
+        header.seed = SeedFor(run);
+        header.keyBindings = KeyCodes(game->keyBindings);
+        return header;
+    }
+
+    // From the menu to the level's exit with `recorder` as the input, which passes the autopilot's
+    // real X input on to the game.
+    void PlayThrough(const PlayRun& run, CDemoRecorder& recorder)
+    {
+        const int level = run.level;
+        app().SetInput(&recorder);
+        std::srand(SeedFor(run));
+        Start();
+        XInput input;
+        Click(input, DIFFICULTY_BUTTONS[run.difficulty]);
+        Click(input, LEVEL_BUTTONS[level - 1]);
+        ASSERT_TRUE(game->IsRunning() && game->level == level) << "the menu did not start the level";
+        ASSERT_EQ(game->difficulty, DIFFICULTY_FACTORS[run.difficulty]);
+        // The autopilot aims through the scene's matrices: one pass draws the level first.
+        Pass();
+        Autopilot pilot(*game, input);
+        int passes = 0;
+        while (!Finished(level) && game->soldier.GetStatus() == 0 &&
+               passes < TIME_LIMIT_SECONDS * PASSES_PER_SECOND) {
+            pilot.Step();
+            Pass();
+            passes++;
+        }
+        recorder.Close();
+        std::cout << DemoName(run) << " after " << passes / PASSES_PER_SECOND << " s of play, lowest health "
+                  << pilot.LowestHealth() << ", " << pilot.Kills() << " imps killed, " << recorder.Passes()
+                  << " passes recorded:\n";
+        for (const std::string& line : pilot.Log()) std::cout << "  " << line << "\n";
+        EXPECT_TRUE(Finished(level)) << "the level was not finished";
+        EXPECT_GT(pilot.LowestHealth(), 0) << "the player died";
+        if (level == 3) {
+            const CDoor* doors[DOOR_COUNT] = {&game->blueDoor, &game->yellowDoor, &game->redDoor};
+            const int shown = BonusPickLayout(run.trapPick).shownDoor;
+            EXPECT_EQ(doors[shown]->GetStatus(), 1) << "the trap's door was not opened";
+        }
+    }
 };
+
+class RecordRunTest : public PlaythroughTest
+{
+};
+
+// Hands every recorded pass to the keeper of the records, as a live game's recorder does.
+class CPassKeeper : public CDemoRecorder
+{
+public:
+    explicit CPassKeeper(CRecordKeeper& recordKeeper) : keeper(recordKeeper) {}
+    void EndPass(CGame& game, bool ticked) override
+    {
+        CDemoRecorder::EndPass(game, ticked);
+        keeper.PassRecorded(*this);
+    }
+
+private:
+    CRecordKeeper& keeper;
+};
+
+RecordsReadResult ReadRecordsText(const std::string& text)
+{
+    return ReadRecords(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
 
 TEST_P(PlaythroughTest, TheAutopilotFinishesTheLevelAlive)
 {
     const PlayRun& run = GetParam();
-    const int level = run.level;
-    DemoHeader header;
-    header.gameVersion = "autopilot";
-    header.width = static_cast<uint16_t>(app().width);
-    header.height = static_cast<uint16_t>(app().height);
-    header.seed = SeedFor(run);
-    header.keyBindings = KeyCodes(game->keyBindings);
+    const DemoHeader header = HeaderFor(run);
     CDemoRecorder recorder;
     ASSERT_TRUE(recorder.Open(DemoPath(run), header)) << DemoPath(run);
-    app().SetInput(&recorder);
-    std::srand(header.seed);
-    Start();
-    XInput input;
-    Click(input, DIFFICULTY_BUTTONS[run.difficulty]);
-    Click(input, LEVEL_BUTTONS[level - 1]);
-    ASSERT_TRUE(game->IsRunning() && game->level == level) << "the menu did not start the level";
-    ASSERT_EQ(game->difficulty, DIFFICULTY_FACTORS[run.difficulty]);
-    // The autopilot aims through the scene's matrices: one pass draws the level first.
-    Pass();
-    Autopilot pilot(*game, input);
-    int passes = 0;
-    while (!Finished(level) && game->soldier.GetStatus() == 0 && passes < TIME_LIMIT_SECONDS * PASSES_PER_SECOND) {
-        pilot.Step();
-        Pass();
-        passes++;
-    }
-    recorder.Close();
-    std::cout << DemoName(run) << " after " << passes / PASSES_PER_SECOND << " s of play, lowest health "
-              << pilot.LowestHealth() << ", " << pilot.Kills() << " imps killed, " << recorder.Passes()
-              << " passes recorded:\n";
-    for (const std::string& line : pilot.Log()) std::cout << "  " << line << "\n";
-    EXPECT_TRUE(Finished(level)) << "the level was not finished";
-    EXPECT_GT(pilot.LowestHealth(), 0) << "the player died";
+    PlayThrough(run, recorder);
     EXPECT_FALSE(recorder.Failed());
-    if (level == 3) {
-        const CDoor* doors[DOOR_COUNT] = {&game->blueDoor, &game->yellowDoor, &game->redDoor};
-        const int shown = BonusPickLayout(run.trapPick).shownDoor;
-        EXPECT_EQ(doors[shown]->GetStatus(), 1) << "the trap's door was not opened";
+}
+
+// A bonus run played with the player's records kept, as a live game keeps them: the table is
+// written with the run's figures, and the run's demo, saved beside it, replays through the real
+// binary to the same time and score; neither replay mode touches the records.
+TEST_F(RecordRunTest, TheRecordsOfABonusRunAndTheirDemo)
+{
+    TempDir data;
+    ScopedEnvironment dataHome("XDG_DATA_HOME", data.Path().c_str());
+    const PlayRun run{3, 0, NORMAL};
+    CRecordKeeper keeper(RecordsPath());
+    game->levelEnded = [&keeper](const LevelRun& ended) { return keeper.LevelEnded(ended); };
+    CPassKeeper recorder(keeper);
+    recorder.KeepInMemory(HeaderFor(run), RECORD_DEMO_MAX_BYTES);
+    PlayThrough(run, recorder);
+
+    const std::string folder = data.File("rozizod");
+    const RecordsReadResult table = ReadRecordsText(FileText(folder + "/records.cfg"));
+    ASSERT_EQ(table.refusal, "");
+    const RecordEntry& entry = table.table.At(3, NORMAL);
+    EXPECT_EQ(entry.completions, 1);
+    EXPECT_EQ(entry.fastestTicks, game->lastRun.ticks);
+    EXPECT_EQ(entry.bestScore, game->lastRun.score);
+    EXPECT_GT(entry.fastestTicks, 0u);
+    EXPECT_TRUE(game->lastBeaten.fastest);
+    const std::string demo = folder + "/records/bonus-normal-fastest.dem";
+    ASSERT_TRUE(std::filesystem::exists(demo));
+    EXPECT_EQ(std::filesystem::exists(folder + "/records/bonus-normal-score.dem"), entry.bestScore > 0);
+
+    // The statistics screen says which records the run beat: "NEW RECORD" in yellow on the line of
+    // figures under the picture, gone when the same screen shows a run that beat none.
+    const auto yellowUnderThePicture = [this] {
+        Pass();
+        const std::vector<uint8_t> frame = ReadFrame();
+        int count = 0;
+        for (int y = 102; y < 126; y++)
+            for (int x = 0; x < 900; x++) {
+                const uint8_t* p = &frame[(static_cast<size_t>(y) * 900 + x) * 4];
+                count += p[0] > 220 && p[1] > 220 && p[2] < 60;
+            }
+        return count;
+    };
+    const int withRecords = yellowUnderThePicture();
+    const RecordsBeaten beaten = game->lastBeaten;
+    game->lastBeaten = RecordsBeaten();
+    const int without = yellowUnderThePicture();
+    game->lastBeaten = beaten;
+    EXPECT_GT(withRecords, without + 200) << withRecords << " yellow pixels with records, " << without << " without";
+
+    const std::string records = FileText(folder + "/records.cfg");
+    const std::string expected = LevelRunSummary(game->lastRun);
+    for (const char* mode : {"--playdemo", "--timedemo"}) {
+        SCOPED_TRACE(mode);
+        const std::string log = data.File("replay.log");
+        const std::string command = "cd " + std::string(RUNTIME_DATA_DIR) + " && XDG_DATA_HOME=" + data.Path() +
+                                    " " + ROZIZOD_BINARY + " --nosound " + mode + " " + demo + " > " + log + " 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << FileText(log);
+        EXPECT_NE(FileText(log).find("\n" + expected + "\n"), std::string::npos) << expected << "\n" << FileText(log);
+        EXPECT_EQ(FileText(folder + "/records.cfg"), records) << "a replay writes no record";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder + "/records"),
+                                std::filesystem::directory_iterator()),
+                  entry.bestScore > 0 ? 2 : 1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -89,4 +90,19 @@ std::string StdoutCapture::Take()
     active = false;
     std::fflush(stdout);
     return testing::internal::GetCapturedStdout();
+}
+
+TmpfsMount::TmpfsMount(const std::string& dir, const std::string& options)
+    : path(dir), mounted(geteuid() == 0 && mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) == 0)
+{
+}
+
+TmpfsMount::~TmpfsMount()
+{
+    if (mounted) umount2(path.c_str(), MNT_DETACH);
+}
+
+bool TmpfsMount::RemountReadOnly()
+{
+    return mount("tmpfs", path.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }

@@ -66,3 +66,21 @@ public:
 private:
     bool active;
 };
+
+// A tmpfs mounted on a folder of its own until destruction; Mounted() is false when the system
+// refused (no root).
+class TmpfsMount
+{
+public:
+    TmpfsMount(const std::string& dir, const std::string& options);
+    ~TmpfsMount();
+    TmpfsMount(const TmpfsMount&) = delete;
+    TmpfsMount& operator=(const TmpfsMount&) = delete;
+
+    bool Mounted() const { return mounted; }
+    bool RemountReadOnly();
+
+private:
+    std::string path;
+    bool mounted;
+};

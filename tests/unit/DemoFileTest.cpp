@@ -61,6 +61,7 @@ Demo SampleDemo()
     demo.header.height = 700;
     demo.header.seed = 0xDEADBEEF;
     demo.header.keyBindings = {SDLK_z, SDLK_e, SDLK_2, SDLK_3, SDLK_p, SDLK_F2};
+    demo.header.difficulty = 2;
     DemoPass first;
     SDL_Event active = Plain(SDL_ACTIVEEVENT);
     active.active.gain = 1;
@@ -107,7 +108,8 @@ void Put32(std::vector<uint8_t>& bytes, size_t at, uint32_t v)
 
 // Offsets in SampleDemo's file (a one-letter game version, six key bindings).
 const size_t BINDINGS_AT = 16;
-const size_t PASS_COUNT_AT = BINDINGS_AT + 1 + 6 * 2;
+const size_t DIFFICULTY_AT = BINDINGS_AT + 1 + 6 * 2;
+const size_t PASS_COUNT_AT = DIFFICULTY_AT + 1;
 const size_t PASS_BYTES_AT = PASS_COUNT_AT + 4;
 const size_t FIRST_PASS_AT = PASS_BYTES_AT + 4;
 const size_t FIRST_EVENT_AT = FIRST_PASS_AT + 3;
@@ -127,6 +129,8 @@ TEST(DemoFile, WhatTheEncodersWriteTheReaderGivesBack)
     EXPECT_EQ(d.header.height, 700);
     EXPECT_EQ(d.header.seed, 0xDEADBEEF);
     EXPECT_EQ(d.header.keyBindings, sample.header.keyBindings);
+    EXPECT_EQ(file[DIFFICULTY_AT], 2);
+    EXPECT_EQ(d.header.difficulty, 2);
     EXPECT_EQ(d.header.passCount, 3u);
     ASSERT_EQ(d.passes.size(), 3u);
     const std::vector<SDL_Event>& in = sample.passes[0].events;
@@ -191,8 +195,8 @@ TEST(DemoFile, BrokenAndHostileFilesAreRefusedTable)
         {"empty", [](auto& b) { b.clear(); }, "the file is empty"},
         {"wrong magic", [](auto& b) { b[3] = 'X'; }, "not a demo file (no RZDM mark at its start)"},
         {"shorter than the magic", [](auto& b) { b.resize(3); }, "not a demo file (no RZDM mark at its start)"},
-        {"version 0", [](auto& b) { b[4] = 0; }, "format version 0, this program reads versions 1 to 2"},
-        {"a later version", [](auto& b) { b[4] = 3; }, "format version 3, this program reads versions 1 to 2"},
+        {"version 0", [](auto& b) { b[4] = 0; }, "format version 0, this program reads versions 1 to 3"},
+        {"a later version", [](auto& b) { b[4] = 4; }, "format version 4, this program reads versions 1 to 3"},
         {"truncated header", [](auto& b) { b.resize(PASS_COUNT_AT + 2); }, "the file ends inside its header"},
         {"version text past the end", [](auto& b) { b.resize(7); b[6] = 200; }, "the file ends inside its header"},
         {"empty window", [](auto& b) { b[8] = b[9] = 0; }, "the window size 0x700 is empty"},
@@ -247,6 +251,19 @@ TEST(DemoFile, BrokenAndHostileFilesAreRefusedTable)
     }
 }
 
+// A version-2 file is a version-3 file without the starting difficulty: it starts at the default.
+TEST(DemoFile, AVersion2FileReadsWithTheDefaultDifficulty)
+{
+    std::vector<uint8_t> file = Encode(SampleDemo());
+    file.erase(file.begin() + DIFFICULTY_AT);
+    file[4] = 2;
+    const DemoReadResult r = Read(file);
+    ASSERT_TRUE(r.demo) << r.reason;
+    EXPECT_EQ(r.demo->header.difficulty, DEMO_DEFAULT_DIFFICULTY);
+    EXPECT_EQ(r.demo->header.keyBindings, SampleDemo().header.keyBindings);
+    EXPECT_EQ(r.demo->passes.size(), 3u);
+}
+
 // A version-1 file is a version-2 file without the count of key bindings: it reads as a demo
 // with none, which the game plays with its default keys.
 TEST(DemoFile, AVersion1FileReadsWithoutKeyBindings)
@@ -255,7 +272,7 @@ TEST(DemoFile, AVersion1FileReadsWithoutKeyBindings)
     sample.header.keyBindings.clear();
     std::vector<uint8_t> file = Encode(sample);
     ASSERT_EQ(file[BINDINGS_AT], 0);
-    file.erase(file.begin() + BINDINGS_AT);
+    file.erase(file.begin() + BINDINGS_AT, file.begin() + BINDINGS_AT + 2);
     file[4] = 1;
     const DemoReadResult r = Read(file);
     ASSERT_TRUE(r.demo) << r.reason;

@@ -28,30 +28,6 @@ size_t EntriesIn(const std::string& dir)
     return count;
 }
 
-// A tmpfs mounted on a folder of its own until destruction; Mounted() is false when the system
-// refused (no root).
-class TmpfsMount
-{
-public:
-    TmpfsMount(const std::string& dir, const std::string& options)
-        : path(dir), mounted(geteuid() == 0 && mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) == 0)
-    {
-    }
-    ~TmpfsMount()
-    {
-        if (mounted) umount2(path.c_str(), MNT_DETACH);
-    }
-    TmpfsMount(const TmpfsMount&) = delete;
-    TmpfsMount& operator=(const TmpfsMount&) = delete;
-
-    bool Mounted() const { return mounted; }
-    bool RemountReadOnly() { return mount("tmpfs", path.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
-
-private:
-    std::string path;
-    bool mounted;
-};
-
 struct FolderCase
 {
     const char* name;

@@ -2,12 +2,15 @@
 // the PNG bytes decoded again, and a save into an XDG folder made of a regular file.
 #include "FrameGrab.h"
 #include "PlayerFiles.h"
+#include "ScreenshotWriter.h"
 #include "Screenshots.h"
 #include "TestSupport.h"
 #include <stb/stb_image.h>
 #include <filesystem>
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -168,4 +171,37 @@ TEST(Screenshots, AFolderThatCannotBeMadeLogsOneLine)
     EXPECT_EQ(log.rfind("screenshot " + file + "/rozizod/screenshots/rozizod-", 0), 0u) << log;
     EXPECT_NE(log.find(": " + file + " is not a folder\n"), std::string::npos) << log;
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1);
+}
+
+
+// Frames handed to the writer are saved on its thread, each with its log line; the save leaves its
+// notice for the game thread, and the writer saves every waiting frame before it goes.
+TEST(Screenshots, TheWriterSavesEveryFrameOffTheCaller)
+{
+    TempDir dir;
+    const ScopedEnvironment pictures("XDG_PICTURES_DIR", nullptr);
+    const ScopedEnvironment data("XDG_DATA_HOME", dir.Path().c_str());
+    RgbImage image;
+    image.width = 300;
+    image.height = 200;
+    image.pixels.assign(300 * 200 * 3, 90);
+    StdoutCapture capture;
+    std::string notice;
+    {
+        CScreenshotWriter writer;
+        EXPECT_EQ(writer.TakeNotice(), "") << "nothing saved yet";
+        for (int i = 0; i < 3; i++) writer.Queue(image);
+        for (int i = 0; i < 500 && notice.empty(); i++) {
+            notice = writer.TakeNotice();
+            if (notice.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    EXPECT_EQ(notice, "screenshot saved");
+    const std::string log = capture.Take();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.File("rozizod/screenshots")))
+        names.push_back(entry.path().string());
+    ASSERT_EQ(names.size(), 3u) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
+    for (const std::string& name : names) EXPECT_NE(log.find("screenshot " + name + ": saved\n"), std::string::npos);
 }

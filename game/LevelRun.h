@@ -1,0 +1,38 @@
+// How a level ended: what the game hands to whoever keeps the player's records when the player
+// reaches its exit or dies in it. Header only, so that the records reader knows it without the game.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The levels a record is kept for: 1, 2 and the bonus level (3).
+constexpr int RECORD_LEVELS = 3;
+// The update ticks of one second of game time (the application's 30 passes per second).
+constexpr uint32_t TICKS_PER_SECOND = 30;
+
+struct LevelRun
+{
+    int level = 1;        // 1, 2 or 3 (the bonus level)
+    int difficulty = 1;   // an index into DIFFICULTY_LEVELS
+    bool completed = false;
+    // Counted from the level's own start: a level 2 entered through level 1's exit starts there.
+    uint32_t ticks = 0;
+    int score = 0;
+    int kills = 0;
+};
+
+// Which records a run beat.
+struct RecordsBeaten
+{
+    bool score = false;
+    bool fastest = false;
+    bool kills = false;
+
+    bool Any() const { return score || fastest || kills; }
+};
+
+// LevelRuns.cpp. Game time as the player reads it: "M:SS.hh" (minutes, seconds, hundredths) for
+// `ticks` update ticks.
+std::string GameTimeText(uint32_t ticks);
+// The log line of a run that ended: "level 1 (normal) completed in 0:41.13 (1234 ticks), score 230,
+// 5 imps killed"; a lost run says "lost after".
+std::string LevelRunSummary(const LevelRun& run);

@@ -1,0 +1,63 @@
+// The player's records: for each level and difficulty the best score, the fastest completion, the
+// most imps killed, and how many runs were completed and lost. The rules that turn a run into new
+// records, and reading and writing the table as the text of records.cfg, are plain functions
+// (RecordsFile.h reads and writes the file). The text is described in docs/records-format.md.
+#pragma once
+#include "Difficulty.h"
+#include "LevelRun.h"
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The largest records file read: nine lines and some comments.
+constexpr size_t RECORDS_MAX_BYTES = 64 * 1024;
+
+struct RecordEntry
+{
+    int bestScore = 0;
+    // 0 while the level was never completed at this difficulty.
+    uint32_t fastestTicks = 0;
+    int mostKills = 0;
+    int completions = 0;
+    int deaths = 0;
+
+    bool operator==(const RecordEntry& other) const;
+};
+
+struct RecordsTable
+{
+    RecordEntry entries[RECORD_LEVELS][DIFFICULTY_COUNT];
+
+    RecordEntry& At(int level, int difficulty) { return entries[level - 1][difficulty]; }
+    const RecordEntry& At(int level, int difficulty) const { return entries[level - 1][difficulty]; }
+    bool operator==(const RecordsTable& other) const;
+};
+
+// The name a level has in the file and on the records screen: "level1", "level2", "bonus".
+const char* RecordLevelName(int level);
+
+struct RecordsUpdate
+{
+    RecordsTable table;
+    RecordsBeaten beaten;
+};
+
+// The table after `run`. A record is beaten only by a strictly better figure: a higher score or
+// more kills (from any run, lost or completed, above zero), a faster completion.
+RecordsUpdate ApplyRun(const RecordsTable& table, const LevelRun& run);
+
+struct RecordsReadResult
+{
+    RecordsTable table;
+    // Not empty when the file was refused: why (the table is then empty).
+    std::string refusal;
+};
+
+RecordsReadResult ReadRecords(const uint8_t* data, size_t size);
+
+// The refusal of a file above RECORDS_MAX_BYTES, for a caller that does not read such a file.
+std::string RecordsTooLargeRefusal();
+
+// The file's text: a header comment and one line per level and difficulty.
+std::string RecordsText(const RecordsTable& table);
+

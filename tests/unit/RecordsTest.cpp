@@ -1,0 +1,193 @@
+// The records table: the rules that turn a run into records, the text of records.cfg read back,
+// and the file through LoadRecords and SaveRecords as the game uses them (real files in a temp
+// folder, the log lines written and what becomes of a file that cannot be read).
+#include "Records.h"
+#include "RecordsFile.h"
+#include "TestSupport.h"
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int EASY = 0;
+const int NORMAL = NORMAL_DIFFICULTY;
+const int HARD = 2;
+
+LevelRun MakeRun(int level, int difficulty, bool completed, uint32_t ticks, int score, int kills)
+{
+    LevelRun run;
+    run.level = level;
+    run.difficulty = difficulty;
+    run.completed = completed;
+    run.ticks = ticks;
+    run.score = score;
+    run.kills = kills;
+    return run;
+}
+
+RecordsReadResult ReadText(const std::string& text)
+{
+    return ReadRecords(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+}  // namespace
+
+// One table carried through a series of runs: each run's records beaten and the entry it leaves.
+TEST(Records, RunsAndTheRecordsTheyBeat)
+{
+    struct Step
+    {
+        const char* name;
+        LevelRun run;
+        RecordsBeaten beaten;  // score, fastest, kills
+        RecordEntry after;     // best score, fastest, kills, completions, deaths
+    };
+    const Step steps[] = {
+        {"first completion", MakeRun(1, NORMAL, true, 900, 120, 4), {true, true, true}, {120, 900, 4, 1, 0}},
+        {"slower, lower", MakeRun(1, NORMAL, true, 950, 100, 3), {false, false, false}, {120, 900, 4, 2, 0}},
+        {"same time, same score", MakeRun(1, NORMAL, true, 900, 120, 4), {false, false, false}, {120, 900, 4, 3, 0}},
+        {"faster only", MakeRun(1, NORMAL, true, 899, 50, 1), {false, true, false}, {120, 899, 4, 4, 0}},
+        {"higher score only", MakeRun(1, NORMAL, true, 1200, 121, 4), {true, false, false}, {121, 899, 4, 5, 0}},
+        {"death with more kills and score", MakeRun(1, NORMAL, false, 300, 200, 6), {true, false, true},
+         {200, 899, 6, 5, 1}},
+        {"quick death is no fastest time", MakeRun(1, NORMAL, false, 10, 0, 0), {false, false, false},
+         {200, 899, 6, 5, 2}},
+        {"easy is its own table", MakeRun(1, EASY, true, 2000, 10, 1), {true, true, true}, {10, 2000, 1, 1, 0}},
+        {"hard, a death scoring nothing", MakeRun(1, HARD, false, 100, 0, 0), {false, false, false}, {0, 0, 0, 0, 1}},
+        {"bonus level", MakeRun(3, HARD, true, 3000, 70, 2), {true, true, true}, {70, 3000, 2, 1, 0}},
+    };
+    RecordsTable table;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        const RecordsTable before = table;
+        const RecordsUpdate update = ApplyRun(table, s.run);
+        EXPECT_EQ(update.beaten.score, s.beaten.score);
+        EXPECT_EQ(update.beaten.fastest, s.beaten.fastest);
+        EXPECT_EQ(update.beaten.kills, s.beaten.kills);
+        EXPECT_EQ(update.table.At(s.run.level, s.run.difficulty), s.after);
+        // No other entry moves.
+        RecordsTable others = update.table;
+        others.At(s.run.level, s.run.difficulty) = before.At(s.run.level, s.run.difficulty);
+        EXPECT_EQ(others, before);
+        table = update.table;
+    }
+    EXPECT_EQ(table.At(2, NORMAL), RecordEntry()) << "level 2 was never played";
+}
+
+TEST(Records, TextReadsBackAsTheTable)
+{
+    RecordsTable table;
+    table.At(1, EASY) = {2147483647, 1, 3, 4, 5};
+    table.At(2, NORMAL) = {250, 4567, 9, 2, 0};
+    table.At(3, HARD) = {0, 0, 0, 0, 7};
+    const std::string text = RecordsText(table);
+    EXPECT_NE(text.find("\nlevel2 normal 250 4567 9 2 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nbonus hard 0 - 0 0 7\n"), std::string::npos) << text;
+    const RecordsReadResult read = ReadText(text);
+    EXPECT_EQ(read.refusal, "");
+    EXPECT_EQ(read.table, table);
+}
+
+TEST(Records, FilesRefusedWithTheirReason)
+{
+    const struct
+    {
+        const char* name;
+        std::string text;
+        std::string refusal;
+    } cases[] = {
+        {"empty", "", ""},
+        {"comments, blanks and CRLF", "# mine\r\n\n  \t\nlevel1 hard 5 - 1 0 1\r\n", ""},
+        {"too few fields", "level1 normal 1 2 3\n", "line 1: 5 fields, not 7"},
+        {"unknown level", "# c\nlevel9 normal 1 2 3 4 5\n", "line 2: no level is called \"level9\""},
+        {"unknown difficulty", "bonus nightmare 1 2 3 4 5\n", "line 1: no difficulty is called \"nightmare\""},
+        {"negative", "bonus easy -1 2 3 4 5\n", "line 1: \"-1\" is not a count"},
+        {"too big", "bonus easy 2147483648 2 3 4 5\n", "line 1: \"2147483648\" is not a count"},
+        {"fastest zero", "bonus easy 1 0 3 4 5\n", "line 1: \"0\" is not a count"},
+        {"twice", "bonus easy 1 2 3 4 5\nbonus easy 1 2 3 4 5\n", "line 2: a second line for bonus easy"},
+        {"binary", std::string("level1 easy 1 2 3 4 5\n\0\x01", 24), "line 2: not text"},
+        {"huge", std::string(RECORDS_MAX_BYTES + 1, '#'), "the file is larger than 64 KB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RecordsReadResult read = ReadText(c.text);
+        EXPECT_EQ(read.refusal, c.refusal);
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(read.table, RecordsTable()) << "a refused file gives a fresh table";
+        }
+    }
+}
+
+TEST(Records, GameTimeIsMinutesSecondsHundredths)
+{
+    const std::pair<uint32_t, const char*> cases[] = {
+        {0, "0:00.00"}, {1, "0:00.03"}, {29, "0:00.96"}, {30, "0:01.00"}, {1799, "0:59.96"}, {1800, "1:00.00"},
+        {30 * 754 + 15, "12:34.50"}, {4294967295u, "2386092:56.50"},
+    };
+    for (const auto& [ticks, text] : cases) EXPECT_EQ(GameTimeText(ticks), text) << ticks;
+    EXPECT_EQ(LevelRunSummary(MakeRun(3, HARD, true, 1234, 230, 5)),
+              "level 3 (hard) completed in 0:41.13 (1234 ticks), score 230, 5 imps killed");
+    EXPECT_EQ(LevelRunSummary(MakeRun(1, EASY, false, 30, 0, 0)),
+              "level 1 (easy) lost after 0:01.00 (30 ticks), score 0, 0 imps killed");
+}
+
+TEST(Records, DemoPathsBesideTheTable)
+{
+    EXPECT_EQ(RecordDemoPath("/d/rozizod/records.cfg", 1, NORMAL, true), "/d/rozizod/records/level1-normal-fastest.dem");
+    EXPECT_EQ(RecordDemoPath("/d/rozizod/records.cfg", 3, HARD, false), "/d/rozizod/records/bonus-hard-score.dem");
+}
+
+// A file that cannot be read is kept under a new name with one log line, and a fresh table starts
+// that may be written in its place; a missing file is a fresh table without a word.
+TEST(Records, UnreadableFileIsKeptAndAFreshTableStarts)
+{
+    TempDir dir;
+    const std::string path = dir.File("records.cfg");
+    {
+        StdoutCapture capture;
+        const LoadedRecords loaded = LoadRecords(path);
+        EXPECT_EQ(capture.Take(), "");
+        EXPECT_TRUE(loaded.writable);
+    }
+    const std::string bad = "level1 normal lots\n";
+    dir.Write("records.cfg", bad);
+    StdoutCapture capture;
+    const LoadedRecords loaded = LoadRecords(path);
+    const std::string log = capture.Take();
+    EXPECT_EQ(loaded.table, RecordsTable());
+    EXPECT_TRUE(loaded.writable);
+    EXPECT_FALSE(fs::exists(path));
+    std::string kept;
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        if (entry.path().filename().string().rfind("records.cfg.bad-", 0) == 0) kept = entry.path().string();
+    ASSERT_NE(kept, "");
+    EXPECT_EQ(FileText(kept), bad);
+    EXPECT_EQ(log, "records " + path + ": line 1: 3 fields, not 7, so a fresh table starts; kept as " + kept + "\n");
+
+    RecordsTable table;
+    table.At(2, EASY) = {10, 20, 1, 1, 0};
+    ASSERT_TRUE(SaveRecords(path, table));
+    EXPECT_EQ(LoadRecords(path).table, table);
+    EXPECT_EQ(FileText(kept), bad) << "the kept file is never written over";
+}
+
+// A folder the game cannot write to (a read-only tmpfs: root passes any permission bits): one log
+// line each, the old file as it was.
+TEST(Records, ReadOnlyFolderLogsAndTheGameGoesOn)
+{
+    TempDir dir;
+    TmpfsMount mount(dir.Path(), "size=16k");
+    if (!mount.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    const std::string path = dir.Write("records.cfg", "level1 easy 1 2 3 4 5\n");
+    ASSERT_TRUE(mount.RemountReadOnly());
+    StdoutCapture capture;
+    EXPECT_FALSE(SaveRecords(path, RecordsTable()));
+    EXPECT_FALSE(SaveRecordDemo(RecordDemoPath(path, 1, EASY, true), "RZDM"));
+    const std::string log = capture.Take();
+    EXPECT_EQ(log.rfind("records " + path + ": cannot save the records: cannot create a file in ", 0), 0u) << log;
+    EXPECT_NE(log.find("\nrecord demo " + dir.Path() + "/records/level1-easy-fastest.dem: cannot save it: "),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(FileText(path), "level1 easy 1 2 3 4 5\n");
+}
