@@ -20,8 +20,8 @@ void CMyGame::DrawMenu(CRenderer* renderer)
         DrawOptions(renderer);
         return;
     }
-    CSprite* const menu[] = {&startScreen, &easyButton,  &normalButton, &hardButton,    &level1Button,
-                             &level2Button, &bonusButton, &helpButton,   &optionsButton, &recordsButton};
+    CSprite* const menu[] = {&startScreen,  &easyButton,  &normalButton, &hardButton,   &level1Button,
+                             &level2Button, &bonusButton, &helpButton,   &optionsButton};
     for (CSprite* s : menu) s->Draw(renderer);
     DrawDamagedFilesNotice();
 }

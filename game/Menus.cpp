@@ -103,7 +103,6 @@ void CMyGame::HighlightMenuButtons(float x, float y)
         {&bonusButton, "bonusNorm.bmp", "bonusPress.bmp"},
         {&helpButton, "helpNorm.bmp", "helpPress.bmp"},
         {&optionsButton, "optionsNorm.bmp", "optionsPress.bmp"},
-        {&recordsButton, "recordsNorm.bmp", "recordsPress.bmp"},
     };
     Highlight(*this, buttons, x, y);
 }

@@ -148,7 +148,6 @@ public:
     CSprite bonusButton;
     CSprite helpButton;
     CSprite optionsButton;
-    CSprite recordsButton;
     CSprite optionsScreen;
     CSprite defaultsButton;
     CSprite backButton;

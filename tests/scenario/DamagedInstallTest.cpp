@@ -207,7 +207,9 @@ TEST_F(ScenarioTest, LevelOnesExitEndsTheGameWhenLevelTwoCannotStart)
             EXPECT_TRUE(game->levelCompleted);
             EXPECT_EQ(game->level, 1);
             EXPECT_EQ(game->Notice(), "LEVEL 2 CANNOT START: level2.txt IS DAMAGED");
-            EXPECT_EQ(log, "LEVEL 2 CANNOT START: level2.txt IS DAMAGED\n");
+            // The line of level 1's end, then the refusal.
+            EXPECT_EQ(log.rfind("level 1 (normal) completed in ", 0), 0u) << log;
+            EXPECT_EQ(log.substr(log.find('\n') + 1), "LEVEL 2 CANNOT START: level2.txt IS DAMAGED\n");
         } else {
             EXPECT_TRUE(game->IsRunning());
             EXPECT_EQ(game->level, 2);

@@ -89,7 +89,6 @@ TEST_F(MenuTest, HoveringAButtonLoadsEachPictureOnceWhenItChanges)
         {game->bonusButton, "bonusNorm.bmp", "bonusPress.bmp"},
         {game->helpButton, "helpNorm.bmp", "helpPress.bmp"},
         {game->optionsButton, "optionsNorm.bmp", "optionsPress.bmp"},
-        {game->recordsButton, "recordsNorm.bmp", "recordsPress.bmp"},
     };
     for (const Hover& b : buttons) {
         SCOPED_TRACE(b.highlighted);

@@ -76,8 +76,6 @@ const SizeRule kSizes[] = {
     {"helpPress.bmp", 32, 60, 300, 16, 34},
     {"optionsNorm.bmp", 32, 60, 300, 16, 34},
     {"optionsPress.bmp", 32, 60, 300, 16, 34},
-    {"recordsNorm.bmp", 32, 60, 300, 16, 34},
-    {"recordsPress.bmp", 32, 60, 300, 16, 34},
     {"helpscreen.bmp", 24, 900, 900, 700, 700},
     {"statscreen.bmp", 24, 300, 900, 200, 500},
     {"mainmenubtn.bmp", 32, 80, 400, 20, 60},

@@ -51,8 +51,6 @@ std::vector<Picture> Pictures()
         {"helpPress.bmp", true, Button("HELP", kMissionWidth, kMissionHeight, true)},
         {"optionsNorm.bmp", true, Button("OPTIONS", kMissionWidth, kMissionHeight, false)},
         {"optionsPress.bmp", true, Button("OPTIONS", kMissionWidth, kMissionHeight, true)},
-        {"recordsNorm.bmp", true, Button("RECORDS", kMissionWidth, kMissionHeight, false)},
-        {"recordsPress.bmp", true, Button("RECORDS", kMissionWidth, kMissionHeight, true)},
         {"helpscreen.bmp", false, [](const Fonts& f) { return HelpScreen(f).ToImage(); }},
         {"statscreen.bmp", false, [](const Fonts& f) { return StatScreen(f).ToImage(); }},
         {"mainmenubtn.bmp", true, Button("MAIN MENU", 200, 40, false)},

@@ -77,7 +77,7 @@ Canvas StartScreen(const Fonts& fonts)
     RaisedPlate(canvas, Rect{186, 262, 744, 600}, theme::kDarkSteel, 5u);
     SunkenPanel(canvas, Rect{282, 304, 648, 346}, 18);   // skill row, centres x 345/465/585, y 325
     SunkenPanel(canvas, Rect{376, 409, 544, 521}, 16);   // mission column, y 430/465/500
-    SunkenPanel(canvas, Rect{206, 540, 720, 580}, 18);   // options, help, records: x 288/463/638, y 560
+    SunkenPanel(canvas, Rect{206, 540, 545, 580}, 18);   // options and help: x 288/463, y 560
     const TextStyle header = LabelStyle(theme::kEmber);
     DrawText(canvas, fonts.condensed, "CHOOSE YOUR SKILL", 16, 465, 296, Align::Centre, header);
     DrawText(canvas, fonts.condensed, "SELECT MISSION", 16, 465, 398, Align::Centre, header);
