@@ -7,8 +7,10 @@ bool IsKeyEvent(const SDL_Event& event, SDLKey key)
 
 bool IsFullScreenToggle(const SDL_Event& event)
 {
+    // The key is read only from a key event: other events leave those bytes undefined.
+    if (event.type != SDL_KEYDOWN) return false;
     const SDLKey key = event.key.keysym.sym;
-    return event.type == SDL_KEYDOWN && (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
+    return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
 }
 
 bool CInputSource::TakenByApplication(const SDL_Event& event) const
