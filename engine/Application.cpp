@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 static const uint32_t WINDOW_FLAGS = SDL_OPENGL | SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_HWPALETTE;
 
@@ -97,6 +98,38 @@ bool CApplication::Run(CGame* g)
     srand(seed);
     Begin(g);
     if (timing) timing->Start();
+    Loop();
+    if (timing) timing->Stop();
+    game->OnTerminate();
+    // Its texture goes while the context still exists.
+    loadingScreen.reset();
+    EndSession();
+    return true;
+}
+
+void CApplication::RunInside(CGame* inner, CInputSource* source, uint32_t innerSeed)
+{
+    // The running game's loop state goes back as it was; neither clock is measured meanwhile.
+    const auto outer = std::make_tuple(game, input, timing, frameTiming, firstFrame, quit, screenshotWanted, gameTime,
+                                       startTicks, frameCount, tickCount, clockStart, passTicked, passMs, betweenMs);
+    // The inner game draws from a random state of its own, as srand(innerSeed) would start it.
+    char innerRandom[128];
+    char* const outerRandom = initstate(innerSeed, innerRandom, sizeof innerRandom);
+    auto loadingScreen = std::make_unique<CTexture>();
+    ShowLoadingScreen(*loadingScreen);
+    input = source;
+    timing = nullptr;
+    frameTiming = nullptr;
+    Begin(inner);
+    Loop();
+    inner->OnTerminate();
+    setstate(outerRandom);
+    std::tie(game, input, timing, frameTiming, firstFrame, quit, screenshotWanted, gameTime, startTicks, frameCount,
+             tickCount, clockStart, passTicked, passMs, betweenMs) = outer;
+}
+
+void CApplication::Loop()
+{
     while (!quit && !Input().AtEnd()) {
         const CPassTimes::Clock::time_point passStart = CPassTimes::Clock::now();
         RunPass();
@@ -113,12 +146,6 @@ bool CApplication::Run(CGame* g)
         frameCount += 1;
         if (DrawsBetweenTicks() && !quit) DrawBetweenTicks();
     }
-    if (timing) timing->Stop();
-    game->OnTerminate();
-    // Its texture goes while the context still exists.
-    loadingScreen.reset();
-    EndSession();
-    return true;
 }
 
 // Textures destroyed after this skip their GL call (there is no context any more); the audio

@@ -45,6 +45,11 @@ public:
     // Runs the main loop until the window is closed or the game enters MODE_EXIT;
     // false only when `game` is null.
     bool Run(CGame* game);
+    // From inside a pass of Run: runs `inner` in the same window with input from `source` (a demo
+    // player), from its own first pass and random numbers seeded with `innerSeed`, until its input
+    // runs out or it ends. Then the running game's loop, clocks and random sequence go on as they
+    // were: the inner game leaves nothing in them.
+    void RunInside(CGame* inner, CInputSource* source, uint32_t innerSeed);
     uint32_t GetTicks() const { return SDL_GetTicks(); }
 
     // Where the game's input comes from (null: live); set before Begin or Run. The loop also ends
@@ -115,6 +120,8 @@ private:
     std::function<void(bool)> fullScreenChanged;
     int windowScale;
 
+    // The passes until the game ends or its input runs out.
+    void Loop();
     bool StartSDL();
     bool Open(uint32_t flags, const std::string* caption);
     void EndSession();

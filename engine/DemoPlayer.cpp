@@ -5,16 +5,18 @@
 #include <utility>
 
 CDemoPlayer::CDemoPlayer(Demo d)
-    : demo(std::move(d)), played(0), nextEvent(0), closed(false), stopped(false), held{}, buttons(0), ticks(0)
+    : demo(std::move(d)), played(0), nextEvent(0), closed(false), stopped(false), held{}, buttons(0), ticks(0),
+      menuKey(SDLK_F2)
 {
 }
 
 namespace
 {
 // The live keys that end a replay: the game's own ways back to the menu and out, and Escape.
-bool IsStopKey(const SDL_keysym& key)
+bool IsStopKey(const SDL_keysym& key, SDLKey menuKey)
 {
-    return key.sym == SDLK_ESCAPE || key.sym == SDLK_F2 || (key.sym == SDLK_F4 && (key.mod & KMOD_ALT));
+    return key.sym == SDLK_ESCAPE || key.sym == SDLK_F2 || key.sym == menuKey ||
+           (key.sym == SDLK_F4 && (key.mod & KMOD_ALT));
 }
 } // namespace
 
@@ -54,7 +56,7 @@ void CDemoPlayer::ReadLiveEvents()
     SDL_Event live;
     while (SDL_PollEvent(&live) == 1) {
         closed = closed || live.type == SDL_QUIT;
-        stopped = stopped || (live.type == SDL_KEYDOWN && IsStopKey(live.key.keysym));
+        stopped = stopped || (live.type == SDL_KEYDOWN && IsStopKey(live.key.keysym, menuKey));
     }
 }
 

@@ -1,7 +1,7 @@
 // Plays a demo back as the game's input: each pass hands out the recorded events and held state,
 // and after the pass compares the game's state checksum where the recording has one. Live input
 // never reaches the game; after each whole pass it is read only for the ways out: closing the
-// window, and the stop keys Escape, F2 and Alt+F4.
+// window, and the stop keys Escape, F2 (or the menu key it is told) and Alt+F4.
 #pragma once
 #include "DemoFile.h"
 #include "InputSource.h"
@@ -21,6 +21,9 @@ public:
     // The recorded events are the game's own: the application takes none of them.
     bool TakenByApplication(const SDL_Event&) const override { return false; }
     bool IsLButtonDown() const override { return buttons & 1; }
+
+    // A key that ends the replay besides F2: the player's own key back to the menu.
+    void SetMenuKey(SDLKey key) { menuKey = key; }
 
     // After the loop: a game that ended before the recording did is out of step too.
     void Finish();
@@ -49,4 +52,5 @@ private:
     uint8_t buttons;
     uint32_t ticks;
     std::string difference;
+    SDLKey menuKey;
 };

@@ -1,4 +1,4 @@
-// The 2D overlay: the menu (or the help screen over it) with the files of a damaged install named
+// The 2D overlay: the menu (or the help, options or records screen over it) with the files of a damaged install named
 // under its panel, and in play the HUD; a notice from the engine over either.
 #include "MyGame.h"
 #include <algorithm>
@@ -18,6 +18,10 @@ void CMyGame::DrawMenu(CRenderer* renderer)
     }
     if (showOptions) {
         DrawOptions(renderer);
+        return;
+    }
+    if (showRecords) {
+        DrawRecords(renderer);
         return;
     }
     CSprite* const menu[] = {&startScreen,  &easyButton,  &normalButton, &hardButton,   &level1Button,

@@ -47,10 +47,7 @@ void CMyGame::OnDisplayMenu()
     ShowMouse();
     SDL_WM_GrabInput(SDL_GRAB_OFF);
 
-    music.Stop();
-    music.Clear();
-    music.Play("titlemusic.wav", -1);
-    music.SetVolume(35);
+    PlayTitleMusic();
 
     // The difficulty stays as last chosen.
     level = 1;
@@ -59,11 +56,20 @@ void CMyGame::OnDisplayMenu()
     hasShotgun = false;
     showHelp = false;
     showOptions = false;
+    showRecords = false;
 
     healthBar.SetSize(130, 30);
     healthBar.SetPosition(215, 55);
     healthBar.SetHealth(100);
     StartLevelAtOnce();
+}
+
+void CMyGame::PlayTitleMusic()
+{
+    music.Stop();
+    music.Clear();
+    music.Play("titlemusic.wav", -1);
+    music.SetVolume(35);
 }
 
 void CMyGame::OnStartGame()
@@ -85,6 +91,9 @@ void CMyGame::OnMouseMove(uint16_t x, uint16_t y, int16_t, int16_t, bool left, b
             {&defaultsButton, "defaultsNorm.bmp", "defaultsPress.bmp"},
             {&backButton, "backNorm.bmp", "backPress.bmp"},
         };
+        Highlight(*this, buttons, x, y);
+    } else if (IsMenuMode() && showRecords) {
+        const HoverButton buttons[] = {{&backButton, "backNorm.bmp", "backPress.bmp"}};
         Highlight(*this, buttons, x, y);
     } else if (IsMenuMode()) {
         HighlightMenuButtons(x, y);
@@ -113,6 +122,8 @@ void CMyGame::OnLButtonDown(uint16_t x, uint16_t y)
     const float fy = y;
     if (IsMenuMode() && showOptions) {
         ClickOptions(fx, fy);
+    } else if (IsMenuMode() && showRecords) {
+        ClickRecords(fx, fy);
     } else if (IsMenuMode()) {
         // The steps run for every click, whatever the earlier ones did; the options open only from
         // the menu itself, not through the help screen over it.

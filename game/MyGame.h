@@ -3,7 +3,8 @@
 // LevelStart.cpp (building a level), Motion.cpp (frames between ticks), Update.cpp (the tick and
 // the order of its rules),
 // Rules*.cpp (the rules themselves), Scene.cpp (the 3D scene), Hud.cpp (the 2D overlay),
-// DamagedFiles.cpp (the needed files that failed to load), LevelRuns.cpp (the figures of a level
+// DamagedFiles.cpp (the needed files that failed to load), RecordsScreen.cpp (the records
+// screen), LevelRuns.cpp (the figures of a level
 // run for the records) and Checksum.cpp (the state a demo replay
 // compares).
 #pragma once
@@ -20,6 +21,7 @@
 #include "ModelList.h"
 #include "ModelMd2.h"
 #include "PlayerOptions.h"
+#include "RecordsView.h"
 #include "Sound.h"
 #include "Sprite.h"
 #include "TickPoses.h"
@@ -82,6 +84,14 @@ public:
     // The options screen is open over the menu; the action whose new key it waits for, if any.
     bool showOptions;
     int bindingAction;
+
+    // The records screen is open over the menu, showing the view `recordsShown` gave when it
+    // opened (none: an empty table); a click on a saved run hands its demo file to `replayRecord`,
+    // which plays it in the window and returns when it ends. Both unset in a replay.
+    bool showRecords;
+    RecordsView recordsView;
+    std::function<RecordsView()> recordsShown;
+    std::function<void(const std::string&)> replayRecord;
 
     // Who hears of a level that ended (its exit reached or the player dead) and says which records
     // the run beat; unset in a replay, which keeps no records.
@@ -151,6 +161,7 @@ public:
     CSprite optionsScreen;
     CSprite defaultsButton;
     CSprite backButton;
+    CSprite recordsScreen;
     CHealthBar musicBar;
     CHealthBar effectsBar;
     CSprite helpScreen;
@@ -247,6 +258,7 @@ public:
     void StartLevelAtOnce();
 
     // Menus.cpp
+    void PlayTitleMusic();
     void HighlightMenuButtons(float x, float y);
     void ChooseDifficulty(float x, float y);
     void StartLevelUnder(float x, float y);
@@ -261,6 +273,11 @@ public:
     bool TakeOptionsKey(SDLKey key);
     void BindKey(Action action, SDLKey key);
     void ChangeOptions(const PlayerOptions& options);
+
+    // RecordsScreen.cpp
+    void OpenRecords();
+    void DrawRecords(CRenderer* renderer);
+    void ClickRecords(float x, float y);
 
     // LevelRuns.cpp
     void StartLevelRun();
@@ -352,6 +369,10 @@ inline CColor HeadingOrange()
 {
     return CColor(255, 140, 40);
 }
+
+// OptionsScreen.cpp: the x at which `text` in the game's font of `size` starts, centred on `x`
+// (its characters advance half the size).
+int CentredTextX(const std::string& text, float x, int size);
 
 // Menus.cpp: the picture of difficulty `button` (an index into DIFFICULTY_LEVELS) while
 // difficulty `chosen` is lit.

@@ -57,13 +57,12 @@ std::string Upper(std::string text)
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
-
-// Text whose characters advance half the font size, centred on x.
-int CentredX(const std::string& text, float x)
-{
-    return static_cast<int>(x - text.size() * TEXT_SIZE / 4.0f);
-}
 } // namespace
+
+int CentredTextX(const std::string& text, float x, int size)
+{
+    return static_cast<int>(x - text.size() * size / 4.0f);
+}
 
 void CMyGame::OpenOptions()
 {
@@ -107,8 +106,8 @@ void CMyGame::DrawOptions(CRenderer* renderer)
     const std::string fullScreen = playerOptions.fullScreen ? "ON" : "OFF";
     const std::string scale = std::to_string(playerOptions.windowScale) + " X";
     font.SetColor(CColor::Yellow());
-    font.DrawText(CentredX(fullScreen, WELL_X), static_cast<int>(FULL_SCREEN_Y - 8), fullScreen);
-    font.DrawText(CentredX(scale, WELL_X), static_cast<int>(SCALE_Y - 8), scale);
+    font.DrawText(CentredTextX(fullScreen, WELL_X, TEXT_SIZE), static_cast<int>(FULL_SCREEN_Y - 8), fullScreen);
+    font.DrawText(CentredTextX(scale, WELL_X, TEXT_SIZE), static_cast<int>(SCALE_Y - 8), scale);
 
     for (int a = 0; a < ACTION_COUNT; a++) {
         const int y = static_cast<int>(KEY_ROW_Y - a * KEY_ROW_STEP);

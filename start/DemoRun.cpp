@@ -7,6 +7,7 @@
 #include "Log.h"
 #include "MyGame.h"
 #include "RecordKeeper.h"
+#include "RecordReplay.h"
 #include "ScreenshotWriter.h"
 #include "SettingsFile.h"
 #include <cstdio>
@@ -37,8 +38,9 @@ std::string Fixed(double value, int decimals)
     return text;
 }
 
-// The demo at `path`, or nothing after its one-line reason.
-std::optional<Demo> LoadDemo(const std::string& path, const std::string& file)
+} // namespace
+
+std::optional<Demo> LoadPlayableDemo(const std::string& path, const std::string& file)
 {
     std::vector<uint8_t> bytes;
     const FileRead read = ReadWholeFile(file, bytes, DEMO_MAX_FILE_BYTES);
@@ -51,17 +53,33 @@ std::optional<Demo> LoadDemo(const std::string& path, const std::string& file)
         return std::nullopt;
     }
     DemoReadResult result = ReadDemo(ByteSpan{bytes.data(), bytes.size()});
-    if (!result.demo) Say("demo " + path + ": " + result.reason);
+    if (!result.demo) {
+        Say("demo " + path + ": " + result.reason);
+        return std::nullopt;
+    }
+    if (result.demo->header.difficulty >= DIFFICULTY_COUNT) {
+        Say("demo " + path + ": the starting difficulty " + std::to_string(result.demo->header.difficulty) +
+            " is not one of the game's " + std::to_string(DIFFICULTY_COUNT));
+        return std::nullopt;
+    }
     return std::move(result.demo);
 }
 
-// The same line ends a recording and its replay, so the two can be compared.
 std::string DemoSummary(const std::string& path, uint32_t passes, const CMyGame& game)
 {
     return "demo " + path + ": " + std::to_string(passes) + " passes, level " +
            std::to_string(game.level) + ", mode " + ModeName(game.gameMode) + ", score " + std::to_string(game.score) +
            ", health " + std::to_string(game.healthBar.health);
 }
+
+std::string OutOfStepLine(const std::string& path, const CDemoPlayer& player)
+{
+    return "demo " + path + ": out of step at tick " + std::to_string(player.OutOfStepTick()) +
+           " (first difference: " + player.Difference() + ")";
+}
+
+namespace
+{
 
 std::string TimingSummary(const std::string& path, const PassTimeSummary& t)
 {
@@ -172,10 +190,14 @@ void UseLevelChoice(CMyGame& game, const Options& options, const std::string& st
 
 // The game keeps the player's records: each level that ends updates the table, and the game is
 // recorded in memory from its first pass so that a record's run can be saved as a demo.
-void KeepRecords(CMyGame& game, CRecordKeeper& keeper, CSummarisingRecorder& recorder, const DemoHeader& header)
+// The records screen shows the table and replays a record's demo in the window.
+void KeepRecords(CApplication& app, CMyGame& game, CRecordKeeper& keeper, CSummarisingRecorder& recorder,
+                 const DemoHeader& header)
 {
     if (!keeper.Keeping()) return;
     game.levelEnded = [&keeper](const LevelRun& run) { return keeper.LevelEnded(run); };
+    game.recordsShown = [&keeper] { return RecordsViewOf(keeper.Table(), keeper.Path()); };
+    game.replayRecord = [&app, &game](const std::string& demo) { ReplayRecord(app, game, demo); };
     recorder.KeepInMemory(header, RECORD_DEMO_MAX_BYTES);
 }
 
@@ -208,7 +230,7 @@ int RunLive(const Options& options, const std::string& startDir)
     header.seed = app.seed;
     header.keyBindings = KeyCodes(game.keyBindings);
     header.difficulty = static_cast<uint8_t>(game.startingDifficulty);
-    KeepRecords(game, keeper, recorder, header);
+    KeepRecords(app, game, keeper, recorder, header);
     if (!path.empty() && !recorder.Open(Resolve(path, startDir), header)) {
         Say("demo " + path + ": cannot create the file (" + std::strerror(recorder.Error()) + ")");
         return 1;
@@ -230,13 +252,8 @@ int RunLive(const Options& options, const std::string& startDir)
 // and reads the keys through the bindings it was recorded with.
 int PlayDemo(const Options& options, const std::string& path, bool timed, const std::string& startDir)
 {
-    std::optional<Demo> demo = LoadDemo(path, Resolve(path, startDir));
+    std::optional<Demo> demo = LoadPlayableDemo(path, Resolve(path, startDir));
     if (!demo) return 1;
-    if (demo->header.difficulty >= DIFFICULTY_COUNT) {
-        Say("demo " + path + ": the starting difficulty " + std::to_string(demo->header.difficulty) +
-            " is not one of the game's " + std::to_string(DIFFICULTY_COUNT));
-        return 1;
-    }
     CApplication app;
     CMyGame game;
     const DemoHeader header = demo->header;
@@ -258,8 +275,7 @@ int PlayDemo(const Options& options, const std::string& path, bool timed, const 
     app.Run(&game);
     player.Finish();
     if (player.OutOfStep()) {
-        Say("demo " + path + ": out of step at tick " + std::to_string(player.OutOfStepTick()) +
-            " (first difference: " + player.Difference() + ")");
+        Say(OutOfStepLine(path, player));
         return 1;
     }
     Say(DemoSummary(path, player.PassesPlayed(), game) + (player.Stopped() ? ", stopped by the player" : ""));

@@ -19,6 +19,7 @@ public:
     // Whether records are kept: there is a place for the file and it could be read or replaced.
     bool Keeping() const { return loaded.writable; }
     const RecordsTable& Table() const { return loaded.table; }
+    const std::string& Path() const { return path; }
 
     // The game's levelEnded: the table after `run`, written; the records it beat.
     RecordsBeaten LevelEnded(const LevelRun& run);

@@ -80,6 +80,7 @@ const SizeRule kSizes[] = {
     {"statscreen.bmp", 24, 300, 900, 200, 500},
     {"mainmenubtn.bmp", 32, 80, 400, 20, 60},
     {"optionsscreen.bmp", 24, 900, 900, 700, 700},
+    {"recordsscreen.bmp", 24, 900, 900, 700, 700},
     {"defaultsNorm.bmp", 32, 60, 300, 16, 34},
     {"defaultsPress.bmp", 32, 60, 300, 16, 34},
     {"backNorm.bmp", 32, 60, 300, 16, 34},

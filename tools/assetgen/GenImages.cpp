@@ -55,6 +55,7 @@ std::vector<Picture> Pictures()
         {"statscreen.bmp", false, [](const Fonts& f) { return StatScreen(f).ToImage(); }},
         {"mainmenubtn.bmp", true, Button("MAIN MENU", 200, 40, false)},
         {"optionsscreen.bmp", false, [](const Fonts& f) { return OptionsScreen(f).ToImage(); }},
+        {"recordsscreen.bmp", false, [](const Fonts& f) { return RecordsScreen(f).ToImage(); }},
         {"defaultsNorm.bmp", true, Button("DEFAULTS", kMissionWidth, kMissionHeight, false)},
         {"defaultsPress.bmp", true, Button("DEFAULTS", kMissionWidth, kMissionHeight, true)},
         {"backNorm.bmp", true, Button("BACK", kMissionWidth, kMissionHeight, false)},

@@ -1,4 +1,4 @@
-// The help screen (controls and pickups) and the level-complete screen.
+// The whole-window pages (help, options, records) and the level-complete screen.
 #include "ImgParts.h"
 #include "ImgText.h"
 #include "ImgTheme.h"
@@ -67,19 +67,27 @@ void DrawShotgunShape(Canvas& canvas, float cx, float cy, float length)
                  int(cx - l) - 6, int(cy - 12), int(cx + l) + 4, int(cy + 14));
 }
 
+// A whole-window page: dark steel (its grain from `seed`), hazard stripes along the top and bottom
+// edges and `title` glowing at the top.
+Canvas TitledPage(const Fonts& fonts, uint32_t seed, const char* title)
+{
+    Canvas canvas(900, 700);
+    canvas.Fill(SteelShader(theme::kDarkSteel, seed));
+    Vignette(canvas, 1.4f);
+    HazardStripes(canvas, Rect{0, 0, 900, 16}, 14);
+    HazardStripes(canvas, Rect{0, 684, 900, 700}, 14);
+    TextStyle style = Shadowed(theme::kEmber, 4);
+    style.glowRadius = 6;
+    style.glowColor = RgbaFromBytes(200, 40, 0);
+    DrawText(canvas, fonts.sans, title, 46, 450, 74, Align::Centre, style);
+    return canvas;
+}
+
 }  // namespace
 
 Canvas HelpScreen(const Fonts& fonts)
 {
-    Canvas canvas(900, 700);
-    canvas.Fill(SteelShader(theme::kDarkSteel, 61u));
-    Vignette(canvas, 1.4f);
-    HazardStripes(canvas, Rect{0, 0, 900, 16}, 14);
-    HazardStripes(canvas, Rect{0, 684, 900, 700}, 14);
-    TextStyle title = Shadowed(theme::kEmber, 4);
-    title.glowRadius = 6;
-    title.glowColor = RgbaFromBytes(200, 40, 0);
-    DrawText(canvas, fonts.sans, "FIELD MANUAL", 46, 450, 74, Align::Centre, title);
+    Canvas canvas = TitledPage(fonts, 61u, "FIELD MANUAL");
 
     SunkenPanel(canvas, Rect{40, 96, 860, 372}, 6);
     DrawText(canvas, fonts.condensed, "CONTROLS", 22, 64, 126, Align::Left, Shadowed(theme::kGold, 2));
@@ -143,15 +151,7 @@ Canvas StatScreen(const Fonts& fonts)
 // DEFAULTS and BACK buttons over them (rows in this picture's y, from the top).
 Canvas OptionsScreen(const Fonts& fonts)
 {
-    Canvas canvas(900, 700);
-    canvas.Fill(SteelShader(theme::kDarkSteel, 67u));
-    Vignette(canvas, 1.4f);
-    HazardStripes(canvas, Rect{0, 0, 900, 16}, 14);
-    HazardStripes(canvas, Rect{0, 684, 900, 700}, 14);
-    TextStyle title = Shadowed(theme::kEmber, 4);
-    title.glowRadius = 6;
-    title.glowColor = RgbaFromBytes(200, 40, 0);
-    DrawText(canvas, fonts.sans, "OPTIONS", 46, 450, 74, Align::Centre, title);
+    Canvas canvas = TitledPage(fonts, 67u, "OPTIONS");
 
     const TextStyle header = Shadowed(theme::kGold, 2);
     const TextStyle label = Shadowed(theme::kLabel);
@@ -172,5 +172,39 @@ Canvas OptionsScreen(const Fonts& fonts)
     DrawText(canvas, fonts.condensed, "KEYS", 22, 484, 132, Align::Left, header);
     DrawText(canvas, fonts.condensed, "CLICK AN ACTION, THEN PRESS ITS KEY.", 15, 484, 532, Align::Left, label);
     DrawText(canvas, fonts.condensed, "ESCAPE CANCELS. ALT + F4 ALWAYS QUITS.", 15, 484, 554, Align::Left, label);
+    return canvas;
+}
+
+// The records screen's fixed parts: a panel for each level with its column headings and the
+// difficulty of each row; the game draws the figures, their marks and the BACK button over them
+// (rows in this picture's y, from the top).
+Canvas RecordsScreen(const Fonts& fonts)
+{
+    Canvas canvas = TitledPage(fonts, 71u, "RECORDS");
+    const TextStyle header = Shadowed(theme::kGold, 2);
+    const TextStyle label = Shadowed(theme::kLabel);
+    const char* const levels[] = {"LEVEL 1", "LEVEL 2", "BONUS"};
+    const char* const difficulties[] = {"EASY", "NORMAL", "HARD"};
+    const struct
+    {
+        const char* heading;
+        float x;
+    } columns[] = {{"BEST SCORE", 330}, {"FASTEST", 460}, {"MOST KILLS", 590}, {"COMPLETED", 710}, {"DEATHS", 810}};
+    for (int level = 0; level < 3; level++) {
+        const float top = 96 + level * 166.0f;
+        SunkenPanel(canvas, Rect{40, top, 860, top + 156}, 6);
+        DrawText(canvas, fonts.condensed, levels[level], 22, 64, int(top + 32), Align::Left, header);
+        for (const auto& column : columns)
+            DrawText(canvas, fonts.condensed, column.heading, 15, column.x, int(top + 32), Align::Centre, header);
+        for (int row = 0; row < 3; row++) {
+            const float line = top + 66 + row * 30.0f;
+            if (row > 0)
+                canvas.Paint([=](float x, float y) { return SdSegment(x, y, 64, line - 22, 836, line - 22, 0.5f); },
+                             RgbaFromBytes(70, 64, 60), 60, int(line - 26), 840, int(line - 18));
+            DrawText(canvas, fonts.condensed, difficulties[row], 18, 84, int(line), Align::Left, label);
+        }
+    }
+    DrawText(canvas, fonts.condensed, "*  A SAVED RUN: CLICK ITS SCORE OR TIME TO WATCH IT. F2 ENDS THE REPLAY.", 15, 450,
+             606, Align::Centre, label);
     return canvas;
 }

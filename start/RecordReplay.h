@@ -1,0 +1,19 @@
+// The records screen's side outside the game: the view of the player's table with the demos saved
+// beside it, and the replay of a record's demo inside the running game's window.
+#pragma once
+#include "Records.h"
+#include "RecordsView.h"
+#include <string>
+
+class CApplication;
+class CMyGame;
+
+// The figures of `table` as the screen shows them, each best score and fastest time with its demo
+// where that file exists in the folder of `recordsPath` (an empty path: none).
+RecordsView RecordsViewOf(const RecordsTable& table, const std::string& recordsPath);
+
+// Plays the demo at `path` in `app`'s window from inside a pass of `live`, at the live game's
+// volumes, with the player's input read only for the keys that end it (Escape, F2 or `live`'s key
+// back to the menu). It keeps no records and writes no file; a demo that cannot be read, or that
+// goes out of step, is one log line. Closing the window during the replay ends `live` too.
+void ReplayRecord(CApplication& app, CMyGame& live, const std::string& path);
