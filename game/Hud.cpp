@@ -24,8 +24,9 @@ void CMyGame::DrawMenu(CRenderer* renderer)
         DrawRecords(renderer);
         return;
     }
-    CSprite* const menu[] = {&startScreen,  &easyButton,  &normalButton, &hardButton,   &level1Button,
-                             &level2Button, &bonusButton, &helpButton,   &optionsButton};
+    CSprite* const menu[] = {&startScreen, &easyButton,  &normalButton,  &hardButton,
+                             &level1Button, &level2Button, &bonusButton,  &helpButton,
+                             &optionsButton, &recordsButton, &levelsButton};
     for (CSprite* s : menu) s->Draw(renderer);
     DrawDamagedFilesNotice();
 }
