@@ -127,13 +127,15 @@ void CMyGame::OnLButtonDown(uint16_t x, uint16_t y)
     } else if (IsMenuMode() && showRecords) {
         ClickRecords(fx, fy);
     } else if (IsMenuMode()) {
-        // The steps run for every click, whatever the earlier ones did; the options open only from
-        // the menu itself, not through the help screen over it.
+        // The steps run for every click, whatever the earlier ones did; the options and the records
+        // open only from the menu itself, not through the help screen over it.
         const bool opensOptions = !showHelp && optionsButton.HitTest(fx, fy);
+        const bool opensRecords = !showHelp && recordsButton.HitTest(fx, fy);
         ChooseDifficulty(fx, fy);
         StartLevelUnder(fx, fy);
         ToggleHelp(fx, fy);
         if (opensOptions) OpenOptions();
+        if (opensRecords) OpenRecords();
     }
     if (IsGameOverMode() && levelCompleted && mainMenuButton.HitTest(fx, fy)) NewGame();
 }

@@ -11,7 +11,7 @@ namespace
 {
 // Places in the game's coordinates (origin bottom-left), matching the panels, headings and rows
 // of recordsscreen.bmp: the first level's first row, the distance between rows and between panels.
-const float FIRST_ROW_Y = 542, ROW_STEP = 30, PANEL_STEP = 166;
+const float FIRST_ROW_Y = 538, ROW_STEP = 30, PANEL_STEP = 166;
 const float COLUMN_X[RECORD_COLUMNS] = {330, 460, 590, 710, 810};
 // A figure takes clicks this far either side of its column's centre, and over its row's height.
 const float CELL_HALF_WIDTH = 60;
