@@ -77,8 +77,10 @@ void CDemoRecorder::Keep(const std::vector<uint8_t>& bytes)
     if (keptHeader.passCount == DEMO_MAX_PASSES || keptPasses.size() + bytes.size() > keptMax) {
         keeping = false;
         std::vector<uint8_t>().swap(keptPasses);
-        LogLine("demo in memory: the game's input passed " + std::to_string(keptMax >> 20) +
-                " MB, so it is no longer kept; a record set from here on has no demo");
+        const std::string cap =
+            keptMax % (1u << 20) == 0 ? std::to_string(keptMax >> 20) + " MB" : std::to_string(keptMax) + " bytes";
+        LogLine("demo in memory: the game's input passed " + cap +
+                ", so it is no longer kept; a record set from here on has no demo");
         return;
     }
     keptPasses.insert(keptPasses.end(), bytes.begin(), bytes.end());

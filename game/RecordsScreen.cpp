@@ -13,8 +13,9 @@ namespace
 // of recordsscreen.bmp: the first level's first row, the distance between rows and between panels.
 const float FIRST_ROW_Y = 538, ROW_STEP = 30, PANEL_STEP = 166;
 const float COLUMN_X[RECORD_COLUMNS] = {330, 460, 590, 710, 810};
-// A figure takes clicks this far either side of its column's centre, and over its row's height.
-const float CELL_HALF_WIDTH = 60;
+// A figure takes clicks this far either side of its column's centre (short of the next column),
+// and over its row's height.
+const float CELL_HALF_WIDTH = 48;
 const float BUTTON_Y = 65;
 const int TEXT_SIZE = 18;
 } // namespace

@@ -166,3 +166,23 @@ TEST(DemoRecorder, AFileThatCannotHoldItsHeaderIsNotLeftBehind)
     const std::string missing = dir.File("no/such/folder.dem");
     EXPECT_EQ(RecordInChild(missing, RLIM_INFINITY, 10), "open failed " + std::to_string(ENOENT) + "\n");
 }
+
+// A game kept in memory past its cap is dropped with one log line, and no record demo comes of it.
+TEST(DemoRecorder, AGameKeptInMemoryPastItsCapIsDroppedWithOneLogLine)
+{
+    const size_t cap = PassBytes(45);
+    CDemoRecorder recorder;
+    recorder.KeepInMemory(Header(), cap);
+    TwoFieldGame game;
+    StdoutCapture log;
+    for (int i = 0; i < 45; i++) recorder.EndPass(game, true);
+    std::vector<uint8_t> kept;
+    for (char c : recorder.KeptDemo()) kept.push_back(static_cast<uint8_t>(c));
+    const DemoReadResult whole = ReadDemo(ByteSpan{kept.data(), kept.size()});
+    ASSERT_TRUE(whole.demo) << whole.reason;
+    EXPECT_EQ(whole.demo->passes.size(), 45u);
+    for (int i = 0; i < 30; i++) recorder.EndPass(game, true);
+    EXPECT_EQ(log.Take(), "demo in memory: the game's input passed " + std::to_string(cap) +
+                                " bytes, so it is no longer kept; a record set from here on has no demo\n");
+    EXPECT_EQ(recorder.KeptDemo(), "");
+}
