@@ -1,6 +1,9 @@
-// The game's hot paths: the update tick, a whole loop pass and a frame drawn between two ticks of
-// each shipped level and of the stress level, the level start and the start-up asset load, in the real window.
+// The game's hot paths: the update tick, a whole loop pass (also with the background recording of
+// a game that keeps records) and a frame drawn between two ticks of each shipped level and of the
+// stress level, the level start and the start-up asset load, in the real window.
 #include "BenchRuntime.h"
+#include "DemoRecorder.h"
+#include "RecordKeeper.h"
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
@@ -30,10 +33,14 @@ void BM_Tick(benchmark::State& state, LevelSet set, int level)
     }
 }
 
-// Scene, events, tick and overlay as the loop runs them, finished by the GL.
-void BM_Pass(benchmark::State& state, LevelSet set, int level)
+// Scene, events, tick and overlay as the loop runs them, finished by the GL. `recorded`: the pass
+// also goes into the background recording a game that keeps records has in memory.
+void BM_Pass(benchmark::State& state, LevelSet set, int level, bool recorded)
 {
     CMyGame& game = BenchGame(set);
+    CDemoRecorder recorder;
+    if (recorded) recorder.KeepInMemory(DemoHeader(), RECORD_DEMO_MAX_BYTES);
+    BenchApplication().SetInput(recorded ? &recorder : nullptr);
     StartBenchLevel(game, level, 5);
     int ticks = 0;
     for (auto _ : state) {
@@ -45,6 +52,7 @@ void BM_Pass(benchmark::State& state, LevelSet set, int level)
         BenchApplication().RunPass();
         glFinish();
     }
+    BenchApplication().SetInput(nullptr);
 }
 
 // One frame between two ticks half-way, after a pass that took the poses: the moving things
@@ -97,10 +105,12 @@ BENCHMARK_CAPTURE(BM_Tick, level1, LevelSet::Shipped, 1)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(BM_Tick, level2, LevelSet::Shipped, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Tick, bonus, LevelSet::Shipped, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Tick, stress, LevelSet::Stress, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Pass, level1, LevelSet::Shipped, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Pass, level2, LevelSet::Shipped, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Pass, bonus, LevelSet::Shipped, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Pass, stress, LevelSet::Stress, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pass, level1, LevelSet::Shipped, 1, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pass, level2, LevelSet::Shipped, 2, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pass, bonus, LevelSet::Shipped, 3, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pass, stress, LevelSet::Stress, 1, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pass, level1_recorded, LevelSet::Shipped, 1, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pass, stress_recorded, LevelSet::Stress, 1, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FrameBetweenTicks, level1, LevelSet::Shipped, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FrameBetweenTicks, level2, LevelSet::Shipped, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FrameBetweenTicks, stress, LevelSet::Stress, 1)->Unit(benchmark::kMillisecond);
