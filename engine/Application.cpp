@@ -231,12 +231,18 @@ void CApplication::SetScreenshotKey(SDLKey key)
     Input().SetScreenshotKey(key);
 }
 
+// The mode is set again rather than toggled in place: only then does the SDL 1.2 layer put the
+// window and its picture back at the game's size where no window manager answers the request.
+// The layer keeps the OpenGL context, so the textures stay.
 bool CApplication::ToggleFullScreen()
 {
-    if (!screen || !SDL_WM_ToggleFullScreen(screen)) {
+    SDL_Surface* const toggled =
+        screen ? SDL_SetVideoMode(width, height, 16, WINDOW_FLAGS | (IsFullScreen() ? 0 : SDL_FULLSCREEN)) : nullptr;
+    if (!toggled) {
         LogLine(std::string("Cannot toggle full screen: ") + SDL_GetError());
         return false;
     }
+    screen = toggled;
     if (fullScreenChanged) fullScreenChanged(IsFullScreen());
     return true;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The options screen through the real game, driven with xdotool: OPTIONS opens it, run is rebound
 # to Z and the music turned down to 0 (the written audio falls silent); in level 1 holding W no
-# longer scrolls the scene and holding Z does; Alt+Enter twice keeps the game and its textures and
-# the choice is kept; a second start still runs with Z; --scale 2 doubles the window
+# longer scrolls the scene and holding Z does; Alt+Enter twice keeps the game, its textures and its
+# picture, and the choice is kept; a second start still runs with Z; --scale 2 doubles the window
 # and a click on LEVEL 1 at its doubled place starts level 1.
 # Usage: options_test.sh GAME_BINARY DATA_DIR CLOSEWINDOW_BINARY
 set -u
@@ -70,10 +70,11 @@ differs still after_w && fail "W still runs"
 hold z after_z
 differs after_w after_z || fail "Z does not run"
 
-# Paused, Alt+Enter there and back keeps the game in its window (no picture is loaded again: the
-# textures stay) and remembers the last choice.
+# Paused, Alt+Enter there and back keeps the game in its window, showing the same picture (no
+# picture is loaded again: the textures stay), and remembers the last choice.
 xdotool key space; sleep 0.5
 loads=$(grep -c "^loading" "$out/log")
+shot before_toggle
 xdotool key alt+Return
 expect_in_file "$settings" "fullscreen = on"
 sleep 0.5
@@ -82,6 +83,8 @@ expect_in_file "$settings" "fullscreen = off"
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the game ended on Alt+Enter"
 [ "$(grep -c "^loading" "$out/log")" = "$loads" ] || fail "Alt+Enter loaded pictures again"
+shot after_toggle
+differs before_toggle after_toggle && fail "the window shows another picture after full screen and back"
 close_and_expect_clean_exit
 grep -q "^settings " "$out/log" && fail "saving logged a problem"
 
