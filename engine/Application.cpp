@@ -53,6 +53,11 @@ bool CApplication::OpenFullScreenDesktop()
     return Open(WINDOW_FLAGS | SDL_FULLSCREEN, nullptr);
 }
 
+void CApplication::SetCaption(const std::string& caption)
+{
+    SDL_WM_SetCaption(caption.c_str(), caption.c_str());
+}
+
 bool CApplication::StartSDL()
 {
     const uint32_t subsystems = audio ? SDL_INIT_EVERYTHING : SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO;
@@ -79,7 +84,7 @@ bool CApplication::Open(uint32_t flags, const std::string* caption)
         return false;
     }
     atexit(SDL_Quit);
-    if (caption) SDL_WM_SetCaption(caption->c_str(), caption->c_str());
+    if (caption) SetCaption(*caption);
     renderer->SetSize(width, height);
     renderer->InitGL();
     renderer->Setup2D();
