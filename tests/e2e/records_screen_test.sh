@@ -9,14 +9,6 @@ game=$1 data=$2 closewindow=$3 demos=$4
 . "$(dirname "$0")/lib.sh"
 
 records="$XDG_DATA_HOME/rozizod"
-# Window point with the origin at the top-left, as xdotool takes it, from the game's (x, y).
-at() { xdotool mousemove --window "$window" "$1" $((700 - $2)); sleep 0.3; }
-start_game() {
-  (cd "$data" && SDL_AUDIODRIVER=dummy exec "$game" "$@") >"$out/log" 2>&1 &
-  pid=$!
-  find_window
-  expect_line "loading.. sounds/titlemusic.wav..ok"
-}
 # Waits up to SECONDS for a log line matching the extended regular expression.
 expect_match() {
   for _ in $(seq $(($1 * 10))); do
@@ -31,7 +23,6 @@ yellow_pixels() {
   convert "$out/$1.png" -crop "$4x$5+$2+$((700 - $3))" +repage -fx '(r > 0.7 && g > 0.7 && b < 0.35) ? 1 : 0' \
     -format '%[fx:round(mean * w * h)]' info:
 }
-same_shot() { [ "$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1)" = 0 ]; }
 
 # A short demo of the menu, ended with Alt+F4, to stand as a record's run.
 start_game --record "$out/short.dem"
@@ -52,9 +43,9 @@ cp "$records/records.cfg" "$out/records.before"
 # normal is the second row of the first panel, the bonus level at normal that of the third.
 score_x=290 time_x=420 kills_x=550 level1_y=508 bonus_y=176
 start_game
-at 288 235; xdotool click 1
+click_at 288 235
 expect_line "loading.. images/recordsscreen.bmp..ok"
-at "$((score_x + 40))" $((level1_y + 8))
+point_at "$((score_x + 40))" $((level1_y + 8))
 sleep 0.5
 shot records
 [ "$(yellow_pixels records $score_x $((level1_y + 20)) 80 22)" -gt 20 ] || fail "level 1's saved score is not marked"
@@ -67,29 +58,29 @@ xdotool click 1
 expect_match 20 "^demo $records/records/level1-normal-score.dem: [0-9]+ passes, level 1, mode exit, score 0, health 100$"
 sleep 0.5
 shot after_replay
-same_shot records after_replay || fail "the records screen is not back after the replay"
+differs records after_replay && fail "the records screen is not back after the replay"
 
 # The long run is ended early by F2 once its level plays.
-at "$((time_x + 40))" $((level1_y + 8)); xdotool click 1
+click_at "$((time_x + 40))" $((level1_y + 8))
 expect_match 20 "^loading\.\. sounds/level1music\.wav\.\.ok$"
 sleep 1
 xdotool key F2
 expect_match 5 "^demo $records/records/level1-normal-fastest.dem: [0-9]+ passes, level 1, mode running, .*, stopped by the player$"
 sleep 0.5
-at "$((score_x + 40))" $((level1_y + 8))
+point_at "$((score_x + 40))" $((level1_y + 8))
 shot after_stop
-same_shot records after_stop || fail "the records screen is not back after F2"
+differs records after_stop && fail "the records screen is not back after F2"
 
 # A damaged demo: its reason in the log, and the screen stays.
-at "$((score_x + 40))" $((bonus_y + 8)); xdotool click 1
+click_at "$((score_x + 40))" $((bonus_y + 8))
 expect_line "demo $records/records/bonus-normal-score.dem: not a demo file (no RZDM mark at its start)"
-at "$((score_x + 40))" $((level1_y + 8))
+point_at "$((score_x + 40))" $((level1_y + 8))
 shot after_damaged
-same_shot records after_damaged || fail "the records screen changed after a damaged demo"
+differs records after_damaged && fail "the records screen changed after a damaged demo"
 
 xdotool key Escape; sleep 0.5
 shot menu
-same_shot records menu && fail "Escape leaves the records screen up"
+differs records menu || fail "Escape leaves the records screen up"
 cmp -s "$out/records.before" "$records/records.cfg" || fail "the replays changed records.cfg"
 [ ! -e "$XDG_CONFIG_HOME/rozizod/settings.cfg" ] || fail "the replays wrote the settings"
 grep -q "^level [0-9]" "$out/log" && fail "a replay counted as a run: $(grep '^level [0-9]' "$out/log")"
