@@ -16,7 +16,7 @@ CApplication::CApplication()
     : game(nullptr), screen(nullptr), renderer(new CRenderer), height(0), width(0), fps(30), gameTime(0),
       audio(true), seed(static_cast<uint32_t>(time(nullptr))), firstFrame(true), quit(false), period(1000.0 / 30),
       startTicks(0), frameCount(0), tickCount(0), input(nullptr), frameWait(true), timing(nullptr),
-      screenshotWanted(false), frameRate(FRAME_RATE_TICKS), frameTiming(nullptr), passTicked(false), passMs(0),
+      screenshotWanted(false), frameRate(FRAME_RATE_TICKS), wantedFrameRate(FRAME_RATE_TICKS), frameTiming(nullptr), passTicked(false), passMs(0),
       betweenMs(0), screenshotKey(DEFAULT_SCREENSHOT_KEY), windowScale(1)
 {
 }
@@ -69,7 +69,7 @@ bool CApplication::StartSDL()
 // proportions in full screen, and maps the pointer back to the picture.
 bool CApplication::Open(uint32_t flags, const std::string* caption)
 {
-    if (frameRate == FRAME_RATE_MAX) SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
+    if (wantedFrameRate == FRAME_RATE_MAX) SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
     setenv("SDL12COMPAT_OPENGL_SCALING", "1", 1);
     setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 1);
     setenv("SDL12COMPAT_WINDOW_SCALING", std::to_string(windowScale).c_str(), 1);
@@ -161,6 +161,7 @@ void CApplication::Begin(CGame* g)
 
 void CApplication::RunPass()
 {
+    frameRate = wantedFrameRate;
     if (DrawsBetweenTicks()) game->OnRememberPoses();
     if (game->IsGameOverMode()) {
         gameTime = 0;
