@@ -169,8 +169,10 @@ void CApplication::RunPass()
         game->SetTime(0);
     }
     if (game->IsExitMode()) quit = true;
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!game->IsMenuMode()) RenderScene();
+    const bool scene = !game->IsMenuMode();
+    ClearFrame(scene);
+    if (scene) RenderScene();
+    glDisable(GL_SCISSOR_TEST);
     DispatchEvents();
     if (firstFrame) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -185,6 +187,18 @@ void CApplication::RunPass()
     if (screenshotWanted) SaveScreenshot();
     if (screenshotNotices) ShowScreenshotNotice(screenshotNotices());
     Input().EndPass(*game, ticks);
+}
+
+// Under what the overlay covers the rasterizer would fill pixels nobody sees: with a scene, the
+// clear and the scene keep to the rows above it, until the overlay.
+void CApplication::ClearFrame(bool scene)
+{
+    const int covered = scene ? std::clamp(game->CoveredBottomRows(), 0, static_cast<int>(height)) : 0;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (covered > 0) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, covered, width, height - covered);
+    }
 }
 
 void CApplication::SetupScene()
@@ -366,11 +380,13 @@ void CApplication::DrawBetweenAtMost()
 void CApplication::DrawFrameBetweenTicks(float fraction)
 {
     renderer->SetBetweenTicks(true);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!game->IsMenuMode()) {
+    const bool scene = !game->IsMenuMode();
+    ClearFrame(scene);
+    if (scene) {
         SetupScene();
         game->OnRender3DBetweenTicks(renderer, passTicked ? fraction : 1);
     }
+    glDisable(GL_SCISSOR_TEST);
     DrawOverlay();
     renderer->SetBetweenTicks(false);
 }

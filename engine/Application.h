@@ -124,6 +124,7 @@ private:
     // until the loop ends.
     void ShowLoadingScreen(CTexture& picture);
     // The perspective and the scene's scale.
+    void ClearFrame(bool scene);
     void SetupScene();
     void RenderScene();
     CInputSource& Input() { return input ? *input : CInputSource::Live(); }
