@@ -37,7 +37,8 @@ const OptionRow OPTION_TABLE[] = {
     {"playdemo", "FILE", nullptr, &Options::playdemo, "replay the demo FILE at the game's pace"},
     {"timedemo", "FILE", nullptr, &Options::timedemo, "replay the demo FILE as fast as it goes and time it"},
     {"fps", "N|max", nullptr, &Options::fps,
-     "draw N frames a second (30 to 240) or as many as it can; the game still ticks 30 times"},
+     "draw N frames a second (30 to 240) or as many as it can, whatever the settings say; "
+     "the game still ticks 30 times"},
     {"level", "FILE", nullptr, &Options::level, "play the level file FILE at once, without the menu"},
     {"warp", "N", nullptr, nullptr, "play level N (1, 2 or 3: the bonus level) at once, without the menu",
      &Choices::warp},
