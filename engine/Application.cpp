@@ -360,14 +360,19 @@ void CApplication::DrawBetweenPaced()
     }
 }
 
-// Frame after frame while one more and the next pass still fit before the next pass's slot.
+// Frame after frame while one more and the next pass still fit before the next pass's slot. The
+// cost of a frame is known only from one drawn, so when none fits the guess is halved: one slow
+// frame cannot keep out every frame after it.
 void CApplication::DrawBetweenAtMost()
 {
     const CFrameTimes::Clock::time_point shown = PassSlot(frameCount - 1), next = PassSlot(frameCount);
-    for (;;) {
+    for (bool drawn = false;; drawn = true) {
         const CFrameTimes::Clock::time_point start = CFrameTimes::Clock::now();
         const std::chrono::duration<double, std::milli> needed(betweenMs + passMs);
-        if (start + needed >= next) return;
+        if (start + needed >= next) {
+            if (!drawn) betweenMs /= 2;
+            return;
+        }
         const std::chrono::duration<double, std::milli> gone = start - shown;
         DrawFrameBetweenTicks(static_cast<float>(std::min(1.0, (gone.count() + betweenMs) / period)));
         Swap();
