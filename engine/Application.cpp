@@ -17,7 +17,7 @@ CApplication::CApplication()
     : game(nullptr), screen(nullptr), renderer(new CRenderer), height(0), width(0), fps(30), gameTime(0),
       audio(true), seed(static_cast<uint32_t>(time(nullptr))), firstFrame(true), quit(false), period(1000.0 / 30),
       startTicks(0), frameCount(0), tickCount(0), input(nullptr), frameWait(true), timing(nullptr),
-      screenshotWanted(false), frameRate(FRAME_RATE_TICKS), frameTiming(nullptr), passTicked(false), passMs(0),
+      screenshotWanted(false), frameRate(FRAME_RATE_TICKS), wantedFrameRate(FRAME_RATE_TICKS), frameTiming(nullptr), passTicked(false), passMs(0),
       betweenMs(0), screenshotKey(DEFAULT_SCREENSHOT_KEY), windowScale(1)
 {
 }
@@ -75,7 +75,7 @@ bool CApplication::StartSDL()
 // proportions in full screen, and maps the pointer back to the picture.
 bool CApplication::Open(uint32_t flags, const std::string* caption)
 {
-    if (frameRate == FRAME_RATE_MAX) SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
+    if (wantedFrameRate == FRAME_RATE_MAX) SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
     setenv("SDL12COMPAT_OPENGL_SCALING", "1", 1);
     setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 1);
     setenv("SDL12COMPAT_WINDOW_SCALING", std::to_string(windowScale).c_str(), 1);
@@ -193,6 +193,7 @@ void CApplication::Begin(CGame* g)
 
 void CApplication::RunPass()
 {
+    frameRate = wantedFrameRate;
     if (DrawsBetweenTicks()) game->OnRememberPoses();
     if (game->IsGameOverMode()) {
         gameTime = 0;
@@ -200,8 +201,10 @@ void CApplication::RunPass()
         game->SetTime(0);
     }
     if (game->IsExitMode()) quit = true;
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!game->IsMenuMode()) RenderScene();
+    const bool scene = !game->IsMenuMode();
+    ClearFrame(scene);
+    if (scene) RenderScene();
+    glDisable(GL_SCISSOR_TEST);
     DispatchEvents();
     if (firstFrame) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -216,6 +219,18 @@ void CApplication::RunPass()
     if (screenshotWanted) SaveScreenshot();
     if (screenshotNotices) ShowScreenshotNotice(screenshotNotices());
     Input().EndPass(*game, ticks);
+}
+
+// Under what the overlay covers the rasterizer would fill pixels nobody sees: with a scene, the
+// clear and the scene keep to the rows above it, until the overlay.
+void CApplication::ClearFrame(bool scene)
+{
+    const int covered = scene ? std::clamp(game->CoveredBottomRows(), 0, static_cast<int>(height)) : 0;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (covered > 0) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, covered, width, height - covered);
+    }
 }
 
 void CApplication::SetupScene()
@@ -383,14 +398,19 @@ void CApplication::DrawBetweenPaced()
     }
 }
 
-// Frame after frame while one more and the next pass still fit before the next pass's slot.
+// Frame after frame while one more and the next pass still fit before the next pass's slot. The
+// cost of a frame is known only from one drawn, so when none fits the guess is halved: one slow
+// frame cannot keep out every frame after it.
 void CApplication::DrawBetweenAtMost()
 {
     const CFrameTimes::Clock::time_point shown = PassSlot(frameCount - 1), next = PassSlot(frameCount);
-    for (;;) {
+    for (bool drawn = false;; drawn = true) {
         const CFrameTimes::Clock::time_point start = CFrameTimes::Clock::now();
         const std::chrono::duration<double, std::milli> needed(betweenMs + passMs);
-        if (start + needed >= next) return;
+        if (start + needed >= next) {
+            if (!drawn) betweenMs /= 2;
+            return;
+        }
         const std::chrono::duration<double, std::milli> gone = start - shown;
         DrawFrameBetweenTicks(static_cast<float>(std::min(1.0, (gone.count() + betweenMs) / period)));
         Swap();
@@ -403,11 +423,13 @@ void CApplication::DrawBetweenAtMost()
 void CApplication::DrawFrameBetweenTicks(float fraction)
 {
     renderer->SetBetweenTicks(true);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!game->IsMenuMode()) {
+    const bool scene = !game->IsMenuMode();
+    ClearFrame(scene);
+    if (scene) {
         SetupScene();
         game->OnRender3DBetweenTicks(renderer, passTicked ? fraction : 1);
     }
+    glDisable(GL_SCISSOR_TEST);
     DrawOverlay();
     renderer->SetBetweenTicks(false);
 }

@@ -61,12 +61,13 @@ public:
     void SetFrameWait(bool wait) { frameWait = wait; }
     // When set, Run measures every pass (ending it with glFinish) and every tick into `times`.
     void SetTiming(CPassTimes* times) { timing = times; }
-    // Frames a second (FrameTimes.h); set before opening the window. Above one frame a tick, the
+    // Frames a second (FrameTimes.h), taken up at the start of the next pass; FRAME_RATE_MAX asks
+    // for vsync only when set before opening the window. Above one frame a tick, the
     // loop draws frames between two passes, each with the moving things blended between the last
     // two ticks by the fraction of the tick gone; the passes, and so the game, stay as they are.
     // Without the frame wait a rate draws its share of frames between two passes at once, and
     // FRAME_RATE_MAX one, at a fraction that differs from pass to pass.
-    void SetFrameRate(int rate) { frameRate = rate; }
+    void SetFrameRate(int rate) { wantedFrameRate = rate; }
     // When set, Run records the instant of every buffer swap into `times`.
     void SetFrameTiming(CFrameTimes* times) { frameTiming = times; }
     // What the screenshot key does with the frame its pass drew, read back before the swap: `save`
@@ -110,7 +111,8 @@ private:
     std::function<std::string()> screenshotNotices;
     // Whether the screenshot key was pressed among this pass's events.
     bool screenshotWanted;
-    int frameRate;
+    // The rate of this pass, and the one the next pass takes.
+    int frameRate, wantedFrameRate;
     CFrameTimes* frameTiming;
     // Whether the last pass ran a tick: only then do the frames after it blend.
     bool passTicked;
@@ -131,6 +133,7 @@ private:
     // until the loop ends.
     void ShowLoadingScreen(CTexture& picture);
     // The perspective and the scene's scale.
+    void ClearFrame(bool scene);
     void SetupScene();
     void RenderScene();
     CInputSource& Input() { return input ? *input : CInputSource::Live(); }

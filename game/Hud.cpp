@@ -70,6 +70,12 @@ int ScoreX(int score)
 }
 } // namespace
 
+// The HUD picture, opaque and along the bottom edge, is drawn first in every frame of play.
+int CMyGame::CoveredBottomRows() const
+{
+    return hud.texture.GetId() != 0 ? static_cast<int>(hud.GetHeight()) : 0;
+}
+
 // The HUD stays under the pause and game-over overlays.
 void CMyGame::DrawPlayOverlay(CRenderer* renderer)
 {

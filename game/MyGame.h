@@ -215,6 +215,7 @@ public:
     void OnStartLevel(int level) override;
     void OnUpdate() override;
     void OnDraw(CRenderer* renderer) override;
+    int CoveredBottomRows() const override;
     void OnRender3D(CRenderer* renderer) override;
     // Motion.cpp
     void OnRememberPoses() override;

@@ -1,5 +1,5 @@
 // The options screen over the menu: the volumes (click or drag on their bars), full screen, the
-// window scale and the key of each action (click an action, then press its key). Every change is
+// window scale, smooth motion (the frame rate) and the key of each action (click an action, then press its key). Every change is
 // handed to `optionsChanged` at once; the screen's fixed parts are the picture optionsscreen.bmp.
 #include "MyGame.h"
 #include "KeyNames.h"
@@ -14,9 +14,11 @@ const float BAR_X = 214, BAR_WIDTH = 300, BAR_HEIGHT = 22;
 const float MUSIC_BAR_Y = 505, EFFECTS_BAR_Y = 425;
 // A drag sets the bar whose row the pointer is in, this far above or below the bar's middle.
 const float BAR_ROW = 30;
-// The two value wells: full screen and the window scale.
+// The three value wells: full screen, the window scale and smooth motion.
 const float WELL_X = 340, WELL_WIDTH = 120, WELL_HEIGHT = 38;
-const float FULL_SCREEN_Y = 327, SCALE_Y = 257;
+const float FULL_SCREEN_Y = 327, SCALE_Y = 257, SMOOTH_MOTION_Y = 187;
+// The frame rates a click on the smooth motion well goes through, in order.
+const int SMOOTH_MOTION_RATES[] = {FRAME_RATE_LOWEST, 60, 120, 144, FRAME_RATE_MAX};
 // The key rows: the first's text line, the distance between rows, and where the row's text starts.
 const float KEY_ROW_Y = 530, KEY_ROW_STEP = 48, KEY_LEFT = 470, KEY_RIGHT = 850;
 const int ACTION_TEXT_X = 484, KEY_TEXT_X = 700;
@@ -56,6 +58,16 @@ std::string Upper(std::string text)
 {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
+}
+
+// The rate after `rate` in SMOOTH_MOTION_RATES; a rate from the settings file that is not among
+// them goes to the next higher one.
+int NextSmoothMotionRate(int rate)
+{
+    if (rate == FRAME_RATE_MAX) return SMOOTH_MOTION_RATES[0];
+    for (const int next : SMOOTH_MOTION_RATES)
+        if (next == FRAME_RATE_MAX || next > rate) return next;
+    return FRAME_RATE_MAX;
 }
 } // namespace
 
@@ -105,9 +117,12 @@ void CMyGame::DrawOptions(CRenderer* renderer)
     font.DrawNumber(static_cast<int>(numberX), static_cast<int>(EFFECTS_BAR_Y - 8), playerOptions.effectsVolume);
     const std::string fullScreen = playerOptions.fullScreen ? "ON" : "OFF";
     const std::string scale = std::to_string(playerOptions.windowScale) + " X";
+    const std::string rate =
+        playerOptions.frameRate == FRAME_RATE_MAX ? "MAX" : std::to_string(playerOptions.frameRate);
     font.SetColor(CColor::Yellow());
     font.DrawText(CentredTextX(fullScreen, WELL_X, TEXT_SIZE), static_cast<int>(FULL_SCREEN_Y - 8), fullScreen);
     font.DrawText(CentredTextX(scale, WELL_X, TEXT_SIZE), static_cast<int>(SCALE_Y - 8), scale);
+    font.DrawText(CentredTextX(rate, WELL_X, TEXT_SIZE), static_cast<int>(SMOOTH_MOTION_Y - 8), rate);
 
     for (int a = 0; a < ACTION_COUNT; a++) {
         const int y = static_cast<int>(KEY_ROW_Y - a * KEY_ROW_STEP);
@@ -131,6 +146,9 @@ void CMyGame::ClickOptions(float x, float y)
         ChangeOptions(options);
     } else if (Inside(x, y, WELL_X, SCALE_Y, WELL_WIDTH, WELL_HEIGHT)) {
         options.windowScale = options.windowScale % MAX_WINDOW_SCALE + 1;
+        ChangeOptions(options);
+    } else if (Inside(x, y, WELL_X, SMOOTH_MOTION_Y, WELL_WIDTH, WELL_HEIGHT)) {
+        options.frameRate = NextSmoothMotionRate(options.frameRate);
         ChangeOptions(options);
     } else if (defaultsButton.HitTest(x, y)) {
         keyBindings = DefaultKeyBindings();

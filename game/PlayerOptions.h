@@ -1,6 +1,7 @@
 // What the player sets on the options screen besides the keys: none of it is part of the game's
 // state, so a replay plays the same whatever these are.
 #pragma once
+#include "FrameTimes.h"
 
 // The volume that plays the game's own sound levels unchanged.
 constexpr int FULL_VOLUME = 100;
@@ -16,10 +17,13 @@ struct PlayerOptions
     bool fullScreen = false;
     // The window scale the next start opens with.
     int windowScale = 1;
+    // Frames a second (FRAME_RATE_LOWEST to FRAME_RATE_HIGHEST, or FRAME_RATE_MAX); the lowest is
+    // one frame a tick.
+    int frameRate = FRAME_RATE_LOWEST;
 
     bool operator==(const PlayerOptions& o) const
     {
         return musicVolume == o.musicVolume && effectsVolume == o.effectsVolume && fullScreen == o.fullScreen &&
-               windowScale == o.windowScale;
+               windowScale == o.windowScale && frameRate == o.frameRate;
     }
 };

@@ -150,7 +150,8 @@ void KeepSettings(LoadedSettings& loaded, const std::string& settingsPath, const
 // which is written back when the menu changes it. A --record recording starts at normal all the
 // same, so that it plays the same whatever the recording player's settings. The keys and the
 // starting difficulty go into the demo. The options screen's changes are kept, and reach the
-// window: full screen and the screenshot key.
+// window: full screen, the screenshot key and the frame rate (from the next pass; --fps sets the
+// rate of a start without changing the setting).
 void UsePlayerSettings(CApplication& app, CMyGame& game, LoadedSettings& loaded, const std::string& settingsPath,
                        bool recording)
 {
@@ -171,6 +172,8 @@ void UsePlayerSettings(CApplication& app, CMyGame& game, LoadedSettings& loaded,
     });
     game.optionsChanged = [&app, &loaded, &game, settingsPath] {
         app.SetScreenshotKey(game.keyBindings[ACTION_SCREENSHOT]);
+        if (game.playerOptions.frameRate != loaded.settings.options.frameRate)
+            app.SetFrameRate(game.playerOptions.frameRate);
         Settings changed = loaded.settings;
         changed.options = game.playerOptions;
         changed.keyBindings = game.keyBindings;
@@ -209,7 +212,6 @@ void KeepRecords(CApplication& app, CMyGame& game, CRecordKeeper& keeper, CSumma
 int RunLive(const Options& options, const std::string& startDir)
 {
     CApplication app;
-    app.SetFrameRate(options.frameRate);
     CScreenshotWriter screenshots;
     app.SetScreenshotSaver([&screenshots](const RgbImage& frame) {
         screenshots.Queue(frame);
@@ -219,6 +221,7 @@ int RunLive(const Options& options, const std::string& startDir)
     CMyGame game;
     const std::string settingsPath = SettingsPath(options.config, startDir);
     LoadedSettings settings = LoadSettings(settingsPath);
+    app.SetFrameRate(options.fps.empty() ? settings.settings.options.frameRate : options.frameRate);
     const std::string& path = options.record;
     UsePlayerSettings(app, game, settings, settingsPath, !path.empty());
     UseLevelChoice(game, options, startDir);

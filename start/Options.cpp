@@ -4,7 +4,6 @@
 #include "LevelLayout.h"
 #include "Settings.h"
 #include <cstring>
-#include <optional>
 
 namespace {
 
@@ -38,7 +37,8 @@ const OptionRow OPTION_TABLE[] = {
     {"playdemo", "FILE", nullptr, &Options::playdemo, "replay the demo FILE at the game's pace"},
     {"timedemo", "FILE", nullptr, &Options::timedemo, "replay the demo FILE as fast as it goes and time it"},
     {"fps", "N|max", nullptr, &Options::fps,
-     "draw N frames a second (30 to 240) or as many as it can; the game still ticks 30 times"},
+     "draw N frames a second (30 to 240) or as many as it can, whatever the settings say; "
+     "the game still ticks 30 times"},
     {"level", "FILE", nullptr, &Options::level, "play the level file FILE at once, without the menu"},
     {"warp", "N", nullptr, nullptr, "play level N (1, 2 or 3: the bonus level) at once, without the menu",
      &Choices::warp},
@@ -60,16 +60,6 @@ const OptionRow* FindOption(const std::string& name)
 std::string Quoted(const std::string& text)
 {
     return "'" + text + "'";
-}
-
-// FRAME_RATE_MAX for "max", the rate for a whole number in range, otherwise nothing.
-std::optional<int> FrameRateNamed(const std::string& text)
-{
-    if (text == "max") return FRAME_RATE_MAX;
-    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    const int rate = std::stoi(text);
-    if (rate < FRAME_RATE_LOWEST || rate > FRAME_RATE_HIGHEST) return std::nullopt;
-    return rate;
 }
 
 // The shipped level numbered `text`, or 0 when it names none.
@@ -153,13 +143,11 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
         return result;
     }
     if (!o.fps.empty()) {
-        const std::optional<int> rate = FrameRateNamed(o.fps);
-        if (!rate) {
+        if (!ReadFrameRate(o.fps, o.frameRate)) {
             result.error = "option '--fps' wants a number from " + std::to_string(FRAME_RATE_LOWEST) + " to " +
                            std::to_string(FRAME_RATE_HIGHEST) + " or 'max', not " + Quoted(o.fps);
             return result;
         }
-        o.frameRate = *rate;
     }
     result.error = ChoiceError(choices, o);
     return result;

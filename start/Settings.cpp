@@ -82,6 +82,8 @@ const SettingRow SETTING_TABLE[] = {
      [](const Settings& s) { return std::string(s.options.fullScreen ? "on" : "off"); }, "on or off"},
     {"scale", [](const std::string& v, Settings& s) { return ReadWindowScale(v, s.options.windowScale); },
      [](const Settings& s) { return std::to_string(s.options.windowScale); }, "a whole number from 1 to 4"},
+    {"fps", [](const std::string& v, Settings& s) { return ReadFrameRate(v, s.options.frameRate); },
+     [](const Settings& s) { return FrameRateText(s.options.frameRate); }, "a whole number from 30 to 240 or max"},
     {ACTIONS[ACTION_RUN].setting, ReadKey<ACTION_RUN>, WriteKey<ACTION_RUN>, KEY_EXPECTED},
     {ACTIONS[ACTION_OPEN_DOOR].setting, ReadKey<ACTION_OPEN_DOOR>, WriteKey<ACTION_OPEN_DOOR>, KEY_EXPECTED},
     {ACTIONS[ACTION_PISTOL].setting, ReadKey<ACTION_PISTOL>, WriteKey<ACTION_PISTOL>, KEY_EXPECTED},
@@ -198,6 +200,18 @@ std::vector<std::string> SplitLines(const uint8_t* data, size_t size)
 bool ReadWindowScale(const std::string& text, int& scale)
 {
     return ReadNumber(text, 1, MAX_WINDOW_SCALE, scale);
+}
+
+bool ReadFrameRate(const std::string& text, int& rate)
+{
+    if (text != "max") return ReadNumber(text, FRAME_RATE_LOWEST, FRAME_RATE_HIGHEST, rate);
+    rate = FRAME_RATE_MAX;
+    return true;
+}
+
+std::string FrameRateText(int rate)
+{
+    return rate == FRAME_RATE_MAX ? "max" : std::to_string(rate);
 }
 
 std::string TooLargeRefusal()

@@ -44,6 +44,11 @@ SettingsReadResult ReadSettings(const uint8_t* data, size_t size);
 // A window scale written in digits, from 1 to MAX_WINDOW_SCALE; false for anything else.
 bool ReadWindowScale(const std::string& text, int& scale);
 
+// A frame rate written in digits, from FRAME_RATE_LOWEST to FRAME_RATE_HIGHEST, or "max"
+// (FRAME_RATE_MAX); false for anything else.
+bool ReadFrameRate(const std::string& text, int& rate);
+std::string FrameRateText(int rate);
+
 // The refusal of a file above SETTINGS_MAX_BYTES, for a caller that does not read such a file.
 std::string TooLargeRefusal();
 

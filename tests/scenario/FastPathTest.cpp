@@ -155,11 +155,24 @@ TEST_P(FastPathTest, TheSameSessionGivesTheSameStateTickByTick)
     }
 }
 
-// Culling skips GL calls only: a paused frame comes out the same with and without it, pixel for
-// pixel, at several places of the session.
-TEST_P(FastPathTest, CullingLeavesEveryPixelAsItWas)
+namespace
 {
-    game = std::make_unique<CMyGame>();
+// A game whose scene can be cleared and drawn over the whole window, under the HUD too.
+struct UnclippedGame : CMyGame
+{
+    bool clipped = true;
+    int CoveredBottomRows() const override { return clipped ? CMyGame::CoveredBottomRows() : 0; }
+};
+} // namespace
+
+// Culling skips GL calls only, and the scene kept above the HUD only skips pixels the HUD covers:
+// a paused frame comes out the same with and without each, pixel for pixel, at several places of
+// the session.
+TEST_P(FastPathTest, CullingAndClippingLeaveEveryPixelAsItWas)
+{
+    auto unclippable = std::make_unique<UnclippedGame>();
+    UnclippedGame& clipping = *unclippable;
+    game = std::move(unclippable);
     Start();
     std::srand(20261214);
     StartLevel(GetParam().level);
@@ -179,9 +192,18 @@ TEST_P(FastPathTest, CullingLeavesEveryPixelAsItWas)
         Pass();
         const std::vector<uint8_t> whole = ReadFrame();
         CFrustum::cullingEnabled = true;
-        size_t differ = 0;
-        for (size_t i = 0; i < culled.size(); i++) differ += culled[i] != whole[i];
-        EXPECT_EQ(differ, 0u) << "bytes that differ at stop " << stop;
+        clipping.clipped = false;
+        Pass();
+        const std::vector<uint8_t> unclipped = ReadFrame();
+        clipping.clipped = true;
+        EXPECT_GT(game->CoveredBottomRows(), 0);
+        size_t differ = 0, differUnclipped = 0;
+        for (size_t i = 0; i < culled.size(); i++) {
+            differ += culled[i] != whole[i];
+            differUnclipped += culled[i] != unclipped[i];
+        }
+        EXPECT_EQ(differ, 0u) << "bytes that differ without culling at stop " << stop;
+        EXPECT_EQ(differUnclipped, 0u) << "bytes that differ without clipping at stop " << stop;
         game->ResumeGame();
     }
     game->keyState = nullptr;

@@ -98,3 +98,35 @@ TEST(MyGameTest, OptionsScreenKeysTable)
         EXPECT_EQ(changes, c.changes);
     }
 }
+
+// A click on the smooth motion well goes to the next rate of 30, 60, 120, 144, max and round again;
+// a rate from the settings file between them goes to the next higher one. A click beside the
+// well changes nothing.
+TEST(MyGameTest, OptionsScreenSmoothMotionTable)
+{
+    struct Case
+    {
+        int rate;
+        float x, y;
+        int after;
+    };
+    const Case cases[] = {
+        {30, 340, 187, 60},    {60, 340, 187, 120},   {120, 340, 187, 144},  {144, 340, 187, FRAME_RATE_MAX},
+        {FRAME_RATE_MAX, 340, 187, 30}, {75, 281, 170, 120}, {240, 399, 205, FRAME_RATE_MAX},
+        {60, 340, 212, 60},    {60, 275, 187, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rate) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
+        CMyGame game;
+        PlayerOptions options;
+        options.frameRate = c.rate;
+        game.SetPlayerOptions(options);
+        int changes = 0;
+        game.optionsChanged = [&changes] { changes++; };
+        game.showOptions = true;
+        game.ClickOptions(c.x, c.y);
+        EXPECT_EQ(game.playerOptions.frameRate, c.after);
+        EXPECT_EQ(changes, c.after != c.rate ? 1 : 0);
+        EXPECT_TRUE(game.showOptions);
+    }
+}

@@ -144,7 +144,7 @@ TEST(Settings, RewriteKeepsWhatItDoesNotKnowInPlace)
                                   "music_volume = 100\n"
                                   "effects_volume = 100\n"
                                   "fullscreen = off\n"
-                                  "scale = 1\n" +
+                                  "scale = 1\nfps = 30\n" +
                                   DEFAULT_KEY_LINES);
 
     // Written once more, the file stays as it is.
@@ -165,7 +165,7 @@ TEST(Settings, NewFileHasTheHeaderAndEverySetting)
     settings.keyBindings[ACTION_PAUSE] = SDLK_p;
     settings.options.windowScale = 3;
     EXPECT_EQ(SettingsText(settings), HEADER + "difficulty = easy\nmusic_volume = 35\neffects_volume = 100\n"
-                                               "fullscreen = off\nscale = 3\n"
+                                               "fullscreen = off\nscale = 3\nfps = 30\n"
                                                "key_run = w\nkey_open_door = e\nkey_pistol = 2\nkey_shotgun = 3\n"
                                                "key_pause = p\nkey_menu = f2\nkey_screenshot = f12\n");
 }
@@ -193,6 +193,36 @@ TEST(Settings, WindowSettingsTable)
         EXPECT_EQ(r.settings.options.fullScreen, c.fullScreen);
         EXPECT_EQ(r.settings.options.windowScale, c.scale);
         EXPECT_EQ(r.problems, *c.problem ? std::vector<std::string>{c.problem} : std::vector<std::string>{});
+    }
+}
+
+// The frame rate: a rate in range or max is read and written back as given; anything else keeps
+// the rate of one frame a tick.
+TEST(Settings, FrameRateTable)
+{
+    struct RateCase
+    {
+        const char* value;
+        int rate;
+        bool good;
+    };
+    const RateCase cases[] = {
+        {"30", 30, true},     {"60", 60, true},    {"240", 240, true}, {"max", FRAME_RATE_MAX, true},
+        {"29", 30, false},    {"241", 30, false},  {"0", 30, false},   {"MAX", 30, false},
+        {"60.5", 30, false},  {"-60", 30, false},  {"", 30, false},    {"1000000", 30, false},
+    };
+    for (const RateCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string content = std::string("fps = ") + c.value + "\n";
+        const SettingsReadResult r = ReadSettings(reinterpret_cast<const uint8_t*>(content.data()), content.size());
+        EXPECT_EQ(r.settings.options.frameRate, c.rate);
+        if (c.good) {
+            EXPECT_TRUE(r.problems.empty());
+            EXPECT_NE(SettingsText(r.settings).find("\n" + content), std::string::npos);
+        } else {
+            EXPECT_EQ(r.problems, std::vector<std::string>{"line 1: fps '" + std::string(c.value) +
+                                                           "' is not a whole number from 30 to 240 or max; fps stays 30"});
+        }
     }
 }
 

@@ -164,9 +164,10 @@ Canvas OptionsScreen(const Fonts& fonts)
     DrawText(canvas, fonts.condensed, "SCALE", 18, 64, 450, Align::Left, label);
     SunkenPanel(canvas, Rect{280, 354, 400, 392}, 10);
     SunkenPanel(canvas, Rect{280, 424, 400, 462}, 10);
-    DrawText(canvas, fonts.condensed, "CLICK TO CHANGE. A NEW SCALE OPENS", 15, 64, 510, Align::Left, label);
-    DrawText(canvas, fonts.condensed, "AT THE NEXT START. ALT + ENTER ALSO", 15, 64, 532, Align::Left, label);
-    DrawText(canvas, fonts.condensed, "TOGGLES FULL SCREEN.", 15, 64, 554, Align::Left, label);
+    DrawText(canvas, fonts.condensed, "SMOOTH MOTION", 18, 64, 520, Align::Left, label);
+    SunkenPanel(canvas, Rect{280, 494, 400, 532}, 10);
+    DrawText(canvas, fonts.condensed, "CLICK TO CHANGE. A NEW SCALE OPENS AT", 14, 64, 552, Align::Left, label);
+    DrawText(canvas, fonts.condensed, "THE NEXT START. ALT + ENTER: FULL SCREEN.", 14, 64, 570, Align::Left, label);
 
     SunkenPanel(canvas, Rect{460, 100, 860, 580}, 6);
     DrawText(canvas, fonts.condensed, "KEYS", 22, 484, 132, Align::Left, header);
