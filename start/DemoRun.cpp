@@ -176,7 +176,7 @@ void KeepRecords(CMyGame& game, CRecordKeeper& keeper, CSummarisingRecorder& rec
 {
     if (!keeper.Keeping()) return;
     game.levelEnded = [&keeper](const LevelRun& run) { return keeper.LevelEnded(run); };
-    recorder.KeepInMemory(header, RECORD_DEMO_MAX_BYTES);
+    if (keeper.KeepsDemos()) recorder.KeepInMemory(header, RECORD_DEMO_MAX_BYTES);
 }
 
 // Plays live; with a demo name, every pass goes into that demo. The screenshot key saves a
@@ -197,9 +197,11 @@ int RunLive(const Options& options, const std::string& startDir)
     const std::string& path = options.record;
     UsePlayerSettings(app, game, settings, settingsPath, !path.empty());
     UseLevelChoice(game, options, startDir);
-    // A game that starts at a level skips the menu, which no demo can replay: it keeps no records.
+    // A game that starts at a level skips the menu, which no demo can replay: --level keeps the
+    // custom level's records without their demos; --warp keeps none, as the shipped levels'
+    // records are shown with the demos that prove them.
     const bool startsAtMenu = !game.levelAtOnce && game.levelFileAtOnce.empty();
-    CRecordKeeper keeper(startsAtMenu ? RecordsPath() : std::string());
+    CRecordKeeper keeper(game.levelAtOnce ? std::string() : RecordsPath(), startsAtMenu);
     CSummarisingRecorder recorder(path, game, keeper);
     DemoHeader header;
     header.gameVersion = VersionText();
@@ -213,7 +215,7 @@ int RunLive(const Options& options, const std::string& startDir)
         Say("demo " + path + ": cannot create the file (" + std::strerror(recorder.Error()) + ")");
         return 1;
     }
-    if (!path.empty() || keeper.Keeping()) app.SetInput(&recorder);
+    if (!path.empty() || keeper.KeepsDemos()) app.SetInput(&recorder);
     if (!OpenScreen(app, options, settings.settings)) return 1;
     game.playerOptions.fullScreen = app.IsFullScreen();
     app.Run(&game);
