@@ -34,8 +34,10 @@ game: configure
 run: game
 	cd $(BUILD)/data && ../rozizod
 
-# The normal suite, then the sanitizer suite.
-test: test-deps build
+# The normal suite, then the sanitizer suite. The suite's own build runs as a machine without an X
+# server or the test tools would, so that no build step can come to need them.
+test: test-deps configure
+	@tests/e2e/as_fresh_machine.sh cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-sanitize
 

@@ -53,6 +53,11 @@ bool CApplication::OpenFullScreenDesktop()
     return Open(WINDOW_FLAGS | SDL_FULLSCREEN, nullptr);
 }
 
+void CApplication::SetCaption(const std::string& caption)
+{
+    SDL_WM_SetCaption(caption.c_str(), caption.c_str());
+}
+
 bool CApplication::StartSDL()
 {
     const uint32_t subsystems = audio ? SDL_INIT_EVERYTHING : SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO;
@@ -79,7 +84,7 @@ bool CApplication::Open(uint32_t flags, const std::string* caption)
         return false;
     }
     atexit(SDL_Quit);
-    if (caption) SDL_WM_SetCaption(caption->c_str(), caption->c_str());
+    if (caption) SetCaption(*caption);
     renderer->SetSize(width, height);
     renderer->InitGL();
     renderer->Setup2D();
@@ -231,12 +236,18 @@ void CApplication::SetScreenshotKey(SDLKey key)
     Input().SetScreenshotKey(key);
 }
 
+// The mode is set again rather than toggled in place: only then does the SDL 1.2 layer put the
+// window and its picture back at the game's size where no window manager answers the request.
+// The layer keeps the OpenGL context, so the textures stay.
 bool CApplication::ToggleFullScreen()
 {
-    if (!screen || !SDL_WM_ToggleFullScreen(screen)) {
+    SDL_Surface* const toggled =
+        screen ? SDL_SetVideoMode(width, height, 16, WINDOW_FLAGS | (IsFullScreen() ? 0 : SDL_FULLSCREEN)) : nullptr;
+    if (!toggled) {
         LogLine(std::string("Cannot toggle full screen: ") + SDL_GetError());
         return false;
     }
+    screen = toggled;
     if (fullScreenChanged) fullScreenChanged(IsFullScreen());
     return true;
 }

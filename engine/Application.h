@@ -41,6 +41,8 @@ public:
     bool OpenWindow(uint16_t width, uint16_t height, std::string caption);
     bool OpenFullScreen(uint16_t width, uint16_t height);
     bool OpenFullScreenDesktop();
+    // The window's title (and its icon's).
+    void SetCaption(const std::string& caption);
 
     // Runs the main loop until the window is closed or the game enters MODE_EXIT;
     // false only when `game` is null.

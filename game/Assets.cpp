@@ -83,6 +83,8 @@ void CMyGame::OnInitialize()
         {&crosshair, "reddot2.bmp", w / 2, h / 2 + 50, false},
         // Loaded after the pictures of the first version, whose load order the start-up log shows.
         {&optionsButton, "optionsNorm.bmp", 288, 140, false},
+        {&recordsButton, "recordsNorm.bmp", 288, 235, false},
+        {&levelsButton, "levelsNorm.bmp", 638, 235, false},
     };
     for (const SpriteAsset& s : sprites) {
         LoadPicture(*s.sprite, s.picture);

@@ -20,8 +20,9 @@ void CMyGame::DrawMenu(CRenderer* renderer)
         DrawOptions(renderer);
         return;
     }
-    CSprite* const menu[] = {&startScreen,  &easyButton,  &normalButton, &hardButton,   &level1Button,
-                             &level2Button, &bonusButton, &helpButton,   &optionsButton};
+    CSprite* const menu[] = {&startScreen, &easyButton,  &normalButton,  &hardButton,
+                             &level1Button, &level2Button, &bonusButton,  &helpButton,
+                             &optionsButton, &recordsButton, &levelsButton};
     for (CSprite* s : menu) s->Draw(renderer);
     DrawDamagedFilesNotice();
 }

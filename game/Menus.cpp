@@ -103,6 +103,8 @@ void CMyGame::HighlightMenuButtons(float x, float y)
         {&bonusButton, "bonusNorm.bmp", "bonusPress.bmp"},
         {&helpButton, "helpNorm.bmp", "helpPress.bmp"},
         {&optionsButton, "optionsNorm.bmp", "optionsPress.bmp"},
+        {&recordsButton, "recordsNorm.bmp", "recordsPress.bmp"},
+        {&levelsButton, "levelsNorm.bmp", "levelsPress.bmp"},
     };
     Highlight(*this, buttons, x, y);
 }

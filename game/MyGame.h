@@ -148,6 +148,8 @@ public:
     CSprite bonusButton;
     CSprite helpButton;
     CSprite optionsButton;
+    CSprite recordsButton;
+    CSprite levelsButton;
     CSprite optionsScreen;
     CSprite defaultsButton;
     CSprite backButton;

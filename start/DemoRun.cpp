@@ -112,8 +112,11 @@ bool OpenScreen(CApplication& app, const Options& options, const Settings& setti
     app.audio = !options.nosound;
     app.SetWindowScale(options.scale ? options.scale : settings.options.windowScale);
     return OpenOnDisplay([&] {
-        return options.fullscreen || settings.options.fullScreen ? app.OpenFullScreen(WINDOW_WIDTH, WINDOW_HEIGHT)
-                                                         : app.OpenWindow(WINDOW_WIDTH, WINDOW_HEIGHT, CAPTION);
+        if (!options.fullscreen && !settings.options.fullScreen) return app.OpenWindow(WINDOW_WIDTH, WINDOW_HEIGHT, CAPTION);
+        if (!app.OpenFullScreen(WINDOW_WIDTH, WINDOW_HEIGHT)) return false;
+        // Named too: Alt+Enter makes a window of it.
+        app.SetCaption(CAPTION);
+        return true;
     });
 }
 

@@ -1,7 +1,9 @@
 # Shared by the end-to-end scripts: a scratch folder with the game's log and the player's home,
-# failing with that log, finding the game's window, and closing it as a window manager would.
+# failing with that log, starting the game, finding its window, pointing and clicking in it, and
+# closing it as a window manager would.
 # The caller sets `closewindow` (the close-request program) and starts the game with its output in
-# "$out/log", keeping its process id in `pid`.
+# "$out/log", keeping its process id in `pid` (start_game does both from the folder `data` with the
+# program `game`).
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 # The game keeps the player's settings there: each script starts from none and touches no real home.
@@ -15,6 +17,20 @@ find_window() {
   window=$(timeout 20 xdotool search --sync --name '^Rozizod$' | head -n 1)
   [ -n "$window" ] || fail "no window titled Rozizod"
 }
+
+# Starts the game with ARGS from the data folder (the audio driver SDL_AUDIODRIVER names, else the
+# dummy one) and waits for its window and the title music.
+start_game() {
+  (cd "$data" && SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} exec "$game" "$@") >"$out/log" 2>&1 &
+  pid=$!
+  find_window
+  expect_line "loading.. sounds/titlemusic.wav..ok"
+}
+
+# Moves the pointer to the game's point (X, Y), whose origin is the bottom-left corner, at window
+# scale `scale` (1 unless set); xdotool takes window points from the top-left.
+point_at() { xdotool mousemove --window "$window" $(($1 * ${scale:-1})) $(((700 - $2) * ${scale:-1})); sleep 0.4; }
+click_at() { point_at "$1" "$2"; xdotool click 1; sleep 0.4; }
 
 # Sends the close request and expects the game to end with status 0 (within a second on an idle
 # machine; ten are allowed for a loaded one).
@@ -68,8 +84,20 @@ expect_sound_line() {
   fi
 }
 
+# Waits up to 3 s for FILE to hold LINE (whole line).
+expect_in_file() {
+  for _ in $(seq 30); do
+    grep -qxF "$2" "$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "$1 lacks the line '$2'"
+}
+
 # Screenshot of the game's window into "$out/NAME.png".
 shot() { timeout 40 import -silent -window "$window" "$out/$1.png" 2>/dev/null || fail "no screenshot $1"; }
+
+# Whether "$out/A.png" and "$out/B.png" differ in any pixel.
+differs() { [ "$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1)" != 0 ]; }
 
 # Fails unless "$out/NAME.png" shows more than one flat colour.
 not_blank() {

@@ -9,10 +9,6 @@ game=$1 data=$2 closewindow=$3
 . "$(dirname "$0")/lib.sh"
 
 count_lines() { grep -cxF "$1" "$out/log"; }
-differs() { [ "$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1)" != "0" ]; }
-# Window point with the origin at the top-left, as xdotool takes it; the game's (x, y) is bottom-left.
-point_at() { xdotool mousemove --window "$window" "$1" $((700 - $2)); sleep 0.4; }
-click_at() { point_at "$1" "$2"; xdotool click 1; sleep 0.4; }
 
 (cd "$data" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio.raw" SDL_DISKAUDIODELAY=5 exec "$game") \
   >"$out/log" 2>&1 &

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The options screen through the real game, driven with xdotool: OPTIONS opens it, run is rebound
 # to Z and the music turned down to 0 (the written audio falls silent); in level 1 holding W no
-# longer scrolls the scene and holding Z does; Alt+Enter twice keeps the game and its textures and
-# the choice is kept; a second start still runs with Z; --scale 2 doubles the window
+# longer scrolls the scene and holding Z does; Alt+Enter twice keeps the game, its textures and its
+# picture, and the choice is kept; a second start still runs with Z; --scale 2 doubles the window
 # and a click on LEVEL 1 at its doubled place starts level 1.
 # Usage: options_test.sh GAME_BINARY DATA_DIR CLOSEWINDOW_BINARY
 set -u
@@ -10,27 +10,9 @@ game=$1 data=$2 closewindow=$3
 . "$(dirname "$0")/lib.sh"
 
 settings="$XDG_CONFIG_HOME/rozizod/settings.cfg"
-audio="$out/audio.raw"
-# Window point with the origin at the top-left, as xdotool takes it, from the game's (x, y) with
-# the origin at the bottom-left, at window scale `scale`.
-scale=1
-at() { xdotool mousemove --window "$window" $(($1 * scale)) $(((700 - $2) * scale)); sleep 0.3; }
-click_at() { at "$1" "$2"; xdotool click 1; sleep 0.3; }
-start_game() {
-  rm -f "$audio"
-  (cd "$data" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" exec "$game" "$@") >"$out/log" 2>&1 &
-  pid=$!
-  find_window
-  expect_line "loading.. sounds/titlemusic.wav..ok"
-}
-# Waits up to 3 s for the file to hold the line.
-expect_in_file() {
-  for _ in $(seq 30); do
-    grep -qxF "$2" "$1" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  fail "$1 lacks the line '$2'"
-}
+# The disk audio driver writes what plays into this file.
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio.raw"
+audio=$SDL_DISKAUDIOFILE
 # Whether the audio written over the next two seconds, after half a second for what the mixer has
 # under way, holds any sound (a byte other than zero).
 audio_sounds() {
@@ -42,13 +24,12 @@ audio_sounds() {
 }
 # The scene above the HUD, away from the soldier in the middle, into "$out/NAME.png".
 scene_shot() { shot whole; convert "$out/whole.png" -crop 880x200+10+10 +repage "$out/$1.png"; }
-differs() { [ "$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1)" != 0 ]; }
 # The pointer straight ahead of the soldier, below the scene's shot.
-aim() { at 450 400; sleep 1; }
+aim() { point_at 450 400; sleep 1; }
 # Holds KEY for a second, then shows the scene.
 hold() { xdotool keydown "$1"; sleep 1; xdotool keyup "$1"; sleep 0.3; scene_shot "$2"; }
 
-start_game
+rm -f "$audio"; start_game
 audio_sounds || fail "the title music writes no sound"
 click_at 288 140
 expect_line "loading.. images/optionsscreen.bmp..ok"
@@ -56,8 +37,8 @@ click_at 600 535
 xdotool key z
 expect_in_file "$settings" "key_run = z"
 # Dragged from the middle of the music bar past its left end.
-at 150 505
-xdotool mousedown 1; sleep 0.2; at 20 505; xdotool mouseup 1
+point_at 150 505
+xdotool mousedown 1; sleep 0.2; point_at 20 505; xdotool mouseup 1
 expect_in_file "$settings" "music_volume = 0"
 audio_sounds && fail "the music still sounds at volume 0"
 click_at 560 65
@@ -70,10 +51,11 @@ differs still after_w && fail "W still runs"
 hold z after_z
 differs after_w after_z || fail "Z does not run"
 
-# Paused, Alt+Enter there and back keeps the game in its window (no picture is loaded again: the
-# textures stay) and remembers the last choice.
+# Paused, Alt+Enter there and back keeps the game in its window, showing the same picture (no
+# picture is loaded again: the textures stay), and remembers the last choice.
 xdotool key space; sleep 0.5
 loads=$(grep -c "^loading" "$out/log")
+shot before_toggle
 xdotool key alt+Return
 expect_in_file "$settings" "fullscreen = on"
 sleep 0.5
@@ -82,10 +64,12 @@ expect_in_file "$settings" "fullscreen = off"
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the game ended on Alt+Enter"
 [ "$(grep -c "^loading" "$out/log")" = "$loads" ] || fail "Alt+Enter loaded pictures again"
+shot after_toggle
+differs before_toggle after_toggle && fail "the window shows another picture after full screen and back"
 close_and_expect_clean_exit
 grep -q "^settings " "$out/log" && fail "saving logged a problem"
 
-start_game
+rm -f "$audio"; start_game
 click_at 460 270
 expect_line "loading.. sounds/level1music.wav..ok"
 aim
@@ -94,7 +78,7 @@ hold z again_z
 differs again again_z || fail "Z does not run after a new start"
 close_and_expect_clean_exit
 
-start_game --scale 2
+rm -f "$audio"; start_game --scale 2
 scale=2
 [ "$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$')" = 1800x1400 ] || fail "--scale 2 is not 1800x1400"
 click_at 460 270

@@ -12,11 +12,9 @@ game=$1 data=$2 closewindow=$3 demo=$4
 shots="$XDG_DATA_HOME/rozizod/screenshots"
 name_pattern='^rozizod-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.png$'
 
-start_game() {
-  (cd "$data" && SDL_AUDIODRIVER=dummy exec "$game" "$@") >"$out/log" 2>&1 &
-  pid=$!
-  find_window
-  expect_line "loading.. sounds/titlemusic.wav..ok"
+# Started as usual, with the pointer away from every button.
+start_menu() {
+  start_game "$@"
   # The pointer away from every button, so that nothing lights up between a press and a picture.
   xdotool mousemove --window "$window" 5 5
   sleep 1
@@ -46,7 +44,7 @@ differing() {
 }
 
 # The menu: one file, the window's own pixels.
-start_game
+start_menu
 press_f12
 expect_screenshot_lines 1
 shot window
@@ -90,7 +88,7 @@ close_and_expect_clean_exit
 export XDG_PICTURES_DIR="$out/pictures"
 mkdir -p "$XDG_PICTURES_DIR"
 rm -rf "$shots"
-start_game
+start_menu
 press_f12
 expect_screenshot_lines 1
 xdotool mousemove --window "$window" 460 430; sleep 0.4
@@ -121,7 +119,7 @@ echo "pictures folder: ${taken[*]}"
 # A folder that cannot be made (XDG_DATA_HOME is a regular file; XDG_PICTURES_DIR names none).
 export XDG_PICTURES_DIR="$out/no-such-folder"
 echo "not a folder" >"$out/plain"
-XDG_DATA_HOME="$out/plain" start_game
+XDG_DATA_HOME="$out/plain" start_menu
 press_f12
 expect_screenshot_lines 1
 line=$(grep '^screenshot' "$out/log")
@@ -137,7 +135,7 @@ echo "unwritable: $line"
 # A recording with F12 pressed in play saves its screenshot and replays to the same end; F12 during
 # that replay and during a shipped demo's saves nothing.
 rm -rf "$shots"
-start_game --record "$out/f12.dem"
+start_menu --record "$out/f12.dem"
 xdotool mousemove --window "$window" 460 430; sleep 0.4
 xdotool click 1
 expect_line "loading.. sounds/level1music.wav..ok"

@@ -9,22 +9,6 @@ game=$1 data=$2 closewindow=$3 demo=$4
 . "$(dirname "$0")/lib.sh"
 
 settings="$XDG_CONFIG_HOME/rozizod/settings.cfg"
-# Window point with the origin at the top-left, as xdotool takes it; the game's (x, y) is bottom-left.
-click_at() { xdotool mousemove --window "$window" "$1" $((700 - $2)); sleep 0.4; xdotool click 1; sleep 0.4; }
-start_game() {
-  (cd "$data" && SDL_AUDIODRIVER=dummy exec "$game" "$@") >"$out/log" 2>&1 &
-  pid=$!
-  find_window
-  expect_line "loading.. sounds/titlemusic.wav..ok"
-}
-# Waits up to 3 s for the file to hold the line.
-expect_in_file() {
-  for _ in $(seq 30); do
-    grep -qxF "$2" "$1" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  fail "$1 lacks the line '$2'"
-}
 # Screenshot of the difficulty buttons alone into "$out/NAME.png".
 buttons_shot() {
   xdotool mousemove --window "$window" 60 50; sleep 0.5

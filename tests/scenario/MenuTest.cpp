@@ -89,6 +89,8 @@ TEST_F(MenuTest, HoveringAButtonLoadsEachPictureOnceWhenItChanges)
         {game->bonusButton, "bonusNorm.bmp", "bonusPress.bmp"},
         {game->helpButton, "helpNorm.bmp", "helpPress.bmp"},
         {game->optionsButton, "optionsNorm.bmp", "optionsPress.bmp"},
+        {game->recordsButton, "recordsNorm.bmp", "recordsPress.bmp"},
+        {game->levelsButton, "levelsNorm.bmp", "levelsPress.bmp"},
     };
     for (const Hover& b : buttons) {
         SCOPED_TRACE(b.highlighted);

@@ -42,7 +42,8 @@ std::vector<std::string> ExpectedStartupLog()
                              "level1Norm.bmp",  "level2Norm.bmp",  "bonusNorm.bmp",   "helpNorm.bmp",
                              "helpscreen.bmp",  "doomhud.bmp",     "doomface.bmp",    "bluekey.bmp",
                              "yellowkey.bmp",   "redkey.bmp",      "statscreen.bmp",  "mainmenubtn.bmp",
-                             "reddot2.bmp",     "optionsNorm.bmp"};
+                             "reddot2.bmp",     "optionsNorm.bmp", "recordsNorm.bmp",
+                             "levelsNorm.bmp"};
     const std::string extents = " W:-?\\d+ H:-?\\d+ D:-?\\d+";
     std::vector<std::string> lines = {"Loading assets", "loading images/font\\.bmp\\.\\.ok"};
     for (const ModelFiles& m : models) {

@@ -77,6 +77,8 @@ Canvas StartScreen(const Fonts& fonts)
     RaisedPlate(canvas, Rect{186, 262, 744, 600}, theme::kDarkSteel, 5u);
     SunkenPanel(canvas, Rect{282, 304, 648, 346}, 18);   // skill row, centres x 345/465/585, y 325
     SunkenPanel(canvas, Rect{376, 409, 544, 521}, 16);   // mission column, y 430/465/500
+    SunkenPanel(canvas, Rect{206, 445, 370, 485}, 18);   // records, left of the missions: x 288, y 465
+    SunkenPanel(canvas, Rect{556, 445, 720, 485}, 18);   // the player's own levels, right: x 638
     SunkenPanel(canvas, Rect{206, 540, 545, 580}, 18);   // options and help: x 288/463, y 560
     const TextStyle header = LabelStyle(theme::kEmber);
     DrawText(canvas, fonts.condensed, "CHOOSE YOUR SKILL", 16, 465, 296, Align::Centre, header);
