@@ -22,6 +22,13 @@ struct LevelRun
     uint64_t levelHash = 0;
 };
 
+// A level's best score and fastest time (0: never completed) at one difficulty, as a list shows them.
+struct LevelBest
+{
+    int score = 0;
+    uint32_t fastestTicks = 0;
+};
+
 // Which records a run beat.
 struct RecordsBeaten
 {

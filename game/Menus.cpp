@@ -59,6 +59,7 @@ void CMyGame::OnDisplayMenu()
     hasShotgun = false;
     showHelp = false;
     showOptions = false;
+    showMyLevels = false;
 
     healthBar.SetSize(130, 30);
     healthBar.SetPosition(215, 55);
@@ -86,6 +87,8 @@ void CMyGame::OnMouseMove(uint16_t x, uint16_t y, int16_t, int16_t, bool left, b
             {&backButton, "backNorm.bmp", "backPress.bmp"},
         };
         Highlight(*this, buttons, x, y);
+    } else if (IsMenuMode() && showMyLevels) {
+        HoverMyLevels(x, y);
     } else if (IsMenuMode()) {
         HighlightMenuButtons(x, y);
     } else if (IsRunning()) {
@@ -115,14 +118,18 @@ void CMyGame::OnLButtonDown(uint16_t x, uint16_t y)
     const float fy = y;
     if (IsMenuMode() && showOptions) {
         ClickOptions(fx, fy);
+    } else if (IsMenuMode() && showMyLevels) {
+        ClickMyLevels(fx, fy);
     } else if (IsMenuMode()) {
-        // The steps run for every click, whatever the earlier ones did; the options open only from
-        // the menu itself, not through the help screen over it.
+        // The steps run for every click, whatever the earlier ones did; the options and MY LEVELS
+        // open only from the menu itself, not through the help screen over it.
         const bool opensOptions = !showHelp && optionsButton.HitTest(fx, fy);
+        const bool opensMyLevels = !showHelp && levelsButton.HitTest(fx, fy);
         ChooseDifficulty(fx, fy);
         StartLevelUnder(fx, fy);
         ToggleHelp(fx, fy);
         if (opensOptions) OpenOptions();
+        if (opensMyLevels) OpenMyLevels();
     }
     if (IsGameOverMode() && levelCompleted && mainMenuButton.HitTest(fx, fy)) NewGame();
 }

@@ -6,6 +6,7 @@
 #include "Display.h"
 #include "Log.h"
 #include "MyGame.h"
+#include "PlayerFiles.h"
 #include "RecordKeeper.h"
 #include "ScreenshotWriter.h"
 #include "SettingsFile.h"
@@ -173,12 +174,28 @@ void UseLevelChoice(CMyGame& game, const Options& options, const std::string& st
     else if (options.warp || !options.level.empty()) game.startingDifficulty = NORMAL_DIFFICULTY;
 }
 
+// The folders MY LEVELS lists: the player's levels/ in the data folder, then the runtime folder's
+// (the tutorial); the game runs in the runtime folder.
+std::vector<std::string> LevelFolders()
+{
+    std::vector<std::string> folders;
+    const std::string data = DataFolder();
+    if (!data.empty()) folders.push_back(data + "/levels");
+    folders.push_back("levels");
+    return folders;
+}
+
 // The game keeps the player's records: each level that ends updates the table, and the game is
 // recorded in memory from its first pass so that a record's run can be saved as a demo.
 void KeepRecords(CMyGame& game, CRecordKeeper& keeper, CSummarisingRecorder& recorder, const DemoHeader& header)
 {
     if (!keeper.Keeping()) return;
     game.levelEnded = [&keeper](const LevelRun& run) { return keeper.LevelEnded(run); };
+    game.customLevelBest = [&keeper](uint64_t hash, int difficulty) {
+        const CustomLevelRecords* records = keeper.Table().Custom(hash);
+        if (!records) return LevelBest();
+        return LevelBest{records->entries[difficulty].bestScore, records->entries[difficulty].fastestTicks};
+    };
     if (keeper.KeepsDemos()) recorder.KeepInMemory(header, RECORD_DEMO_MAX_BYTES);
 }
 
@@ -200,6 +217,7 @@ int RunLive(const Options& options, const std::string& startDir)
     const std::string& path = options.record;
     UsePlayerSettings(app, game, settings, settingsPath, !path.empty());
     UseLevelChoice(game, options, startDir);
+    game.levelFolders = LevelFolders();
     // A game that starts at a level skips the menu, which no demo can replay: --level keeps the
     // custom level's records without their demos; --warp keeps none, as the shipped levels'
     // records are shown with the demos that prove them.
@@ -247,6 +265,8 @@ int PlayDemo(const Options& options, const std::string& path, bool timed, const 
     const DemoHeader header = demo->header;
     game.keyBindings = KeyBindingsFromCodes(header.keyBindings);
     game.startingDifficulty = header.difficulty;
+    // A record demo of a custom level picks it on MY LEVELS as the player did.
+    game.levelFolders = LevelFolders();
     CDemoPlayer player(std::move(*demo));
     CPassTimes times;
     CFrameTimes frameTimes;

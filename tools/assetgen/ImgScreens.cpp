@@ -1,4 +1,4 @@
-// The help screen (controls and pickups) and the level-complete screen.
+// The help screen (controls and pickups), the level-complete screen, the options and MY LEVELS screens.
 #include "ImgParts.h"
 #include "ImgText.h"
 #include "ImgTheme.h"
@@ -172,5 +172,37 @@ Canvas OptionsScreen(const Fonts& fonts)
     DrawText(canvas, fonts.condensed, "KEYS", 22, 484, 132, Align::Left, header);
     DrawText(canvas, fonts.condensed, "CLICK AN ACTION, THEN PRESS ITS KEY.", 15, 484, 532, Align::Left, label);
     DrawText(canvas, fonts.condensed, "ESCAPE CANCELS. ALT + F4 ALWAYS QUITS.", 15, 484, 554, Align::Left, label);
+    return canvas;
+}
+
+// MY LEVELS: the list of level files (the game writes the rows), a line under it for the hovered
+// file's verdict, and wells for the page buttons beside BACK.
+Canvas LevelsScreen(const Fonts& fonts)
+{
+    Canvas canvas(900, 700);
+    canvas.Fill(SteelShader(theme::kDarkSteel, 71u));
+    Vignette(canvas, 1.4f);
+    HazardStripes(canvas, Rect{0, 0, 900, 16}, 14);
+    HazardStripes(canvas, Rect{0, 684, 900, 700}, 14);
+    TextStyle title = Shadowed(theme::kEmber, 4);
+    title.glowRadius = 6;
+    title.glowColor = RgbaFromBytes(200, 40, 0);
+    DrawText(canvas, fonts.sans, "MY LEVELS", 46, 450, 74, Align::Centre, title);
+
+    const TextStyle header = Shadowed(theme::kGold, 2);
+    SunkenPanel(canvas, Rect{40, 96, 860, 548}, 6);
+    DrawText(canvas, fonts.condensed, "LEVEL FILE", 20, 64, 128, Align::Left, header);
+    DrawText(canvas, fonts.condensed, "CHECK", 20, 450, 128, Align::Centre, header);
+    DrawText(canvas, fonts.condensed, "BEST SCORE", 20, 640, 128, Align::Centre, header);
+    DrawText(canvas, fonts.condensed, "FASTEST", 20, 780, 128, Align::Centre, header);
+    for (int row = 0; row < 12; row++) {
+        if (row % 2 == 0) continue;
+        const float top = 144 + row * 32.0f;
+        for (int y = int(top); y < int(top) + 32; y++)
+            for (int x = 48; x < 852; x++) canvas.Blend(x, y, RgbaFromBytes(255, 255, 255), 0.05f);
+    }
+    SunkenPanel(canvas, Rect{40, 560, 860, 604}, 6);
+    SunkenPanel(canvas, Rect{100, 616, 300, 654}, 10);
+    SunkenPanel(canvas, Rect{600, 616, 800, 654}, 10);
     return canvas;
 }
