@@ -1,6 +1,6 @@
 // Any bytes given to the records reader: a file above the size cap, with control bytes or a line
 // that is not a record is refused and gives an empty table; any other gives a table whose text
-// reads back as the same table and is written again unchanged.
+// reads back as the same table and is written again unchanged (custom levels' lines included).
 #include "Records.h"
 #include <cstdlib>
 #include <string>
@@ -12,14 +12,20 @@ void Require(bool promise)
     if (!promise) std::abort();
 }
 
+bool NonNegative(const RecordEntry& r)
+{
+    return r.bestScore >= 0 && r.mostKills >= 0 && r.completions >= 0 && r.deaths >= 0;
+}
+
 bool NoNegativeCounts(const RecordsTable& table)
 {
     for (int level = 1; level <= RECORD_LEVELS; level++)
-        for (int d = 0; d < DIFFICULTY_COUNT; d++) {
-            const RecordEntry& r = table.At(level, d);
-            if (r.bestScore < 0 || r.mostKills < 0 || r.completions < 0 || r.deaths < 0) return false;
-        }
-    return true;
+        for (int d = 0; d < DIFFICULTY_COUNT; d++)
+            if (!NonNegative(table.At(level, d))) return false;
+    for (const CustomLevelRecords& c : table.custom)
+        for (const RecordEntry& r : c.entries)
+            if (!NonNegative(r)) return false;
+    return table.custom.size() <= MAX_CUSTOM_LEVEL_RECORDS;
 }
 
 }  // namespace

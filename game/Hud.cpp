@@ -24,6 +24,10 @@ void CMyGame::DrawMenu(CRenderer* renderer)
         DrawRecords(renderer);
         return;
     }
+    if (showMyLevels) {
+        DrawMyLevels(renderer);
+        return;
+    }
     CSprite* const menu[] = {&startScreen, &easyButton,  &normalButton,  &hardButton,
                              &level1Button, &level2Button, &bonusButton,  &helpButton,
                              &optionsButton, &recordsButton, &levelsButton};

@@ -11,6 +11,10 @@ void CMyGame::OnKeyDown(SDLKey key, SDLMod mod, uint16_t)
         showRecords = false;
         return;
     }
+    if (IsMenuMode() && showMyLevels && key == SDLK_ESCAPE) {
+        showMyLevels = false;
+        return;
+    }
     for (int a = 0; a < GAME_ACTION_COUNT; a++)
         if (keyBindings[a] == key) OnAction(static_cast<Action>(a));
 }

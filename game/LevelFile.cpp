@@ -56,7 +56,17 @@ std::vector<LevelRecord> ParseLevelText(const std::string& text, std::string* pr
     }
 }
 
-std::vector<LevelRecord> ReadLevelFile(const std::string& path, bool* damaged)
+uint64_t LevelContentHash(const uint8_t* bytes, size_t size)
+{
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (size_t i = 0; i < size; i++) {
+        hash ^= bytes[i];
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+std::vector<LevelRecord> ReadLevelFile(const std::string& path, bool* damaged, uint64_t* hash)
 {
     if (damaged) *damaged = true;
     std::vector<uint8_t> bytes;
@@ -70,6 +80,7 @@ std::vector<LevelRecord> ReadLevelFile(const std::string& path, bool* damaged)
     case FileRead::Ok:
         break;
     }
+    if (hash) *hash = LevelContentHash(bytes.data(), bytes.size());
     std::string problem;
     std::vector<LevelRecord> records = ParseLevelText(std::string(bytes.begin(), bytes.end()), &problem);
     if (!problem.empty()) LogLevelFileLine(path, problem);

@@ -34,7 +34,11 @@ std::vector<LevelRecord> ParseLevelText(const std::string& text, std::string* pr
 // a file that holds bytes but no record. `damaged` (if given) says whether the file is unusable as
 // a level: it cannot be opened, is refused, or gives no record although it is not empty (an empty
 // file is a level of the fixed objects only).
-std::vector<LevelRecord> ReadLevelFile(const std::string& path, bool* damaged = nullptr);
+// `hash` (if given) receives LevelContentHash of the bytes read.
+std::vector<LevelRecord> ReadLevelFile(const std::string& path, bool* damaged = nullptr, uint64_t* hash = nullptr);
+
+// The 64-bit FNV-1a hash of a level file's bytes: the key of a custom level's records.
+uint64_t LevelContentHash(const uint8_t* bytes, size_t size);
 
 // Logs "Level file PATH: TEXT" as one line: every message about a level file has this form.
 void LogLevelFileLine(const std::string& path, const std::string& text);

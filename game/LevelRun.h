@@ -11,13 +11,22 @@ constexpr uint32_t TICKS_PER_SECOND = 30;
 
 struct LevelRun
 {
-    int level = 1;        // 1, 2 or 3 (the bonus level)
+    int level = 1;        // 1, 2 or 3 (the bonus level), or 4 (CUSTOM_LEVEL, a standalone level file)
     int difficulty = 1;   // an index into DIFFICULTY_LEVELS
     bool completed = false;
     // Counted from the level's own start: a level 2 entered through level 1's exit starts there.
     uint32_t ticks = 0;
     int score = 0;
     int kills = 0;
+    // A custom level: the content hash of its file, which keys its records.
+    uint64_t levelHash = 0;
+};
+
+// A level's best score and fastest time (0: never completed) at one difficulty, as a list shows them.
+struct LevelBest
+{
+    int score = 0;
+    uint32_t fastestTicks = 0;
 };
 
 // Which records a run beat.

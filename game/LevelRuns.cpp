@@ -49,6 +49,7 @@ void CMyGame::EndLevelRun(bool completed)
     lastRun.ticks = levelTicks;
     lastRun.score = score - levelStartScore;
     lastRun.kills = levelKills;
+    lastRun.levelHash = level == CUSTOM_LEVEL && customLevel ? customLevel->contentHash : 0;
     LogLine(LevelRunSummary(lastRun));
     lastBeaten = levelEnded ? levelEnded(lastRun) : RecordsBeaten();
 }

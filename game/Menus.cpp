@@ -57,6 +57,7 @@ void CMyGame::OnDisplayMenu()
     showHelp = false;
     showOptions = false;
     showRecords = false;
+    showMyLevels = false;
 
     healthBar.SetSize(130, 30);
     healthBar.SetPosition(215, 55);
@@ -95,6 +96,8 @@ void CMyGame::OnMouseMove(uint16_t x, uint16_t y, int16_t, int16_t, bool left, b
     } else if (IsMenuMode() && showRecords) {
         const HoverButton buttons[] = {{&backButton, "backNorm.bmp", "backPress.bmp"}};
         Highlight(*this, buttons, x, y);
+    } else if (IsMenuMode() && showMyLevels) {
+        HoverMyLevels(x, y);
     } else if (IsMenuMode()) {
         HighlightMenuButtons(x, y);
     } else if (IsRunning()) {
@@ -126,16 +129,20 @@ void CMyGame::OnLButtonDown(uint16_t x, uint16_t y)
         ClickOptions(fx, fy);
     } else if (IsMenuMode() && showRecords) {
         ClickRecords(fx, fy);
+    } else if (IsMenuMode() && showMyLevels) {
+        ClickMyLevels(fx, fy);
     } else if (IsMenuMode()) {
-        // The steps run for every click, whatever the earlier ones did; the options and the records
-        // open only from the menu itself, not through the help screen over it.
+        // The steps run for every click, whatever the earlier ones did; the options, the records
+        // and MY LEVELS open only from the menu itself, not through the help screen over it.
         const bool opensOptions = !showHelp && optionsButton.HitTest(fx, fy);
         const bool opensRecords = !showHelp && recordsButton.HitTest(fx, fy);
+        const bool opensMyLevels = !showHelp && levelsButton.HitTest(fx, fy);
         ChooseDifficulty(fx, fy);
         StartLevelUnder(fx, fy);
         ToggleHelp(fx, fy);
         if (opensOptions) OpenOptions();
         if (opensRecords) OpenRecords();
+        if (opensMyLevels) OpenMyLevels();
     }
     if (IsGameOverMode() && levelCompleted && mainMenuButton.HitTest(fx, fy)) NewGame();
 }

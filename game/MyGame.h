@@ -16,6 +16,7 @@
 #include "HealthBar.h"
 #include "KeyBindings.h"
 #include "LevelFile.h"
+#include "LevelList.h"
 #include "LevelRun.h"
 #include "Model.h"
 #include "ModelList.h"
@@ -92,6 +93,17 @@ public:
     RecordsView recordsView;
     std::function<RecordsView()> recordsShown;
     std::function<void(const std::string&)> replayRecord;
+    // Set before the window opens: the folders the MY LEVELS screen lists, and who tells the best
+    // score and fastest time of a custom level (by its hash) at a difficulty (unset: none shown).
+    std::vector<std::string> levelFolders;
+    std::function<LevelBest(uint64_t hash, int difficulty)> customLevelBest;
+    // The MY LEVELS screen is open over the menu: its files, their marks as far as checked, the
+    // page shown and the row under the pointer (-1: none).
+    bool showMyLevels;
+    LevelListing myLevels;
+    std::vector<LevelMark> myLevelMarks;
+    int myLevelsPage;
+    int myLevelsHovered;
 
     // Who hears of a level that ended (its exit reached or the player dead) and says which records
     // the run beat; unset in a replay, which keeps no records.
@@ -161,6 +173,7 @@ public:
     CSprite recordsButton;
     CSprite levelsButton;
     CSprite optionsScreen;
+    CSprite levelsScreen;
     CSprite defaultsButton;
     CSprite backButton;
     CSprite recordsScreen;
@@ -281,6 +294,17 @@ public:
     void OpenRecords();
     void DrawRecords(CRenderer* renderer);
     void ClickRecords(float x, float y);
+    // MyLevelsScreen.cpp
+    void OpenMyLevels();
+    void DrawMyLevels(CRenderer* renderer);
+    void DrawMyLevelRow(int row, size_t index);
+    // Checks the next file not yet marked: one a frame, so the screen shows at once.
+    void MarkNextListedLevel();
+    void ClickMyLevels(float x, float y);
+    void HoverMyLevels(float x, float y);
+    // The listed file in the row under (x, y) on the page shown, or -1.
+    int MyLevelAt(float x, float y) const;
+    int MyLevelsPages() const;
 
     // LevelRuns.cpp
     void StartLevelRun();

@@ -156,7 +156,10 @@ StandaloneLevel BuildStandaloneLevel(const std::string& path, std::vector<LevelR
 
 StandaloneLevel ReadStandaloneLevel(const std::string& path)
 {
-    return BuildStandaloneLevel(path, ReadLevelFile(path));
+    uint64_t hash = 0;
+    StandaloneLevel level = BuildStandaloneLevel(path, ReadLevelFile(path, nullptr, &hash));
+    level.contentHash = hash;
+    return level;
 }
 
 std::string StandaloneRefusal(const StandaloneLevel& level)

@@ -33,6 +33,8 @@ struct StandaloneLevel
     // What play needs that the file lacks ("floor", "start", "exit", "open place of the blue door");
     // the level cannot be played unless it is empty.
     std::vector<std::string> missing;
+    // LevelContentHash of the file read (ReadStandaloneLevel), which keys the level's records.
+    uint64_t contentHash = 0;
 };
 
 // Whether the record is one of the layout codes.

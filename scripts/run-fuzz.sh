@@ -21,6 +21,7 @@ obj             131072   # a few thousand vertex and face lines
 obj_quick        65536   # number lines read quickly and with "%f": the same bits
 md2             262144   # a model of hundreds of key frames
 level_file       65536   # some 3,600 short records, 30 times the largest level
+level_check      65536   # the same, checked under lowered size limits (a second an input at most)
 demo             65536   # some 2,000 passes of input with checksums, a minute of play
 settings         66560   # just past the 64 KB cap of a settings file, to reach the refusal
 records          66560   # just past the 64 KB cap of a records file, to reach the refusal

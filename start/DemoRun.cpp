@@ -6,6 +6,7 @@
 #include "Display.h"
 #include "Log.h"
 #include "MyGame.h"
+#include "PlayerFiles.h"
 #include "RecordKeeper.h"
 #include "RecordReplay.h"
 #include "ScreenshotWriter.h"
@@ -194,6 +195,17 @@ void UseLevelChoice(CMyGame& game, const Options& options, const std::string& st
     else if (options.warp || !options.level.empty()) game.startingDifficulty = NORMAL_DIFFICULTY;
 }
 
+// The folders MY LEVELS lists: the player's levels/ in the data folder, then the runtime folder's
+// (the tutorial); the game runs in the runtime folder.
+std::vector<std::string> LevelFolders()
+{
+    std::vector<std::string> folders;
+    const std::string data = DataFolder();
+    if (!data.empty()) folders.push_back(data + "/levels");
+    folders.push_back("levels");
+    return folders;
+}
+
 // The game keeps the player's records: each level that ends updates the table, and the game is
 // recorded in memory from its first pass so that a record's run can be saved as a demo.
 // The records screen shows the table and replays a record's demo in the window.
@@ -204,7 +216,12 @@ void KeepRecords(CApplication& app, CMyGame& game, CRecordKeeper& keeper, CSumma
     game.levelEnded = [&keeper](const LevelRun& run) { return keeper.LevelEnded(run); };
     game.recordsShown = [&keeper] { return RecordsViewOf(keeper.Table(), keeper.Path()); };
     game.replayRecord = [&app, &game](const std::string& demo) { ReplayRecord(app, game, demo); };
-    recorder.KeepInMemory(header, RECORD_DEMO_MAX_BYTES);
+    game.customLevelBest = [&keeper](uint64_t hash, int difficulty) {
+        const CustomLevelRecords* records = keeper.Table().Custom(hash);
+        if (!records) return LevelBest();
+        return LevelBest{records->entries[difficulty].bestScore, records->entries[difficulty].fastestTicks};
+    };
+    if (keeper.KeepsDemos()) recorder.KeepInMemory(header, RECORD_DEMO_MAX_BYTES);
 }
 
 // Plays live; with a demo name, every pass goes into that demo. The screenshot key saves a
@@ -225,9 +242,12 @@ int RunLive(const Options& options, const std::string& startDir)
     const std::string& path = options.record;
     UsePlayerSettings(app, game, settings, settingsPath, !path.empty());
     UseLevelChoice(game, options, startDir);
-    // A game that starts at a level skips the menu, which no demo can replay: it keeps no records.
+    game.levelFolders = LevelFolders();
+    // A game that starts at a level skips the menu, which no demo can replay: --level keeps the
+    // custom level's records without their demos; --warp keeps none, as the shipped levels'
+    // records are shown with the demos that prove them.
     const bool startsAtMenu = !game.levelAtOnce && game.levelFileAtOnce.empty();
-    CRecordKeeper keeper(startsAtMenu ? RecordsPath() : std::string());
+    CRecordKeeper keeper(game.levelAtOnce ? std::string() : RecordsPath(), startsAtMenu);
     CSummarisingRecorder recorder(path, game, keeper);
     DemoHeader header;
     header.gameVersion = VersionText();
@@ -241,7 +261,7 @@ int RunLive(const Options& options, const std::string& startDir)
         Say("demo " + path + ": cannot create the file (" + std::strerror(recorder.Error()) + ")");
         return 1;
     }
-    if (!path.empty() || keeper.Keeping()) app.SetInput(&recorder);
+    if (!path.empty() || keeper.KeepsDemos()) app.SetInput(&recorder);
     if (!OpenScreen(app, options, settings.settings)) return 1;
     game.playerOptions.fullScreen = app.IsFullScreen();
     app.Run(&game);
@@ -265,6 +285,8 @@ int PlayDemo(const Options& options, const std::string& path, bool timed, const 
     const DemoHeader header = demo->header;
     game.keyBindings = KeyBindingsFromCodes(header.keyBindings);
     game.startingDifficulty = header.difficulty;
+    // A record demo of a custom level picks it on MY LEVELS as the player did.
+    game.levelFolders = LevelFolders();
     CDemoPlayer player(std::move(*demo));
     CPassTimes times;
     CFrameTimes frameTimes;

@@ -1,4 +1,7 @@
 #include "Records.h"
+#include "LevelLayout.h"
+#include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
@@ -10,8 +13,13 @@ const char* const NONE = "-";
 const char* const HEADER =
     "# Rozizod records: written by the game when a level ends. One line per level and difficulty:\n"
     "# level difficulty best-score fastest-ticks most-kills completions deaths\n"
-    "# (fastest-ticks: update ticks, 30 a second of game time; - when never completed)\n";
+    "# (fastest-ticks: update ticks, 30 a second of game time; - when never completed)\n"
+    "# Custom levels, by the hash of their file: #custom hash difficulty and the same five figures\n";
 const int FIELDS = 7;
+// A custom level's line starts as a comment, so that a game older than custom levels skips it
+// rather than refusing the file.
+const char* const CUSTOM_TAG = "#custom";
+const size_t HASH_DIGITS = 16;
 const int LIMIT = 2147483647;
 
 int LevelByName(const std::string& name)
@@ -48,10 +56,41 @@ std::vector<std::string> Words(const std::string& line)
     return words;
 }
 
-// Reads one record line into `table`; the reason it cannot be one, or empty.
-std::string ReadLine(const std::string& line, RecordsTable& table, bool seen[RECORD_LEVELS][DIFFICULTY_COUNT])
+// The hash written as 16 lowercase hex digits; false when the text is not one.
+bool ParseHash(const std::string& text, uint64_t& hash)
 {
-    const std::vector<std::string> words = Words(line);
+    if (text.size() != HASH_DIGITS) return false;
+    hash = 0;
+    for (char c : text) {
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0) return false;
+        hash = hash << 4 | uint64_t(digit);
+    }
+    return true;
+}
+
+// Reads the figures of one line (words[first] is the difficulty) into `entry`; the reason they
+// cannot be read, or empty.
+std::string ReadFigures(const std::vector<std::string>& words, size_t first, RecordEntry& entry)
+{
+    long long numbers[FIELDS] = {};
+    for (int i = 2; i < FIELDS; i++) {
+        const std::string& word = words[first + i - 1];
+        numbers[i] = i == 3 && word == NONE ? 0 : Count(word);
+        if (numbers[i] < 0 || (i == 3 && word == "0")) return "\"" + word + "\" is not a count";
+    }
+    entry.bestScore = static_cast<int>(numbers[2]);
+    entry.fastestTicks = static_cast<uint32_t>(numbers[3]);
+    entry.mostKills = static_cast<int>(numbers[4]);
+    entry.completions = static_cast<int>(numbers[5]);
+    entry.deaths = static_cast<int>(numbers[6]);
+    return "";
+}
+
+// Reads one record line of a shipped level into `table`; the reason it cannot be one, or empty.
+std::string ReadLine(const std::vector<std::string>& words, RecordsTable& table,
+                     bool seen[RECORD_LEVELS][DIFFICULTY_COUNT])
+{
     if (words.size() != FIELDS) return std::to_string(words.size()) + " fields, not " + std::to_string(FIELDS);
     const int level = LevelByName(words[0]);
     if (level == 0) return "no level is called \"" + words[0] + "\"";
@@ -59,19 +98,55 @@ std::string ReadLine(const std::string& line, RecordsTable& table, bool seen[REC
     if (difficulty < 0) return "no difficulty is called \"" + words[1] + "\"";
     if (seen[level - 1][difficulty]) return "a second line for " + words[0] + " " + words[1];
     seen[level - 1][difficulty] = true;
-    long long numbers[FIELDS] = {};
-    for (int i = 2; i < FIELDS; i++) {
-        numbers[i] = i == 3 && words[i] == NONE ? 0 : Count(words[i]);
-        if (numbers[i] < 0 || (i == 3 && words[i] == "0"))
-            return "\"" + words[i] + "\" is not a count";
+    return ReadFigures(words, 1, table.At(level, difficulty));
+}
+
+// Reads one custom level's line (words[0] is CUSTOM_TAG) into `table`, under the same rules.
+std::string ReadCustomLine(const std::vector<std::string>& words, RecordsTable& table,
+                           std::vector<uint8_t>& seenDifficulties)
+{
+    if (words.size() != FIELDS + 1)
+        return std::to_string(words.size()) + " fields, not " + std::to_string(FIELDS + 1);
+    uint64_t hash = 0;
+    if (!ParseHash(words[1], hash)) return "\"" + words[1] + "\" is not a level's hash";
+    const int difficulty = DifficultyByName(words[2]);
+    if (difficulty < 0) return "no difficulty is called \"" + words[2] + "\"";
+    const auto found = std::find_if(table.custom.begin(), table.custom.end(),
+                                    [hash](const CustomLevelRecords& c) { return c.hash == hash; });
+    size_t index = static_cast<size_t>(found - table.custom.begin());
+    if (found == table.custom.end()) {
+        if (table.custom.size() == MAX_CUSTOM_LEVEL_RECORDS)
+            return "more than " + std::to_string(MAX_CUSTOM_LEVEL_RECORDS) + " custom levels";
+        table.custom.push_back(CustomLevelRecords{hash, {}});
+        seenDifficulties.push_back(0);
     }
-    RecordEntry& r = table.At(level, difficulty);
-    r.bestScore = static_cast<int>(numbers[2]);
-    r.fastestTicks = static_cast<uint32_t>(numbers[3]);
-    r.mostKills = static_cast<int>(numbers[4]);
-    r.completions = static_cast<int>(numbers[5]);
-    r.deaths = static_cast<int>(numbers[6]);
-    return "";
+    uint8_t& seen = seenDifficulties[index];
+    if (seen & (1u << difficulty)) return "a second line for " + words[1] + " " + words[2];
+    seen = static_cast<uint8_t>(seen | 1u << difficulty);
+    return ReadFigures(words, 2, table.custom[index].entries[difficulty]);
+}
+
+void WriteFigures(std::ostringstream& out, const RecordEntry& r)
+{
+    out << r.bestScore << ' ';
+    if (r.fastestTicks == 0) out << NONE;
+    else out << r.fastestTicks;
+    out << ' ' << r.mostKills << ' ' << r.completions << ' ' << r.deaths << '\n';
+}
+
+// The entry a run counts for: a shipped level's, or its custom level's (made room for when new).
+RecordEntry* EntryOfRun(RecordsTable& table, const LevelRun& run)
+{
+    if (run.level >= 1 && run.level <= RECORD_LEVELS) return &table.At(run.level, run.difficulty);
+    if (run.level != CUSTOM_LEVEL) return nullptr;
+    auto found = std::find_if(table.custom.begin(), table.custom.end(),
+                              [&run](const CustomLevelRecords& c) { return c.hash == run.levelHash; });
+    if (found == table.custom.end()) {
+        if (table.custom.size() == MAX_CUSTOM_LEVEL_RECORDS) table.custom.erase(table.custom.begin());
+        table.custom.push_back(CustomLevelRecords{run.levelHash, {}});
+        found = table.custom.end() - 1;
+    }
+    return &found->entries[run.difficulty];
 }
 
 int Above(int value)
@@ -87,12 +162,31 @@ bool RecordEntry::operator==(const RecordEntry& o) const
            completions == o.completions && deaths == o.deaths;
 }
 
+bool CustomLevelRecords::operator==(const CustomLevelRecords& o) const
+{
+    return hash == o.hash && std::equal(std::begin(entries), std::end(entries), std::begin(o.entries));
+}
+
 bool RecordsTable::operator==(const RecordsTable& other) const
 {
     for (int level = 1; level <= RECORD_LEVELS; level++)
         for (int d = 0; d < DIFFICULTY_COUNT; d++)
             if (!(At(level, d) == other.At(level, d))) return false;
-    return true;
+    return custom == other.custom;
+}
+
+const CustomLevelRecords* RecordsTable::Custom(uint64_t hash) const
+{
+    for (const CustomLevelRecords& c : custom)
+        if (c.hash == hash) return &c;
+    return nullptr;
+}
+
+std::string ContentHashText(uint64_t hash)
+{
+    char text[HASH_DIGITS + 1];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
 }
 
 const char* RecordLevelName(int level)
@@ -103,9 +197,10 @@ const char* RecordLevelName(int level)
 RecordsUpdate ApplyRun(const RecordsTable& table, const LevelRun& run)
 {
     RecordsUpdate update{table, {}};
-    if (run.level < 1 || run.level > RECORD_LEVELS || run.difficulty < 0 || run.difficulty >= DIFFICULTY_COUNT)
-        return update;
-    RecordEntry& r = update.table.At(run.level, run.difficulty);
+    if (run.difficulty < 0 || run.difficulty >= DIFFICULTY_COUNT) return update;
+    RecordEntry* entry = EntryOfRun(update.table, run);
+    if (!entry) return update;
+    RecordEntry& r = *entry;
     if (run.completed) {
         r.completions = Above(r.completions);
         update.beaten.fastest = run.ticks > 0 && (r.fastestTicks == 0 || run.ticks < r.fastestTicks);
@@ -129,6 +224,7 @@ RecordsReadResult ReadRecords(const uint8_t* data, size_t size)
     }
     const std::string text(reinterpret_cast<const char*>(data), size);
     bool seen[RECORD_LEVELS][DIFFICULTY_COUNT] = {};
+    std::vector<uint8_t> seenCustom;
     std::istringstream in(text);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
@@ -140,15 +236,25 @@ RecordsReadResult ReadRecords(const uint8_t* data, size_t size)
                 result.table = RecordsTable();
                 return result;
             }
-        const size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
-        const std::string reason = ReadLine(line, result.table, seen);
+        const std::vector<std::string> words = Words(line);
+        const bool custom = !words.empty() && words[0] == CUSTOM_TAG;
+        if (words.empty() || (words[0][0] == '#' && !custom)) continue;
+        const std::string reason =
+            custom ? ReadCustomLine(words, result.table, seenCustom) : ReadLine(words, result.table, seen);
         if (!reason.empty()) {
             result.refusal = "line " + std::to_string(number) + ": " + reason;
             result.table = RecordsTable();
             return result;
         }
     }
+    // A custom level with nothing but zeros has no records, as the writer leaves it out.
+    std::vector<CustomLevelRecords>& custom = result.table.custom;
+    custom.erase(std::remove_if(custom.begin(), custom.end(),
+                                [](const CustomLevelRecords& c) {
+                                    return std::all_of(std::begin(c.entries), std::end(c.entries),
+                                                       [](const RecordEntry& e) { return e == RecordEntry(); });
+                                }),
+                 custom.end());
     return result;
 }
 
@@ -163,11 +269,15 @@ std::string RecordsText(const RecordsTable& table)
     out << HEADER;
     for (int level = 1; level <= RECORD_LEVELS; level++)
         for (int d = 0; d < DIFFICULTY_COUNT; d++) {
-            const RecordEntry& r = table.At(level, d);
-            out << RecordLevelName(level) << ' ' << DIFFICULTY_LEVELS[d].name << ' ' << r.bestScore << ' ';
-            if (r.fastestTicks == 0) out << NONE;
-            else out << r.fastestTicks;
-            out << ' ' << r.mostKills << ' ' << r.completions << ' ' << r.deaths << '\n';
+            out << RecordLevelName(level) << ' ' << DIFFICULTY_LEVELS[d].name << ' ';
+            WriteFigures(out, table.At(level, d));
+        }
+    // A custom level has lines only for the difficulties it was played at.
+    for (const CustomLevelRecords& c : table.custom)
+        for (int d = 0; d < DIFFICULTY_COUNT; d++) {
+            if (c.entries[d] == RecordEntry()) continue;
+            out << CUSTOM_TAG << ' ' << ContentHashText(c.hash) << ' ' << DIFFICULTY_LEVELS[d].name << ' ';
+            WriteFigures(out, c.entries[d]);
         }
     return out.str();
 }

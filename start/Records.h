@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The largest records file read: nine lines and some comments.
 constexpr size_t RECORDS_MAX_BYTES = 64 * 1024;
@@ -24,14 +25,35 @@ struct RecordEntry
     bool operator==(const RecordEntry& other) const;
 };
 
+// The records of one custom level, known by the content hash of its file (LevelContentHash):
+// renaming the file keeps them, and an edited level, a level of its own, starts afresh.
+struct CustomLevelRecords
+{
+    uint64_t hash = 0;
+    RecordEntry entries[DIFFICULTY_COUNT];
+
+    bool operator==(const CustomLevelRecords& other) const;
+};
+
+// The most custom levels the table keeps: with three lines each, the file stays far below
+// RECORDS_MAX_BYTES. A level past it takes the place of the one first played.
+constexpr size_t MAX_CUSTOM_LEVEL_RECORDS = 200;
+
 struct RecordsTable
 {
     RecordEntry entries[RECORD_LEVELS][DIFFICULTY_COUNT];
+    // In the order first played.
+    std::vector<CustomLevelRecords> custom;
 
     RecordEntry& At(int level, int difficulty) { return entries[level - 1][difficulty]; }
     const RecordEntry& At(int level, int difficulty) const { return entries[level - 1][difficulty]; }
+    // The records of the custom level with `hash`, or null while it has none.
+    const CustomLevelRecords* Custom(uint64_t hash) const;
     bool operator==(const RecordsTable& other) const;
 };
+
+// The hash as the file and the record demos' names write it: 16 lowercase hex digits.
+std::string ContentHashText(uint64_t hash);
 
 // The name a level has in the file and on the records screen: "level1", "level2", "bonus".
 const char* RecordLevelName(int level);
@@ -42,7 +64,7 @@ struct RecordsUpdate
     RecordsBeaten beaten;
 };
 
-// The table after `run`. A record is beaten only by a strictly better figure: a higher score or
+// The table after `run` (a run of CUSTOM_LEVEL counts for the custom level of its hash). A record is beaten only by a strictly better figure: a higher score or
 // more kills (from any run, lost or completed, above zero), a faster completion.
 RecordsUpdate ApplyRun(const RecordsTable& table, const LevelRun& run);
 

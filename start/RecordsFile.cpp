@@ -25,11 +25,24 @@ std::string RecordsPath()
     return folder.empty() ? folder : folder + "/" + RECORDS_FILE_NAME;
 }
 
-std::string RecordDemoPath(const std::string& recordsPath, int level, int difficulty, bool fastest)
+namespace
+{
+std::string DemoPathOf(const std::string& recordsPath, const std::string& levelName, int difficulty, bool fastest)
 {
     const std::string folder = std::filesystem::path(recordsPath).parent_path().string();
-    return folder + "/" + RECORD_DEMOS_FOLDER + "/" + RecordLevelName(level) + "-" + DIFFICULTY_LEVELS[difficulty].name +
+    return folder + "/" + RECORD_DEMOS_FOLDER + "/" + levelName + "-" + DIFFICULTY_LEVELS[difficulty].name +
            (fastest ? "-fastest.dem" : "-score.dem");
+}
+} // namespace
+
+std::string RecordDemoPath(const std::string& recordsPath, int level, int difficulty, bool fastest)
+{
+    return DemoPathOf(recordsPath, RecordLevelName(level), difficulty, fastest);
+}
+
+std::string CustomRecordDemoPath(const std::string& recordsPath, uint64_t hash, int difficulty, bool fastest)
+{
+    return DemoPathOf(recordsPath, ContentHashText(hash), difficulty, fastest);
 }
 
 LoadedRecords LoadRecords(const std::string& path)

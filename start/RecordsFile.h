@@ -17,6 +17,8 @@ std::string RecordsPath();
 // The demo proving a record, in the folder of `recordsPath`: records/level1-normal-fastest.dem,
 // records/bonus-hard-score.dem.
 std::string RecordDemoPath(const std::string& recordsPath, int level, int difficulty, bool fastest);
+// The same for a custom level, by its hash: records/0123456789abcdef-normal-score.dem.
+std::string CustomRecordDemoPath(const std::string& recordsPath, uint64_t hash, int difficulty, bool fastest);
 
 struct LoadedRecords
 {

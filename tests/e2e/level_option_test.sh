@@ -2,7 +2,8 @@
 # Starting a level at once from the command line, with the real game under X: --level plays a
 # standalone level file named from the start folder at the normal difficulty, and F2 then goes to
 # the menu; --warp with --skill plays a shipped level at that difficulty; --warp to a damaged level
-# stays in the menu and says why, as its menu button does.
+# stays in the menu and says why, as its menu button does. A custom level finished from the command
+# line keeps its record under the hash of its file, without a demo.
 # Usage: level_option_test.sh GAME_BINARY DATA_DIR CLOSEWINDOW_BINARY
 set -u
 game=$1 data=$2 closewindow=$3
@@ -39,6 +40,36 @@ expect_line "loading.. images/hardPress.bmp..ok"
 grep -qF "level1music.wav" "$out/log" && fail "--warp 2 played level 1"
 close_and_expect_clean_exit
 [ ! -e "$XDG_CONFIG_HOME/rozizod/settings.cfg" ] || fail "--skill was written to the settings"
+
+# A room whose exit touches the soldier as soon as it steps forward.
+cat >"$out/start/room.txt" <<'LEVEL'
+20 0 0 0 2000 0 2000 0 0
+1 0 150 -950 2000 300 100 180 0
+1 0 150 950 2000 300 100 180 0
+1 -950 150 0 100 300 1800 0 0
+1 950 150 0 100 300 1800 0 0
+21 0 0 0 0 0 0 0 0
+22 40 0 0 100 0 0 0 0
+LEVEL
+# The 64-bit FNV-1a hash of the file's bytes, as 16 hex digits (bash wraps its 64-bit arithmetic).
+fnv1a() {
+  local hash=$((0xcbf29ce484222325)) byte
+  for byte in $(od -An -v -tu1 "$1"); do hash=$(( (hash ^ byte) * 0x100000001b3 )); done
+  printf '%016x' "$hash"
+}
+start_game "$data" --level room.txt --skill hard
+find_window
+expect_line "loading.. sounds/level1music.wav..ok"
+xdotool keydown --window "$window" w
+for _ in $(seq 100); do grep -q "^level 4 (hard) completed in " "$out/log" && break; sleep 0.1; done
+xdotool keyup --window "$window" w
+grep -q "^level 4 (hard) completed in " "$out/log" || fail "the room's exit was not reached"
+ticks=$(sed -n 's/^level 4 (hard) completed in .* (\([0-9]*\) ticks).*/\1/p' "$out/log")
+records="$XDG_DATA_HOME/rozizod/records.cfg"
+for _ in $(seq 30); do [ -e "$records" ] && break; sleep 0.1; done
+grep -qxF "#custom $(fnv1a "$out/start/room.txt") hard 0 $ticks 0 1 0" "$records" || fail "no record of the room: $(cat "$records")"
+[ ! -e "$XDG_DATA_HOME/rozizod/records" ] || fail "a game started with --level saved a record demo"
+close_and_expect_clean_exit
 
 # A damaged shipped level: the menu stays and names the file.
 mkdir -p "$out/damaged"

@@ -89,6 +89,7 @@ const SizeRule kSizes[] = {
     {"defaultsPress.bmp", 32, 60, 300, 16, 34},
     {"backNorm.bmp", 32, 60, 300, 16, 34},
     {"backPress.bmp", 32, 60, 300, 16, 34},
+    {"levelsscreen.bmp", 24, 900, 900, 700, 700},
     {"doomhud.bmp", 24, 900, 900, 90, 140},
     {"doomface.bmp", 24, 30, 80, 30, 80},
     {"doomfacehurt.bmp", 24, 30, 80, 30, 80},

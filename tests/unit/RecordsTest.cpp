@@ -1,10 +1,13 @@
 // The records table: the rules that turn a run into records, the text of records.cfg read back,
 // and the file through LoadRecords and SaveRecords as the game uses them (real files in a temp
 // folder, the log lines written and what becomes of a file that cannot be read).
+#include "LevelFile.h"
+#include "LevelLayout.h"
 #include "Records.h"
 #include "RecordsFile.h"
 #include "TestSupport.h"
 #include <filesystem>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -24,6 +27,20 @@ LevelRun MakeRun(int level, int difficulty, bool completed, uint32_t ticks, int 
     run.score = score;
     run.kills = kills;
     return run;
+}
+
+LevelRun CustomRun(uint64_t hash, int difficulty, bool completed, uint32_t ticks, int score, int kills)
+{
+    LevelRun run = MakeRun(CUSTOM_LEVEL, difficulty, completed, ticks, score, kills);
+    run.levelHash = hash;
+    return run;
+}
+
+std::string TooManyCustomLevels()
+{
+    std::string text;
+    for (size_t i = 0; i <= MAX_CUSTOM_LEVEL_RECORDS; i++) text += "#custom " + ContentHashText(i) + " easy 0 - 0 0 1\n";
+    return text;
 }
 
 RecordsReadResult ReadText(const std::string& text)
@@ -75,6 +92,65 @@ TEST(Records, RunsAndTheRecordsTheyBeat)
     EXPECT_EQ(table.At(2, NORMAL), RecordEntry()) << "level 2 was never played";
 }
 
+// Custom levels: each file's hash has its own entries per difficulty, by the rules of the shipped
+// levels, and the shipped levels' entries never move.
+TEST(Records, CustomLevelsKeptByTheirHash)
+{
+    const uint64_t A = 0x0123456789abcdefull, B = 0xfedcba9876543210ull;
+    struct Step
+    {
+        const char* name;
+        LevelRun run;
+        RecordsBeaten beaten;  // score, fastest, kills
+        RecordEntry after;     // the entry of the run's hash and difficulty
+        size_t customLevels;
+    } steps[] = {
+        {"first run of a level", CustomRun(A, NORMAL, true, 900, 50, 2), {true, true, true}, {50, 900, 2, 1, 0}, 1},
+        {"the same level, faster", CustomRun(A, NORMAL, true, 800, 40, 1), {false, true, false}, {50, 800, 2, 2, 0}, 1},
+        {"another level, lost", CustomRun(B, NORMAL, false, 100, 10, 1), {true, false, true}, {10, 0, 1, 0, 1}, 2},
+        {"the first level at hard", CustomRun(A, HARD, true, 1200, 0, 0), {false, true, false}, {0, 1200, 0, 1, 0}, 2},
+        {"hash 0 is a hash like any", CustomRun(0, EASY, false, 5, 0, 0), {false, false, false}, {0, 0, 0, 0, 1}, 3},
+    };
+    RecordsTable table;
+    table.At(1, NORMAL) = {120, 900, 4, 1, 0};
+    const RecordsTable shipped = table;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        const RecordsUpdate update = ApplyRun(table, s.run);
+        EXPECT_EQ(update.beaten.score, s.beaten.score);
+        EXPECT_EQ(update.beaten.fastest, s.beaten.fastest);
+        EXPECT_EQ(update.beaten.kills, s.beaten.kills);
+        ASSERT_NE(update.table.Custom(s.run.levelHash), nullptr);
+        EXPECT_EQ(update.table.Custom(s.run.levelHash)->entries[s.run.difficulty], s.after);
+        EXPECT_EQ(update.table.custom.size(), s.customLevels);
+        RecordsTable withoutCustom = update.table;
+        withoutCustom.custom.clear();
+        EXPECT_EQ(withoutCustom, shipped);
+        table = update.table;
+    }
+    EXPECT_EQ(table.Custom(A)->entries[EASY], RecordEntry()) << "never played at easy";
+    EXPECT_EQ(table.Custom(0x42), nullptr);
+
+    // Past the cap the level first played gives way.
+    for (uint64_t h = 100; table.custom.size() < MAX_CUSTOM_LEVEL_RECORDS; h++)
+        table = ApplyRun(table, CustomRun(h, NORMAL, false, 1, 0, 0)).table;
+    table = ApplyRun(table, CustomRun(B + 1, NORMAL, false, 1, 0, 0)).table;
+    EXPECT_EQ(table.custom.size(), MAX_CUSTOM_LEVEL_RECORDS);
+    EXPECT_EQ(table.Custom(A), nullptr);
+    EXPECT_NE(table.Custom(B + 1), nullptr);
+    EXPECT_LT(RecordsText(table).size(), RECORDS_MAX_BYTES);
+}
+
+TEST(Records, ContentHashIs64BitFnv1a)
+{
+    const std::pair<std::string, uint64_t> cases[] = {
+        {"", 0xcbf29ce484222325ull}, {"a", 0xaf63dc4c8601ec8cull}, {"foobar", 0x85944171f73967e8ull}};
+    for (const auto& [bytes, hash] : cases)
+        EXPECT_EQ(LevelContentHash(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), hash) << bytes;
+    EXPECT_EQ(ContentHashText(0xaf63dc4c8601ec8cull), "af63dc4c8601ec8c");
+    EXPECT_EQ(ContentHashText(0x42), "0000000000000042");
+}
+
 TEST(Records, TextReadsBackAsTheTable)
 {
     RecordsTable table;
@@ -87,6 +163,35 @@ TEST(Records, TextReadsBackAsTheTable)
     const RecordsReadResult read = ReadText(text);
     EXPECT_EQ(read.refusal, "");
     EXPECT_EQ(read.table, table);
+}
+
+// Custom levels' lines start with "#custom", which a game older than them reads as a comment:
+// such a game keeps reading the file rather than refusing it.
+TEST(Records, CustomLevelLinesReadBackAndLookLikeCommentsToOlderGames)
+{
+    RecordsTable table;
+    table.At(2, NORMAL) = {250, 4567, 9, 2, 0};
+    table = ApplyRun(table, CustomRun(0x00ff00ff00ff00ffull, HARD, true, 321, 40, 2)).table;
+    table = ApplyRun(table, CustomRun(0xaf63dc4c8601ec8cull, EASY, false, 99, 0, 0)).table;
+    table = ApplyRun(table, CustomRun(0x00ff00ff00ff00ffull, EASY, true, 500, 0, 0)).table;
+    const std::string text = RecordsText(table);
+    EXPECT_NE(text.find("\n#custom 00ff00ff00ff00ff easy 0 500 0 1 0\n#custom 00ff00ff00ff00ff hard 40 321 2 1 0\n"
+                        "#custom af63dc4c8601ec8c easy 0 - 0 0 1\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("#custom 00ff00ff00ff00ff normal"), std::string::npos) << "only the difficulties played";
+    const RecordsReadResult read = ReadText(text);
+    EXPECT_EQ(read.refusal, "");
+    EXPECT_EQ(read.table, table);
+
+    // What an older game reads: every custom line is a comment, the rest the table it knew.
+    std::istringstream lines(text);
+    std::string withoutComments;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("#", 0) != 0) withoutComments += line + "\n";
+    RecordsTable shipped = table;
+    shipped.custom.clear();
+    EXPECT_EQ(ReadText(withoutComments).table, shipped);
 }
 
 TEST(Records, FilesRefusedWithTheirReason)
@@ -108,6 +213,24 @@ TEST(Records, FilesRefusedWithTheirReason)
         {"twice", "bonus easy 1 2 3 4 5\nbonus easy 1 2 3 4 5\n", "line 2: a second line for bonus easy"},
         {"binary", std::string("level1 easy 1 2 3 4 5\n\0\x01", 24), "line 2: not text"},
         {"huge", std::string(RECORDS_MAX_BYTES + 1, '#'), "the file is larger than 64 KB"},
+        {"a comment that starts like a custom line", "#customs are kept\n#custom\tis not\n",
+         "line 2: 3 fields, not 8"},
+        {"custom, too few fields", "#custom 0123456789abcdef normal 1 2 3 4\n", "line 1: 7 fields, not 8"},
+        {"custom, short hash", "#custom 0123456789abcde normal 1 2 3 4 5\n",
+         "line 1: \"0123456789abcde\" is not a level's hash"},
+        {"custom, capital hex", "#custom 0123456789ABCDEF normal 1 2 3 4 5\n",
+         "line 1: \"0123456789ABCDEF\" is not a level's hash"},
+        {"custom, unknown difficulty", "#custom 0123456789abcdef brutal 1 2 3 4 5\n",
+         "line 1: no difficulty is called \"brutal\""},
+        {"custom, bad count", "#custom 0123456789abcdef easy 1 2 x 4 5\n", "line 1: \"x\" is not a count"},
+        {"custom, twice", "#custom 0123456789abcdef easy 1 2 3 4 5\n#custom 0123456789abcdef easy 1 2 3 4 5\n",
+         "line 2: a second line for 0123456789abcdef easy"},
+        {"custom, only zeros", "#custom 0123456789abcdef easy 0 - 0 0 0\n", ""},
+        {"custom, two difficulties", "#custom 0123456789abcdef easy 1 2 3 4 5\n#custom 0123456789abcdef hard 1 - 3 4 5\n",
+         ""},
+        {"custom, one level too many", TooManyCustomLevels(),
+         "line " + std::to_string(MAX_CUSTOM_LEVEL_RECORDS + 1) + ": more than " +
+             std::to_string(MAX_CUSTOM_LEVEL_RECORDS) + " custom levels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,6 +238,8 @@ TEST(Records, FilesRefusedWithTheirReason)
         EXPECT_EQ(read.refusal, c.refusal);
         if (!c.refusal.empty()) {
             EXPECT_EQ(read.table, RecordsTable()) << "a refused file gives a fresh table";
+        } else {
+            EXPECT_EQ(ReadText(RecordsText(read.table)).table, read.table) << "what is read is written back";
         }
     }
 }
@@ -136,6 +261,8 @@ TEST(Records, DemoPathsBesideTheTable)
 {
     EXPECT_EQ(RecordDemoPath("/d/rozizod/records.cfg", 1, NORMAL, true), "/d/rozizod/records/level1-normal-fastest.dem");
     EXPECT_EQ(RecordDemoPath("/d/rozizod/records.cfg", 3, HARD, false), "/d/rozizod/records/bonus-hard-score.dem");
+    EXPECT_EQ(CustomRecordDemoPath("/d/rozizod/records.cfg", 0xaf63dc4c8601ec8cull, EASY, true),
+              "/d/rozizod/records/af63dc4c8601ec8c-easy-fastest.dem");
 }
 
 // A file that cannot be read is kept under a new name with one log line, and a fresh table starts

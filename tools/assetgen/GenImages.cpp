@@ -73,6 +73,7 @@ std::vector<Picture> Pictures()
         {"yellowkey.bmp", true, [](const Fonts&) { return KeyIcon(kYellowKey).ToImage(); }},
         {"redkey.bmp", true, [](const Fonts&) { return KeyIcon(kRedKey).ToImage(); }},
         {"reddot2.bmp", true, [](const Fonts&) { return Crosshair().ToImage(); }},
+        {"levelsscreen.bmp", false, [](const Fonts& f) { return LevelsScreen(f).ToImage(); }},
     };
 }
 

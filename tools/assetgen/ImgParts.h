@@ -17,6 +17,7 @@ Canvas HelpScreen(const Fonts& fonts);
 Canvas StatScreen(const Fonts& fonts);
 Canvas OptionsScreen(const Fonts& fonts);
 Canvas RecordsScreen(const Fonts& fonts);
+Canvas LevelsScreen(const Fonts& fonts);
 // A capsule-shaped button; `highlighted` is the selected or pointed-at look.
 Canvas MenuButton(const Fonts& fonts, const std::string& label, int width, int height, bool highlighted);
 

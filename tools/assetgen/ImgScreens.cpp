@@ -1,4 +1,4 @@
-// The whole-window pages (help, options, records) and the level-complete screen.
+// The whole-window pages (help, options, records, MY LEVELS) and the level-complete screen.
 #include "ImgParts.h"
 #include "ImgText.h"
 #include "ImgTheme.h"
@@ -207,5 +207,28 @@ Canvas RecordsScreen(const Fonts& fonts)
     }
     DrawText(canvas, fonts.condensed, "*  A SAVED RUN: CLICK ITS SCORE OR TIME TO WATCH IT. F2 ENDS THE REPLAY.", 15, 450,
              606, Align::Centre, label);
+    return canvas;
+}
+
+// MY LEVELS: the list of level files (the game writes the rows), a line under it for the hovered
+// file's verdict, and wells for the page buttons beside BACK.
+Canvas LevelsScreen(const Fonts& fonts)
+{
+    Canvas canvas = TitledPage(fonts, 71u, "MY LEVELS");
+    const TextStyle header = Shadowed(theme::kGold, 2);
+    SunkenPanel(canvas, Rect{40, 96, 860, 548}, 6);
+    DrawText(canvas, fonts.condensed, "LEVEL FILE", 20, 64, 128, Align::Left, header);
+    DrawText(canvas, fonts.condensed, "CHECK", 20, 450, 128, Align::Centre, header);
+    DrawText(canvas, fonts.condensed, "BEST SCORE", 20, 640, 128, Align::Centre, header);
+    DrawText(canvas, fonts.condensed, "FASTEST", 20, 780, 128, Align::Centre, header);
+    for (int row = 0; row < 12; row++) {
+        if (row % 2 == 0) continue;
+        const float top = 144 + row * 32.0f;
+        for (int y = int(top); y < int(top) + 32; y++)
+            for (int x = 48; x < 852; x++) canvas.Blend(x, y, RgbaFromBytes(255, 255, 255), 0.05f);
+    }
+    SunkenPanel(canvas, Rect{40, 560, 860, 604}, 6);
+    SunkenPanel(canvas, Rect{100, 616, 300, 654}, 10);
+    SunkenPanel(canvas, Rect{600, 616, 800, 654}, 10);
     return canvas;
 }

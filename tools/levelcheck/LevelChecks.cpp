@@ -1,6 +1,7 @@
 #include "LevelChecks.h"
 #include "Motion.h"
 #include "Reachability.h"
+#include "WallIndex.h"
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -54,20 +55,24 @@ std::vector<GroundBox> DoorPlaces(const LevelLayout& layout)
 }
 
 // First wall or door place closer than `radius` to the point, as text; empty when clear.
-std::string ObstacleNear(const LevelScene& scene, float x, float z, float radius)
+std::string ObstacleNear(const LevelScene& scene, const WallIndex& index, float x, float z, float radius)
 {
-    for (const LevelWall& wall : scene.walls)
-        if (BoxDistance(wall.box, x, z) < radius || BoxContains(wall.box, x, z)) return "wall of " + Where(wall.line);
+    const long wall = index.First(x - radius - 1, x + radius + 1, z - radius - 1, z + radius + 1, [&](uint32_t w) {
+        const GroundBox& box = scene.walls[w].box;
+        return BoxDistance(box, x, z) < radius || BoxContains(box, x, z);
+    });
+    if (wall >= 0) return "wall of " + Where(scene.walls[wall].line);
     for (const GroundBox& door : DoorPlaces(*scene.layout))
         if (door.maxY >= 0 && (BoxDistance(door, x, z) < radius || BoxContains(door, x, z))) return "a door";
     return "";
 }
 
 // Walls (and, when asked, door places) overlapping the rectangle.
-std::string ObstacleIn(const LevelScene& scene, const Rect& area, bool withDoors)
+std::string ObstacleIn(const LevelScene& scene, const WallIndex& index, const Rect& area, bool withDoors)
 {
-    for (const LevelWall& wall : scene.walls)
-        if (Overlap(BoundsOf(wall.box), area)) return "wall of " + Where(wall.line);
+    const long wall = index.First(area.minX, area.maxX, area.minZ, area.maxZ,
+                                  [&](uint32_t w) { return Overlap(BoundsOf(scene.walls[w].box), area); });
+    if (wall >= 0) return "wall of " + Where(scene.walls[wall].line);
     if (withDoors)
         for (const GroundBox& door : DoorPlaces(*scene.layout))
             if (door.maxY >= 0 && Overlap(BoundsOf(door), area)) return "a door";
@@ -86,7 +91,7 @@ Rect SweptCorridor(const SlideReport& report, float direction)
 }
 
 // Problems of a box that must slide to and fro between walls.
-void CheckSlide(const LevelScene& scene, const std::string& name, const GroundBox& box, float direction, float speed,
+void CheckSlide(const LevelScene& scene, const WallIndex& index, const std::string& name, const GroundBox& box, float direction, float speed,
                 Problems& problems)
 {
     const SlideReport report = SimulateSlide(box, direction, speed, scene.walls, 3000);
@@ -99,7 +104,7 @@ void CheckSlide(const LevelScene& scene, const std::string& name, const GroundBo
     if (report.minX < floorArea.minX || report.maxX > floorArea.maxX || report.minZ < floorArea.minZ ||
         report.maxZ > floorArea.maxZ)
         problems.push_back(name + " slides off the floor");
-    const std::string obstacle = ObstacleIn(scene, SweptCorridor(report, direction), false);
+    const std::string obstacle = ObstacleIn(scene, index, SweptCorridor(report, direction), false);
     if (!obstacle.empty()) problems.push_back(name + ": its corridor is crossed by the " + obstacle);
 }
 
@@ -131,12 +136,12 @@ struct ThingRule
     int extra;  // required extra, or -1
 };
 
-void CheckThing(const LevelScene& scene, const LevelThing& t, Problems& problems)
+void CheckThing(const LevelScene& scene, const WallIndex& index, const LevelThing& t, Problems& problems)
 {
     const std::string name = std::string(ThingName(t.kind)) + " of " + Where(t.line) + " at " + At(t.x, t.z);
     const float radius = ThingRadius(t.kind);
     if (!OnFloor(scene.layout->floor, t.x, t.z, radius)) problems.push_back(name + " is off the floor");
-    const std::string obstacle = ObstacleNear(scene, t.x, t.z, radius);
+    const std::string obstacle = ObstacleNear(scene, index, t.x, t.z, radius);
     if (!obstacle.empty()) problems.push_back(name + " is inside the " + obstacle);
     const ThingRule rules[] = {
         {THING_IMP, true, 0, -1},      {THING_BULLETS, false, 0, 1},  {THING_SHELLS, false, 0, 2},
@@ -155,6 +160,33 @@ void CheckThing(const LevelScene& scene, const LevelThing& t, Problems& problems
 
 } // namespace
 
+Problems CheckSize(const LevelScene& scene, const CheckLimits& limits)
+{
+    const FloorLayout& floor = scene.layout->floor;
+    if (floor.width > limits.floorSide || floor.depth > limits.floorSide)
+        return {"the floor is " + std::to_string(long(floor.width)) + " by " + std::to_string(long(floor.depth)) +
+                ": the check goes through floors up to " + std::to_string(long(limits.floorSide)) +
+                " on a side and stops here"};
+    // The walls as the grids block them: grown by the player's footprint, cut to the floor.
+    const float grow = kPlayerRadius;
+    const Rect floorArea{floor.centreX - floor.width / 2 - grow, floor.centreX + floor.width / 2 + grow,
+                         floor.centreZ - floor.depth / 2 - grow, floor.centreZ + floor.depth / 2 + grow};
+    double area = 0;
+    for (const LevelWall& wall : scene.walls) {
+        const Rect r = BoundsOf(wall.box);
+        const double w = std::min(r.maxX + grow, floorArea.maxX) - std::max(r.minX - grow, floorArea.minX);
+        const double d = std::min(r.maxZ + grow, floorArea.maxZ) - std::max(r.minZ - grow, floorArea.minZ);
+        if (w > 0 && d > 0) area += w * d;
+    }
+    if (area > limits.wallArea) {
+        std::ostringstream s;
+        s << "the walls' footprints add up to " << area << " square units, more than the check goes through ("
+          << limits.wallArea << "), and it stops here";
+        return {s.str()};
+    }
+    return {};
+}
+
 Problems CheckWalls(const LevelScene& scene)
 {
     Problems problems;
@@ -164,18 +196,19 @@ Problems CheckWalls(const LevelScene& scene)
 
 Problems CheckPlacements(const LevelScene& scene)
 {
+    const WallIndex index(scene.walls);
     Problems problems = scene.problems;
     const LevelLayout& layout = *scene.layout;
-    for (const LevelThing& t : scene.things) CheckThing(scene, t, problems);
-    if (!ObstacleNear(scene, layout.startX, layout.startZ, kPlayerRadius).empty())
-        problems.push_back("the player starts inside the " + ObstacleNear(scene, layout.startX, layout.startZ, kPlayerRadius));
-    if (!ObstacleNear(scene, layout.exitX, layout.exitZ, layout.exitSize / 2).empty())
-        problems.push_back("the exit is inside the " + ObstacleNear(scene, layout.exitX, layout.exitZ, layout.exitSize / 2));
+    for (const LevelThing& t : scene.things) CheckThing(scene, index, t, problems);
+    if (!ObstacleNear(scene, index, layout.startX, layout.startZ, kPlayerRadius).empty())
+        problems.push_back("the player starts inside the " + ObstacleNear(scene, index, layout.startX, layout.startZ, kPlayerRadius));
+    if (!ObstacleNear(scene, index, layout.exitX, layout.exitZ, layout.exitSize / 2).empty())
+        problems.push_back("the exit is inside the " + ObstacleNear(scene, index, layout.exitX, layout.exitZ, layout.exitSize / 2));
     if (scene.level == 3) {
         for (int pick = 0; pick < 3; pick++) {
             const BonusPick& p = BonusPickLayout(pick);
             for (float x : {p.blueKeyX, p.redKeyX, p.yellowKeyX})
-                if (!ObstacleNear(scene, x, kBonusKeyRowZ, ThingRadius(THING_KEY)).empty())
+                if (!ObstacleNear(scene, index, x, kBonusKeyRowZ, ThingRadius(THING_KEY)).empty())
                     problems.push_back("the trap's key at " + At(x, kBonusKeyRowZ) + " is inside a wall");
         }
     }
@@ -220,16 +253,18 @@ Problems CheckDoors(const LevelScene& scene)
 
 Problems CheckForceField(const LevelScene& scene)
 {
+    const WallIndex index(scene.walls);
     Problems problems;
     const LevelLayout& layout = *scene.layout;
     const float speed = scene.level == 3 ? kBonusTrapFieldSpeed : layout.forceField.speed;
     if (!ForceFieldInLevel(layout)) return problems;
-    CheckSlide(scene, "the force field", ForceFieldBox(layout), layout.forceField.direction, speed, problems);
+    CheckSlide(scene, index, "the force field", ForceFieldBox(layout), layout.forceField.direction, speed, problems);
     return problems;
 }
 
 Problems CheckSawBlades(const LevelScene& scene)
 {
+    const WallIndex index(scene.walls);
     Problems problems;
     for (const LevelThing& t : scene.things) {
         if (t.kind != THING_SAW) continue;
@@ -238,7 +273,7 @@ Problems CheckSawBlades(const LevelScene& scene)
         if (t.angle >= 0) problems.push_back(name + " spins against its rolling direction");
         const SawReport report = SimulateSaw(t.x, float(t.extra), 900, scene.layout->sawTrackMinX, scene.layout->sawTrackMaxX);
         const Rect track{report.minX - kSawBladeRadius, report.maxX + kSawBladeRadius, t.z - 20, t.z + 20};
-        const std::string obstacle = ObstacleIn(scene, track, true);
+        const std::string obstacle = ObstacleIn(scene, index, track, true);
         if (!obstacle.empty()) problems.push_back(name + ": its track is crossed by the " + obstacle);
     }
     return problems;
@@ -246,16 +281,17 @@ Problems CheckSawBlades(const LevelScene& scene)
 
 Problems CheckTriggerBoxes(const LevelScene& scene)
 {
+    const WallIndex index(scene.walls);
     Problems problems;
     std::vector<Rect> sweeps;
     for (const TriggerBox& trigger : scene.triggers) {
         const std::string name = std::string(trigger.status == 1 ? "teleport" : "imp-spawn") + " box of " + Where(trigger.line);
         if (trigger.speed > 0) {
-            CheckSlide(scene, name, trigger.box, trigger.box.angle, trigger.speed, problems);
+            CheckSlide(scene, index, name, trigger.box, trigger.box.angle, trigger.speed, problems);
             const SlideReport report = SimulateSlide(trigger.box, trigger.box.angle, trigger.speed, scene.walls, 3000);
             sweeps.push_back({report.minX, report.maxX, report.minZ, report.maxZ});
         } else {
-            if (!ObstacleNear(scene, trigger.box.cx, trigger.box.cz, 0).empty()) problems.push_back(name + " is inside a wall");
+            if (!ObstacleNear(scene, index, trigger.box.cx, trigger.box.cz, 0).empty()) problems.push_back(name + " is inside a wall");
             sweeps.push_back(BoundsOf(trigger.box));
         }
     }
@@ -267,7 +303,7 @@ Problems CheckTriggerBoxes(const LevelScene& scene)
     };
     if (scene.level != 3) return problems;
     for (const auto& spot : spots) {
-        if (!ObstacleNear(scene, spot.x, spot.z, kPlayerRadius).empty())
+        if (!ObstacleNear(scene, index, spot.x, spot.z, kPlayerRadius).empty())
             problems.push_back(std::string(spot.name) + " is not open floor");
         const Rect reach{spot.x - kTouchDistance, spot.x + kTouchDistance, spot.z - kTouchDistance, spot.z + kTouchDistance};
         for (const Rect& sweep : sweeps)
@@ -349,10 +385,11 @@ Problems CheckPlayThrough(const LevelScene& scene)
     return problems;
 }
 
-Problems CheckLevel(const LevelScene& scene)
+Problems CheckLevel(const LevelScene& scene, const CheckLimits& limits)
 {
     if (!scene.layout) return scene.problems;
-    Problems all;
+    Problems all = CheckSize(scene, limits);
+    if (!all.empty()) return all;
     for (Problems (*check)(const LevelScene&) : {CheckWalls, CheckPlacements, CheckClosed, CheckDoors, CheckForceField,
                                                   CheckSawBlades, CheckTriggerBoxes, CheckTrapTiming, CheckPlayThrough}) {
         const Problems found = check(scene);

@@ -7,6 +7,16 @@
 
 using Problems = std::vector<std::string>;
 
+// The check's grids cover the floor and take in each wall's footprint: a floor wider or deeper
+// than `floorSide`, or walls whose footprints add up to more than `wallArea` square units (stacked
+// on each other, as no real level has them), would take minutes and gigabytes, so such a level is
+// not checked further.
+struct CheckLimits
+{
+    float floorSide = 100000;
+    double wallArea = 4e10;
+};
+Problems CheckSize(const LevelScene& scene, const CheckLimits& limits);
 // Walls: turned by 0 (running along z) or 180 (running along x) only, at least 60 thick, 300 high
 // from the floor, at least 100 thick along the floor's edge.
 Problems CheckWalls(const LevelScene& scene);
@@ -33,5 +43,5 @@ Problems CheckTrapTiming(const LevelScene& scene);
 // every key, pickup and imp on floor the player can walk to.
 Problems CheckPlayThrough(const LevelScene& scene);
 
-// All of the above.
-Problems CheckLevel(const LevelScene& scene);
+// All of the above (only the size when it is too large).
+Problems CheckLevel(const LevelScene& scene, const CheckLimits& limits = {});

@@ -66,6 +66,7 @@ void AddFixedThings(LevelScene& scene)
 void NameRecordsOfKeysAndShotgun(LevelScene& scene, const std::vector<LevelRecord>& records)
 {
     for (LevelThing& t : scene.things) {
+        if (t.kind != THING_KEY && t.kind != THING_SHOTGUN) continue;
         for (size_t i = records.size(); i-- > 0;) {
             const LevelRecord& r = records[i];
             if (!LayoutRecordProblem(r).empty()) continue;

@@ -17,14 +17,20 @@ std::string KeyOrder(const PlayThrough& play)
 LevelVerdict CheckLevelFile(const std::string& path)
 {
     bool damaged = false;
-    const StandaloneLevel level = BuildStandaloneLevel(path, ReadLevelFile(path, &damaged));
+    std::vector<LevelRecord> records = ReadLevelFile(path, &damaged);
     if (damaged) return {LEVEL_UNREADABLE, {path + ": cannot be read as a level file"}};
+    return CheckLevelRecords(path, std::move(records));
+}
+
+LevelVerdict CheckLevelRecords(const std::string& path, std::vector<LevelRecord> records, const CheckLimits& limits)
+{
+    const StandaloneLevel level = BuildStandaloneLevel(path, std::move(records));
     LevelVerdict verdict{LEVEL_FINISHABLE, {}};
     for (const std::string& part : level.missing) verdict.lines.push_back(path + ": has no " + part);
     if (level.missing.empty()) {
         const LevelScene scene = BuildLevelScene(level);
         for (const std::string& problem : scene.problems) verdict.lines.push_back(path + ": " + problem);
-        for (const std::string& problem : CheckLevel(scene)) verdict.lines.push_back(path + ": " + problem);
+        for (const std::string& problem : CheckLevel(scene, limits)) verdict.lines.push_back(path + ": " + problem);
         if (verdict.lines.empty()) {
             verdict.lines.push_back(path + ": can be finished at every difficulty " + KeyOrder(PlayNormalLevel(scene)));
             return verdict;

@@ -2,6 +2,8 @@
 // each problem on a line of its own, then either the proof that the level can be finished or the
 // count of problems.
 #pragma once
+#include "LevelChecks.h"
+#include "LevelFile.h"
 #include <string>
 #include <vector>
 
@@ -18,3 +20,5 @@ struct LevelVerdict
 
 // Reads the file with the game's reader and runs every level check over it.
 LevelVerdict CheckLevelFile(const std::string& path);
+// The same over the records read from the file at `path` (which the lines name).
+LevelVerdict CheckLevelRecords(const std::string& path, std::vector<LevelRecord> records, const CheckLimits& limits = {});

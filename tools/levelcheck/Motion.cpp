@@ -7,7 +7,7 @@ namespace {
 constexpr double kPi = 3.14159265359;
 
 // The nine points of the face at local x = `faceX`: centre and both z ends, at three heights.
-bool FaceInWall(const GroundBox& box, float faceX, const std::vector<LevelWall>& walls)
+bool FaceInWall(const GroundBox& box, float faceX, const std::vector<LevelWall>& walls, const WallIndex& index)
 {
     const float midY = (box.minY + box.maxY) / 2;
     const float heights[3] = {midY, box.minY, box.maxY};
@@ -15,16 +15,19 @@ bool FaceInWall(const GroundBox& box, float faceX, const std::vector<LevelWall>&
     for (float side : sides) {
         float x, z;
         BoxPoint(box, faceX, side, x, z);
-        for (float y : heights)
-            for (const LevelWall& wall : walls)
-                if (BoxContains3(wall.box, x, y, z)) return true;
+        const auto inWall = [&](uint32_t w) {
+            for (float y : heights)
+                if (BoxContains3(walls[w].box, x, y, z)) return true;
+            return false;
+        };
+        if (index.First(x - 1, x + 1, z - 1, z + 1, inWall) >= 0) return true;
     }
     return false;
 }
 
-bool FrontOrBackInWall(const GroundBox& box, const std::vector<LevelWall>& walls)
+bool FrontOrBackInWall(const GroundBox& box, const std::vector<LevelWall>& walls, const WallIndex& index)
 {
-    return FaceInWall(box, box.halfX, walls) || FaceInWall(box, -box.halfX, walls);
+    return FaceInWall(box, box.halfX, walls, index) || FaceInWall(box, -box.halfX, walls, index);
 }
 
 void Widen(SlideReport& report, const GroundBox& box)
@@ -38,13 +41,13 @@ void Widen(SlideReport& report, const GroundBox& box)
 } // namespace
 
 Slider::Slider(const GroundBox& b, float dir, float speed, const std::vector<LevelWall>& w)
-    : box(b), direction(dir), step(speed * kTickSeconds), walls(w)
+    : box(b), direction(dir), step(speed * kTickSeconds), walls(w), index(w)
 {
 }
 
 bool Slider::FaceInWall() const
 {
-    return FrontOrBackInWall(box, walls);
+    return FrontOrBackInWall(box, walls, index);
 }
 
 bool Slider::Step()

@@ -3,6 +3,7 @@
 // inside a wall; saw blades slide along x and turn back at the ends of their track.
 #pragma once
 #include "LevelScene.h"
+#include "WallIndex.h"
 #include <vector>
 
 constexpr float kTickSeconds = 1.0f / 30.0f;
@@ -32,6 +33,7 @@ private:
     GroundBox box;
     float direction, step;
     const std::vector<LevelWall>& walls;
+    WallIndex index;
 };
 
 // Ticks until a sliding box first comes within `distance` of the ground point; -1 when it does

@@ -1,0 +1,181 @@
+// The MY LEVELS screen over the menu: the level files of the player's levels folder and of the
+// data folder's levels/, by name, twelve to a page, each with the level check's mark and its best
+// score and fastest time at the chosen difficulty. A click plays one; the fixed parts are the
+// picture levelsscreen.bmp.
+#include "MyGame.h"
+#include "Difficulty.h"
+#include <algorithm>
+#include <cctype>
+
+namespace
+{
+// Places in the game's coordinates (origin bottom-left), matching the panels of levelsscreen.bmp.
+const int ROWS = 12;
+const float ROW_TOP_Y = 540, ROW_STEP = 32, ROW_LEFT = 48, ROW_RIGHT = 852;
+const int NAME_X = 64, MARK_X = 450, SCORE_X = 640, TIME_X = 780;
+const int INFO_X = 64, INFO_Y = 110, PAGE_NUMBER_X = 40, DIFFICULTY_X = 860, DIFFICULTY_Y = 636;
+const float PAGE_Y = 65, PREVIOUS_X = 200, NEXT_X = 700, PAGE_WIDTH = 200, PAGE_HEIGHT = 38, BACK_X = 450;
+const int TEXT_SIZE = 16;
+// Characters that fit: a name before the mark's column, a line of the panel below the list.
+const size_t NAME_CHARS = 46, INFO_CHARS = 96;
+
+std::string Upper(std::string text)
+{
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string Fitted(const std::string& text, size_t chars)
+{
+    return text.size() <= chars ? text : text.substr(0, chars - 3) + "...";
+}
+
+bool Inside(float x, float y, float centreX, float centreY, float width, float height)
+{
+    return std::abs(x - centreX) <= width / 2 && std::abs(y - centreY) <= height / 2;
+}
+
+// Text whose characters advance half the font size, centred on x.
+int CentredX(const std::string& text, float x)
+{
+    return static_cast<int>(x - text.size() * TEXT_SIZE / 4.0f);
+}
+
+void DrawCentred(CFont& font, const std::string& text, float x, float y)
+{
+    font.DrawText(CentredX(text, x), static_cast<int>(y), text);
+}
+} // namespace
+
+void CMyGame::OpenMyLevels()
+{
+    showMyLevels = true;
+    myLevels = ListLevelFiles(levelFolders);
+    myLevelMarks.clear();
+    myLevelsPage = 0;
+    myLevelsHovered = -1;
+    LoadPicture(levelsScreen, "levelsscreen.bmp");
+    levelsScreen.SetPosition(width / 2.0f, height / 2.0f);
+    LoadPicture(backButton, "backNorm.bmp");
+    backButton.SetStatus(0);
+    backButton.SetPosition(BACK_X, PAGE_Y);
+}
+
+int CMyGame::MyLevelsPages() const
+{
+    return std::max(1, static_cast<int>((myLevels.levels.size() + ROWS - 1) / ROWS));
+}
+
+void CMyGame::MarkNextListedLevel()
+{
+    if (myLevelMarks.size() < myLevels.levels.size())
+        myLevelMarks.push_back(MarkListedLevel(myLevels.levels[myLevelMarks.size()]));
+}
+
+int CMyGame::MyLevelAt(float x, float y) const
+{
+    if (x < ROW_LEFT || x > ROW_RIGHT) return -1;
+    for (int row = 0; row < ROWS; row++) {
+        const float line = ROW_TOP_Y - row * ROW_STEP;
+        const size_t index = static_cast<size_t>(myLevelsPage * ROWS + row);
+        if (y >= line - 8 && y < line + ROW_STEP - 8 && index < myLevels.levels.size()) return static_cast<int>(index);
+    }
+    return -1;
+}
+
+void CMyGame::DrawMyLevels(CRenderer* renderer)
+{
+    MarkNextListedLevel();
+    levelsScreen.Draw(renderer);
+    backButton.Draw(renderer);
+    const int size = font.size;
+    font.SetSize(TEXT_SIZE);
+    const std::string chosen = "AT " + Upper(DIFFICULTY_LEVELS[DifficultyIndex()].name);
+    font.SetColor(CColor::Yellow());
+    font.DrawText(DIFFICULTY_X - static_cast<int>(chosen.size()) * TEXT_SIZE / 2, DIFFICULTY_Y, chosen);
+    for (int row = 0; row < ROWS; row++) {
+        const size_t index = static_cast<size_t>(myLevelsPage * ROWS + row);
+        if (index < myLevels.levels.size()) DrawMyLevelRow(row, index);
+    }
+
+    std::string info;
+    if (myLevelsHovered >= 0 && static_cast<size_t>(myLevelsHovered) < myLevelMarks.size() &&
+        !myLevelMarks[myLevelsHovered].reason.empty()) {
+        font.SetColor(myLevelMarks[myLevelsHovered].refused ? CColor(255, 110, 80) : CColor::LightGrey());
+        info = myLevels.levels[myLevelsHovered].name + ": " + myLevelMarks[myLevelsHovered].reason;
+    } else {
+        font.SetColor(CColor::LightGrey());
+        if (myLevels.levels.empty())
+            info = "No level files yet: put them in " + (levelFolders.empty() ? std::string("levels/") : levelFolders[0]);
+        else if (myLevels.notListed > 0)
+            info = std::to_string(myLevels.notListed) + " more files are not listed";
+        else
+            info = "Click a level to play it. Point at a refused one to see why.";
+    }
+    font.DrawText(INFO_X, INFO_Y, Fitted(Upper(info), INFO_CHARS));
+
+    font.SetColor(myLevelsPage > 0 ? CColor::Yellow() : CColor::Grey());
+    DrawCentred(font, "< PREVIOUS", PREVIOUS_X, PAGE_Y - 6);
+    font.SetColor(myLevelsPage + 1 < MyLevelsPages() ? CColor::Yellow() : CColor::Grey());
+    DrawCentred(font, "NEXT >", NEXT_X, PAGE_Y - 6);
+    font.SetColor(CColor::LightGrey());
+    font.DrawText(PAGE_NUMBER_X, DIFFICULTY_Y,
+                  "PAGE " + std::to_string(myLevelsPage + 1) + " OF " + std::to_string(MyLevelsPages()));
+    font.SetSize(size);
+    font.SetColor(CColor::White());
+}
+
+void CMyGame::DrawMyLevelRow(int row, size_t index)
+{
+    const int y = static_cast<int>(ROW_TOP_Y - row * ROW_STEP);
+    const bool marked = index < myLevelMarks.size();
+    const LevelMark mark = marked ? myLevelMarks[index] : LevelMark();
+    font.SetColor(static_cast<int>(index) == myLevelsHovered ? CColor::Yellow() : CColor::White());
+    font.DrawText(NAME_X, y, Fitted(Upper(myLevels.levels[index].name), NAME_CHARS));
+    if (!marked) {
+        font.SetColor(CColor::Grey());
+        DrawCentred(font, "CHECKING", MARK_X, y);
+    } else if (mark.refused) {
+        font.SetColor(CColor(255, 80, 50));
+        DrawCentred(font, "REFUSED", MARK_X, y);
+    } else if (!mark.reason.empty()) {
+        font.SetColor(CColor::Grey());
+        DrawCentred(font, "NOT CHECKED", MARK_X, y);
+    } else {
+        font.SetColor(CColor(90, 230, 90));
+        DrawCentred(font, "OK", MARK_X, y);
+    }
+    LevelBest best;
+    if (marked && mark.hashed && customLevelBest) best = customLevelBest(mark.hash, DifficultyIndex());
+    font.SetColor(CColor::Yellow());
+    DrawCentred(font, best.score > 0 ? std::to_string(best.score) : "-", SCORE_X, y);
+    DrawCentred(font, best.fastestTicks > 0 ? GameTimeText(best.fastestTicks) : "-", TIME_X, y);
+}
+
+void CMyGame::HoverMyLevels(float x, float y)
+{
+    myLevelsHovered = MyLevelAt(x, y);
+    const bool onBack = backButton.HitTest(x, y);
+    if (onBack != (backButton.GetStatus() == 1)) {
+        LoadPicture(backButton, onBack ? "backPress.bmp" : "backNorm.bmp");
+        backButton.SetStatus(onBack ? 1 : 0);
+    }
+}
+
+// A refused file is played too when the game can start it: the check is stricter than the game,
+// and an author tries a level while mending it. One the game cannot start leaves the screen, and
+// the menu says why.
+void CMyGame::ClickMyLevels(float x, float y)
+{
+    const int index = MyLevelAt(x, y);
+    if (index >= 0) {
+        showMyLevels = false;
+        PlayLevelFile(myLevels.levels[index].path);
+    } else if (backButton.HitTest(x, y)) {
+        showMyLevels = false;
+    } else if (Inside(x, y, PREVIOUS_X, PAGE_Y, PAGE_WIDTH, PAGE_HEIGHT) && myLevelsPage > 0) {
+        myLevelsPage--;
+    } else if (Inside(x, y, NEXT_X, PAGE_Y, PAGE_WIDTH, PAGE_HEIGHT) && myLevelsPage + 1 < MyLevelsPages()) {
+        myLevelsPage++;
+    }
+}

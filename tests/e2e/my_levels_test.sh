@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The MY LEVELS screen through the real game, driven with xdotool: with HARD chosen, MY LEVELS lists
+# the player's level files and the tutorial by name (a file the game cannot start among them);
+# Escape closes it; a click on the file without a start leaves the screen for the menu, which says
+# why; a click on a room plays it at hard, and finishing it keeps its record and the record's demo
+# under the hash of the file.
+# Usage: my_levels_test.sh GAME_BINARY DATA_DIR CLOSEWINDOW_BINARY
+set -u
+game=$1 data=$2 closewindow=$3
+. "$(dirname "$0")/lib.sh"
+
+levels="$XDG_DATA_HOME/rozizod/levels"
+mkdir -p "$levels"
+# A room whose exit touches the soldier as soon as it steps forward, and the same without a start.
+cat >"$levels/room.txt" <<'LEVEL'
+20 0 0 0 2000 0 2000 0 0
+1 0 150 -950 2000 300 100 180 0
+1 0 150 950 2000 300 100 180 0
+1 -950 150 0 100 300 1800 0 0
+1 950 150 0 100 300 1800 0 0
+21 0 0 0 0 0 0 0 0
+22 40 0 0 100 0 0 0 0
+LEVEL
+grep -v '^21 ' "$levels/room.txt" >"$levels/nostart.txt"
+echo "not a level file" >"$levels/notes.md"
+# The 64-bit FNV-1a hash of the file's bytes, as 16 hex digits (bash wraps its 64-bit arithmetic).
+fnv1a() {
+  local hash=$((0xcbf29ce484222325)) byte
+  for byte in $(od -An -v -tu1 "$1"); do hash=$(( (hash ^ byte) * 0x100000001b3 )); done
+  printf '%016x' "$hash"
+}
+count_lines() { grep -cxF "$1" "$out/log"; }
+# The rows of the list, from the top: nostart.txt, room.txt, tutorial.txt.
+row_y() { echo $((540 - 32 * $1 + 6)); }
+open_my_levels() {
+  local before
+  before=$(count_lines "loading.. images/levelsscreen.bmp..ok")
+  click_at 638 235
+  for _ in $(seq 30); do
+    [ "$(count_lines "loading.. images/levelsscreen.bmp..ok")" -gt "$before" ] && return 0
+    sleep 0.1
+  done
+  fail "MY LEVELS did not open"
+}
+
+start_game
+shot menu
+click_at 585 375
+open_my_levels
+sleep 1
+shot screen
+not_blank screen
+differs menu screen || fail "MY LEVELS looks like the menu"
+xdotool key --window "$window" Escape
+sleep 0.5
+shot closed
+differs screen closed || fail "Escape did not close MY LEVELS"
+
+open_my_levels
+click_at 300 "$(row_y 0)"
+expect_line "Level file $levels/nostart.txt: has no start; it cannot be played"
+sleep 1
+grep -qF "level1music.wav" "$out/log" && fail "the level without a start started"
+
+open_my_levels
+click_at 300 "$(row_y 1)"
+expect_line "loading.. sounds/level1music.wav..ok"
+xdotool keydown --window "$window" w
+for _ in $(seq 100); do grep -q "^level 4 (hard) completed in " "$out/log" && break; sleep 0.1; done
+xdotool keyup --window "$window" w
+grep -q "^level 4 (hard) completed in " "$out/log" || fail "the room's exit was not reached"
+ticks=$(sed -n 's/^level 4 (hard) completed in .* (\([0-9]*\) ticks).*/\1/p' "$out/log")
+hash=$(fnv1a "$levels/room.txt")
+expect_in_file "$XDG_DATA_HOME/rozizod/records.cfg" "#custom $hash hard 0 $ticks 0 1 0"
+expect_line "record demo $XDG_DATA_HOME/rozizod/records/$hash-hard-fastest.dem: saved"
+[ -s "$XDG_DATA_HOME/rozizod/records/$hash-hard-fastest.dem" ] || fail "no record demo under the room's hash"
+close_and_expect_clean_exit
+echo "PASS"
