@@ -222,7 +222,8 @@ void CApplication::RunPass()
 }
 
 // Under what the overlay covers the rasterizer would fill pixels nobody sees: with a scene, the
-// clear and the scene keep to the rows above it, until the overlay.
+// scene keeps to the rows above it, until the overlay. The clear stays whole: llvmpipe clears a
+// whole buffer faster than a scissored part of it.
 void CApplication::ClearFrame(bool scene)
 {
     const int covered = scene ? std::clamp(game->CoveredBottomRows(), 0, static_cast<int>(height)) : 0;

@@ -132,8 +132,9 @@ private:
     // Draws "images/LoadingScreen.bmp" centred, when it loads, into `picture`, which the caller keeps
     // until the loop ends.
     void ShowLoadingScreen(CTexture& picture);
-    // The perspective and the scene's scale.
+    // Clears the frame and, with a scene, keeps the scene's drawing above the overlay's cover.
     void ClearFrame(bool scene);
+    // The perspective and the scene's scale.
     void SetupScene();
     void RenderScene();
     CInputSource& Input() { return input ? *input : CInputSource::Live(); }

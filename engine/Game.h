@@ -52,7 +52,7 @@ public:
     virtual void OnDraw(CRenderer*) {}
     virtual void OnRender3D(CRenderer*) {}
     // How many rows at the bottom of the window the overlay covers with an opaque picture in
-    // play: the scene is neither cleared nor drawn there.
+    // play: the scene is not drawn there.
     virtual int CoveredBottomRows() const { return 0; }
     // Frames drawn between ticks: the loop asks the moving things to remember their poses before
     // every pass, and draws a frame `fraction` (0..1) of the way from them to the current state;
