@@ -202,9 +202,9 @@ void CApplication::RunPass()
     }
     if (game->IsExitMode()) quit = true;
     const bool scene = !game->IsMenuMode();
-    ClearFrame(scene);
+    const bool clipped = ClearFrame(scene);
     if (scene) RenderScene();
-    glDisable(GL_SCISSOR_TEST);
+    if (clipped) glDisable(GL_SCISSOR_TEST);
     DispatchEvents();
     if (firstFrame) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -223,15 +223,16 @@ void CApplication::RunPass()
 
 // Under what the overlay covers the rasterizer would fill pixels nobody sees: with a scene, the
 // scene keeps to the rows above it, until the overlay. The clear stays whole: llvmpipe clears a
-// whole buffer faster than a scissored part of it.
-void CApplication::ClearFrame(bool scene)
+// whole buffer faster than a scissored part of it. A scissor box already in force (a test's)
+// stays as it is.
+bool CApplication::ClearFrame(bool scene)
 {
     const int covered = scene ? std::clamp(game->CoveredBottomRows(), 0, static_cast<int>(height)) : 0;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (covered > 0) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, covered, width, height - covered);
-    }
+    if (covered == 0 || glIsEnabled(GL_SCISSOR_TEST)) return false;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, covered, width, height - covered);
+    return true;
 }
 
 void CApplication::SetupScene()
@@ -425,12 +426,12 @@ void CApplication::DrawFrameBetweenTicks(float fraction)
 {
     renderer->SetBetweenTicks(true);
     const bool scene = !game->IsMenuMode();
-    ClearFrame(scene);
+    const bool clipped = ClearFrame(scene);
     if (scene) {
         SetupScene();
         game->OnRender3DBetweenTicks(renderer, passTicked ? fraction : 1);
     }
-    glDisable(GL_SCISSOR_TEST);
+    if (clipped) glDisable(GL_SCISSOR_TEST);
     DrawOverlay();
     renderer->SetBetweenTicks(false);
 }

@@ -132,8 +132,9 @@ private:
     // Draws "images/LoadingScreen.bmp" centred, when it loads, into `picture`, which the caller keeps
     // until the loop ends.
     void ShowLoadingScreen(CTexture& picture);
-    // Clears the frame and, with a scene, keeps the scene's drawing above the overlay's cover.
-    void ClearFrame(bool scene);
+    // Clears the frame and, with a scene, keeps the scene's drawing above the overlay's cover;
+    // true when it set the scissor test for that, to be turned off after the scene.
+    bool ClearFrame(bool scene);
     // The perspective and the scene's scale.
     void SetupScene();
     void RenderScene();
