@@ -1,18 +1,7 @@
 // Playing a standalone level file, and the level the command line asks for at once.
 #include "Log.h"
 #include "MyGame.h"
-#include <cctype>
 #include <filesystem>
-
-namespace
-{
-// The notices are written in capitals.
-std::string UpperCase(std::string text)
-{
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-} // namespace
 
 // The file is read whole when chosen: a later change to it does not reach the level in play.
 bool CMyGame::PlayLevelFile(const std::string& path)
@@ -23,7 +12,7 @@ bool CMyGame::PlayLevelFile(const std::string& path)
     if (!refusal.empty()) {
         LogLevelFileLine(path, refusal + "; it cannot be played");
         ShowNotice("THE CUSTOM LEVEL CANNOT START: " + std::filesystem::path(path).filename().string() + " " +
-                   UpperCase(refusal));
+                   Upper(refusal));
         return false;
     }
     customLevel = std::move(chosen);

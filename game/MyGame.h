@@ -400,6 +400,10 @@ inline CColor HeadingOrange()
 // OptionsScreen.cpp: the x at which `text` in the game's font of `size` starts, centred on `x`
 // (its characters advance half the size).
 int CentredTextX(const std::string& text, float x, int size);
+// OptionsScreen.cpp: whether (x, y) lies in the box of `width` x `height` centred on (centreX, centreY).
+bool Inside(float x, float y, float centreX, float centreY, float width, float height);
+// OptionsScreen.cpp: `text` in capitals, as the game's screens and notices write names.
+std::string Upper(std::string text);
 
 // Menus.cpp: the picture of difficulty `button` (an index into DIFFICULTY_LEVELS) while
 // difficulty `chosen` is lit.

@@ -5,7 +5,6 @@
 #include "MyGame.h"
 #include "Difficulty.h"
 #include <algorithm>
-#include <cctype>
 
 namespace
 {
@@ -19,31 +18,14 @@ const int TEXT_SIZE = 16;
 // Characters that fit: a name before the mark's column, a line of the panel below the list.
 const size_t NAME_CHARS = 46, INFO_CHARS = 96;
 
-std::string Upper(std::string text)
-{
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 std::string Fitted(const std::string& text, size_t chars)
 {
     return text.size() <= chars ? text : text.substr(0, chars - 3) + "...";
 }
 
-bool Inside(float x, float y, float centreX, float centreY, float width, float height)
-{
-    return std::abs(x - centreX) <= width / 2 && std::abs(y - centreY) <= height / 2;
-}
-
-// Text whose characters advance half the font size, centred on x.
-int CentredX(const std::string& text, float x)
-{
-    return static_cast<int>(x - text.size() * TEXT_SIZE / 4.0f);
-}
-
 void DrawCentred(CFont& font, const std::string& text, float x, float y)
 {
-    font.DrawText(CentredX(text, x), static_cast<int>(y), text);
+    font.DrawText(CentredTextX(text, x, TEXT_SIZE), static_cast<int>(y), text);
 }
 } // namespace
 

@@ -32,11 +32,6 @@ struct PlacedPicture
     float x, y;
 };
 
-bool Inside(float x, float y, float centreX, float centreY, float width, float height)
-{
-    return std::abs(x - centreX) <= width / 2 && std::abs(y - centreY) <= height / 2;
-}
-
 // The action whose row holds (x, y), or -1.
 int KeyRowAt(float x, float y)
 {
@@ -54,12 +49,6 @@ int VolumeAt(float x)
     return std::clamp(static_cast<int>((x - left) * FULL_VOLUME / BAR_WIDTH + 0.5f), 0, FULL_VOLUME);
 }
 
-std::string Upper(std::string text)
-{
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // The rate after `rate` in SMOOTH_MOTION_RATES; a rate from the settings file that is not among
 // them goes to the next higher one.
 int NextSmoothMotionRate(int rate)
@@ -74,6 +63,17 @@ int NextSmoothMotionRate(int rate)
 int CentredTextX(const std::string& text, float x, int size)
 {
     return static_cast<int>(x - text.size() * size / 4.0f);
+}
+
+bool Inside(float x, float y, float centreX, float centreY, float width, float height)
+{
+    return std::abs(x - centreX) <= width / 2 && std::abs(y - centreY) <= height / 2;
+}
+
+std::string Upper(std::string text)
+{
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
 }
 
 void CMyGame::OpenOptions()
