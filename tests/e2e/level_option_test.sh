@@ -41,22 +41,7 @@ grep -qF "level1music.wav" "$out/log" && fail "--warp 2 played level 1"
 close_and_expect_clean_exit
 [ ! -e "$XDG_CONFIG_HOME/rozizod/settings.cfg" ] || fail "--skill was written to the settings"
 
-# A room whose exit touches the soldier as soon as it steps forward.
-cat >"$out/start/room.txt" <<'LEVEL'
-20 0 0 0 2000 0 2000 0 0
-1 0 150 -950 2000 300 100 180 0
-1 0 150 950 2000 300 100 180 0
-1 -950 150 0 100 300 1800 0 0
-1 950 150 0 100 300 1800 0 0
-21 0 0 0 0 0 0 0 0
-22 40 0 0 100 0 0 0 0
-LEVEL
-# The 64-bit FNV-1a hash of the file's bytes, as 16 hex digits (bash wraps its 64-bit arithmetic).
-fnv1a() {
-  local hash=$((0xcbf29ce484222325)) byte
-  for byte in $(od -An -v -tu1 "$1"); do hash=$(( (hash ^ byte) * 0x100000001b3 )); done
-  printf '%016x' "$hash"
-}
+write_room "$out/start/room.txt"
 start_game "$data" --level room.txt --skill hard
 find_window
 expect_line "loading.. sounds/level1music.wav..ok"

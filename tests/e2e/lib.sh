@@ -128,3 +128,23 @@ menu_then_level1_then_close() {
   [ "$(compare -metric AE "$out/menu.png" "$out/level.png" null: 2>&1)" != "0" ] || fail "level 1 shows the menu still"
   close_and_expect_clean_exit
 }
+
+# Writes FILE: a small closed room whose exit touches the soldier as soon as it steps forward.
+write_room() {
+  cat >"$1" <<'LEVEL'
+20 0 0 0 2000 0 2000 0 0
+1 0 150 -950 2000 300 100 180 0
+1 0 150 950 2000 300 100 180 0
+1 -950 150 0 100 300 1800 0 0
+1 950 150 0 100 300 1800 0 0
+21 0 0 0 0 0 0 0 0
+22 40 0 0 100 0 0 0 0
+LEVEL
+}
+
+# The 64-bit FNV-1a hash of the file's bytes, as 16 hex digits (bash wraps its 64-bit arithmetic).
+fnv1a() {
+  local hash=$((0xcbf29ce484222325)) byte
+  for byte in $(od -An -v -tu1 "$1"); do hash=$(( (hash ^ byte) * 0x100000001b3 )); done
+  printf '%016x' "$hash"
+}

@@ -12,23 +12,9 @@ game=$1 data=$2 closewindow=$3
 levels="$XDG_DATA_HOME/rozizod/levels"
 mkdir -p "$levels"
 # A room whose exit touches the soldier as soon as it steps forward, and the same without a start.
-cat >"$levels/room.txt" <<'LEVEL'
-20 0 0 0 2000 0 2000 0 0
-1 0 150 -950 2000 300 100 180 0
-1 0 150 950 2000 300 100 180 0
-1 -950 150 0 100 300 1800 0 0
-1 950 150 0 100 300 1800 0 0
-21 0 0 0 0 0 0 0 0
-22 40 0 0 100 0 0 0 0
-LEVEL
+write_room "$levels/room.txt"
 grep -v '^21 ' "$levels/room.txt" >"$levels/nostart.txt"
 echo "not a level file" >"$levels/notes.md"
-# The 64-bit FNV-1a hash of the file's bytes, as 16 hex digits (bash wraps its 64-bit arithmetic).
-fnv1a() {
-  local hash=$((0xcbf29ce484222325)) byte
-  for byte in $(od -An -v -tu1 "$1"); do hash=$(( (hash ^ byte) * 0x100000001b3 )); done
-  printf '%016x' "$hash"
-}
 count_lines() { grep -cxF "$1" "$out/log"; }
 # The rows of the list, from the top: nostart.txt, room.txt, tutorial.txt.
 row_y() { echo $((540 - 32 * $1 + 6)); }
