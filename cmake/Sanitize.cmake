@@ -2,7 +2,7 @@
 # included, instrumented with AddressSanitizer (leak detection on) and UndefinedBehaviorSanitizer.
 # The first finding ends the program with an error, so a test with a finding fails. Every program
 # links the default options, with the leak suppressions of tests/sanitize/lsan.supp, and a dlclose
-# that keeps Mesa's driver loaded (exported, so that the libraries loaded later call it).
+# that keeps every library loaded (exported, so that the libraries loaded later call it).
 option(ROZIZOD_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(ROZIZOD_SANITIZE)
   # GCC warns of maybe-uninitialized values inside the instrumented standard library (<regex>):

@@ -1,9 +1,6 @@
 // Default options of the sanitizer build, linked into every program of it, so that the game, a
 // tool or a test program run by hand reports exactly as under CTest. Options given in the
 // environment (ASAN_OPTIONS, LSAN_OPTIONS, UBSAN_OPTIONS) still override these.
-#include <cstring>
-#include <dlfcn.h>
-#include <link.h>
 
 #define NO_SANITIZE extern "C" __attribute__((no_sanitize("address", "undefined"), used, visibility("default")))
 
@@ -22,17 +19,14 @@ NO_SANITIZE const char* __ubsan_default_options()
     return "print_stacktrace=1";
 }
 
-// Mesa's DRI driver (swrast_dri.so under llvmpipe) keeps heap blocks in its globals and does not
-// free them when it is unloaded, which happens when SDL shuts video down. LeakSanitizer then
-// reports those blocks with a stack in a module that no longer exists, which no suppression can
-// name. In this build the driver is never unloaded: its blocks stay reachable from its globals,
-// and every other library is closed as usual. (Exported from the executable by the link options.)
-extern "C" int dlclose(void* handle)
+// Libraries loaded at run time keep heap blocks in their globals and do not free them when they
+// are unloaded: Mesa's DRI driver (swrast_dri.so under llvmpipe) when SDL shuts video down, and now
+// and then another of the OpenGL libraries SDL and the driver load. LeakSanitizer then reports those
+// blocks with a stack in a module that no longer exists, which no suppression can name. In this
+// build no library is ever unloaded, so their blocks stay reachable from their globals; our own
+// code is linked in, never loaded, and keeps every leak check. (Exported from the executable by the
+// link options.)
+extern "C" int dlclose(void*)
 {
-    static const auto close = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_NEXT, "dlclose"));
-    link_map* library = nullptr;
-    if (dlinfo(handle, RTLD_DI_LINKMAP, &library) == 0 && library && std::strstr(library->l_name, "_dri.so")) {
-        return 0;
-    }
-    return close(handle);
+    return 0;
 }
