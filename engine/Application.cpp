@@ -138,10 +138,11 @@ void CApplication::Loop()
     while (!quit && !Input().AtEnd()) {
         const CPassTimes::Clock::time_point passStart = CPassTimes::Clock::now();
         RunPass();
-        if (timing) {
-            glFinish();
-            timing->AddPass(passStart);
-        }
+        // llvmpipe rasterizes when the frame is finished or swapped: between ticks the frame is
+        // finished before its wait, so that the swap at its moment only shows it, and the cost of
+        // a pass the loop plans with is the whole cost.
+        if (timing || DrawsBetweenTicks()) glFinish();
+        if (timing) timing->AddPass(passStart);
         passMs = CPassTimes::MsSince(passStart);
         if (frameWait) {
             if (DrawsBetweenTicks()) WaitForPassSlot();
@@ -395,6 +396,7 @@ void CApplication::DrawBetweenPaced()
         if (at + margin >= next) return;
         if (at < CFrameTimes::Clock::now()) continue;
         DrawFrameBetweenTicks(static_cast<float>(i * step / period));
+        glFinish();
         std::this_thread::sleep_until(at);
         Swap();
     }
