@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "VideoScaling.h"
 #include "Log.h"
 #include <GL/gl.h>
 #include <SDL_mixer.h>
@@ -31,20 +32,20 @@ bool CApplication::OpenWindow(uint16_t w, uint16_t h, std::string caption)
 {
     width = w;
     height = h;
-    return StartSDL() && Open(WINDOW_FLAGS, &caption);
+    return StartSDL(windowScale != 1) && Open(WINDOW_FLAGS, &caption);
 }
 
 bool CApplication::OpenFullScreen(uint16_t w, uint16_t h)
 {
     width = w;
     height = h;
-    return StartSDL() && Open(WINDOW_FLAGS | SDL_FULLSCREEN, nullptr);
+    return StartSDL(true) && Open(WINDOW_FLAGS | SDL_FULLSCREEN, nullptr);
 }
 
 // SDL must be up before the desktop size can be asked.
 bool CApplication::OpenFullScreenDesktop()
 {
-    if (!StartSDL()) return false;
+    if (!StartSDL(true)) return false;
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     width = static_cast<uint16_t>(info->current_w);
     height = static_cast<uint16_t>(info->current_h);
@@ -59,8 +60,15 @@ void CApplication::SetCaption(const std::string& caption)
     SDL_WM_SetCaption(caption.c_str(), caption.c_str());
 }
 
-bool CApplication::StartSDL()
+// Video already running without the scaling asked for (the display check starts it unscaled) is
+// started again.
+bool CApplication::StartSDL(bool scaled)
 {
+    if (SDL_WasInit(SDL_INIT_VIDEO) && VideoScalingChosen() != scaled) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Delay(VIDEO_RESTART_PAUSE_MS);
+    }
+    ChooseVideoScaling(scaled);
     const uint32_t subsystems = audio ? SDL_INIT_EVERYTHING : SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO;
     if (SDL_Init(subsystems) == -1) {
         LogLine(std::string(" Error: SDL not initialized: ") + SDL_GetError());
@@ -69,14 +77,13 @@ bool CApplication::StartSDL()
     return true;
 }
 
-// The steps every open variant shares once SDL is up and the size is known. The SDL 1.2 layer over
-// SDL 2 does the scaling: it draws the game's OpenGL picture into an off-screen frame buffer of
-// the game's size and copies it to the window with whole pixels, which also keeps the picture's
-// proportions in full screen, and maps the pointer back to the picture.
+// The steps every open variant shares once SDL is up and the size is known. When the picture is
+// scaled, the SDL 1.2 layer over SDL 2 does it (see VideoScaling.h): it copies the picture to the
+// window with whole pixels, which also keeps its proportions in full screen, and maps the pointer
+// back to the picture.
 bool CApplication::Open(uint32_t flags, const std::string* caption)
 {
     if (wantedFrameRate == FRAME_RATE_MAX) SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
-    setenv("SDL12COMPAT_OPENGL_SCALING", "1", 1);
     setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 1);
     setenv("SDL12COMPAT_WINDOW_SCALING", std::to_string(windowScale).c_str(), 1);
     screen = SDL_SetVideoMode(width, height, 16, flags);

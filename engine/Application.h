@@ -126,7 +126,8 @@ private:
 
     // The passes until the game ends or its input runs out.
     void Loop();
-    bool StartSDL();
+    // Starts SDL with video that scales the picture or not.
+    bool StartSDL(bool scaled);
     bool Open(uint32_t flags, const std::string* caption);
     void EndSession();
     // Draws "images/LoadingScreen.bmp" centred, when it loads, into `picture`, which the caller keeps

@@ -1,4 +1,5 @@
 #include "Display.h"
+#include "VideoScaling.h"
 #include <SDL.h>
 #include <cstdlib>
 #include <iostream>
@@ -28,17 +29,16 @@ std::string RunningDriver()
     return name ? name : "";
 }
 
-// An X server can drop a connection made within a millisecond or so of the same program's last
-// one closing (seen with Xvfb: three in ten such connections closed by the server at once, none
-// after a pause of a millisecond); a busy machine stretches that window. SDL then falls back to
-// its next driver. So the video SDL starts for the check stays running for the window, and a new
-// attempt waits this long first.
-const uint32_t RECONNECT_PAUSE_MS = 100;
-
+// A connection made right after the last one closed can be dropped (VIDEO_RESTART_PAUSE_MS), and
+// SDL then falls back to its next driver. So the video SDL starts for the check stays running for
+// the window, and a new attempt waits first.
+//
 // Starts SDL's video with the driver it picks by itself and returns that driver, or empty when
-// none starts. The video keeps running when its driver shows windows.
+// none starts. The video keeps running when its driver shows windows; it starts unscaled, as a
+// window at the game's own size wants it.
 std::string StartVideo()
 {
+    ChooseVideoScaling(false);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == -1) return "";
     const std::string driver = RunningDriver();
     if (!ShowsWindows(driver)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -60,7 +60,7 @@ std::string FindDisplayDriver()
     if (!requested.empty()) return requested;
     // A fallback may only mean that the first choice failed for a moment: ask twice.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (attempt > 0) SDL_Delay(RECONNECT_PAUSE_MS);
+        if (attempt > 0) SDL_Delay(VIDEO_RESTART_PAUSE_MS);
         if (const std::string driver = StartVideo(); ShowsWindows(driver)) return driver;
     }
     return "";
@@ -76,7 +76,7 @@ bool OpenOnDisplay(const std::function<bool()>& open)
     const std::string driver = UserDriver();
     std::string reason;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (attempt > 0) SDL_Delay(RECONNECT_PAUSE_MS);
+        if (attempt > 0) SDL_Delay(VIDEO_RESTART_PAUSE_MS);
         if (open()) {
             const std::string running = RunningDriver();
             if (driver.empty() || running == driver) return true;

@@ -1,11 +1,14 @@
 #include "PictureFiles.h"
 #include "TestSupport.h"
 #include <GL/gl.h>
+#include <GL/glx.h>
+#include <X11/Xutil.h>
 #include <SDL_mixer.h>
 
 namespace {
 
-// Looks at what is on screen when the game starts initialising, then ends the run.
+// Looks at what the window shows when the game starts initialising (the X server's copy of it, as
+// a player sees it), then ends the run.
 class ProbeGame : public CGame
 {
 public:
@@ -13,20 +16,24 @@ public:
 
     void OnInitialize() override
     {
-        glReadBuffer(GL_FRONT);
-        left = FrontPixel(400, 350);
-        right = FrontPixel(500, 350);
-        corner = FrontPixel(100, 100);
-        glReadBuffer(GL_BACK);
+        left = ShownPixel(400, 350);
+        right = ShownPixel(500, 350);
+        corner = ShownPixel(100, 100);
         StopGame();
     }
 
 private:
-    static Pixel FrontPixel(int x, int y)
+    // (x, y) from the bottom-left corner, as OpenGL counts.
+    static Pixel ShownPixel(int x, int y)
     {
-        Pixel p{};
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &p);
-        return p;
+        Display* display = glXGetCurrentDisplay();
+        const GLXDrawable window = glXGetCurrentDrawable();
+        XImage* image = XGetImage(display, window, x, 700 - 1 - y, 1, 1, AllPlanes, ZPixmap);
+        if (!image) return Pixel{};
+        const unsigned long value = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        return Pixel{static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value),
+                     255};
     }
 };
 

@@ -129,3 +129,38 @@ TEST_F(SessionTest, EndingTheSessionClosesTheAudioDeviceAndSoundsOutliveIt)
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 1) << "opened once, by the new window";
     EXPECT_TRUE(ToneFinishes()) << "the new window's mixer plays";
 }
+
+// The layer's off-screen buffer is bound where the game draws only when the picture is scaled: a
+// window at the game's own size takes the picture directly, with no copy of it at each swap.
+TEST_F(SessionTest, OnlyAScaledPictureGoesThroughAnOffScreenBuffer)
+{
+    struct Case
+    {
+        const char* name;
+        int scale;
+        bool fullScreen;
+        bool offScreen;
+    };
+    const Case cases[] = {{"window at scale 1", 1, false, false},
+                          {"window at scale 2", 2, false, true},
+                          {"full screen", 1, true, true},
+                          {"window at scale 1 again", 1, false, false}};
+    StdoutCapture quiet;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (Mix_QuerySpec(nullptr, nullptr, nullptr) > 0) Mix_CloseAudio();
+        SDL_Quit();
+        app().SetWindowScale(c.scale);
+        ASSERT_TRUE(c.fullScreen ? app().OpenFullScreen(900, 700) : app().OpenWindow(900, 700, "Rozizod tests"));
+        GLint bound = -1;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(bound != 0, c.offScreen);
+        // The picture is where the game drew it either way.
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const Pixel p = ReadPixel(450, 350);
+        EXPECT_EQ(p.r + p.g, 0);
+        EXPECT_EQ(p.b, 255);
+    }
+    app().SetWindowScale(1);
+}
