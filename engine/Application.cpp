@@ -338,7 +338,9 @@ void CApplication::WaitForFrameSlot()
 {
     const uint32_t target = static_cast<uint32_t>(frameCount * period + startTicks);
     if (target < GetTicks()) frameCount = static_cast<uint32_t>((GetTicks() - startTicks) / period);
-    while (GetTicks() < target) SDL_Delay(1);
+    // One sleep for the whole wait: waking each millisecond to look at the clock only cost the
+    // game processor time.
+    for (uint32_t now = GetTicks(); now < target; now = GetTicks()) SDL_Delay(target - now);
 }
 
 void CApplication::Swap()

@@ -195,6 +195,28 @@ TEST_F(MainLoopTest, RunKeepsThirtyPassesPerSecond)
     EXPECT_LT(elapsed.count(), 4000);
 }
 
+// The options screen changes the rate inside a pass; that pass ends at the rate it began with.
+TEST_F(MainLoopTest, ARateChangedDuringAPassIsTakenFromTheNextPass)
+{
+    game.onUpdate = [this](RecordingGame& g) {
+        if (g.updateTimes.size() == 3) app().SetFrameRate(60);
+        if (g.updateTimes.size() == 6) g.StopGame();
+    };
+    // Unpaced, 60 frames a second are the pass's frame and one between two ticks.
+    app().SetFrameWait(false);
+    RunToEnd();
+    app().SetFrameWait(true);
+    app().SetFrameRate(FRAME_RATE_TICKS);
+    std::vector<int> drawsAfterTick;
+    for (const std::string& call : game.calls) {
+        if (call == "update") drawsAfterTick.push_back(0);
+        else if (call == "draw" && !drawsAfterTick.empty()) drawsAfterTick.back()++;
+    }
+    // The last tick's count also holds the closing pass.
+    ASSERT_EQ(drawsAfterTick.size(), 6u);
+    EXPECT_EQ(std::vector<int>(drawsAfterTick.begin(), drawsAfterTick.begin() + 5), (std::vector<int>{1, 1, 1, 2, 2}));
+}
+
 TEST(MainLoop, RunWithoutAGameReturnsFalse)
 {
     CApplication app;
