@@ -2,6 +2,8 @@
 #include <GL/gl.h>
 #include <cmath>
 
+bool CFloor::opaqueFill = true;
+
 CFloor::CFloor() : width(0), depth(0), x(0), y(0), z(0), texture(), color(), tiled(false)
 {
     color.SetRGBA(0, 0.5f, 0, 1);
@@ -34,6 +36,12 @@ void CFloor::Draw(CRenderer*, bool showGrid)
 // The centre's y is applied twice, by the translation and in the vertices.
 void CFloor::Draw(float px, float py, float pz, bool showGrid)
 {
+    // Only what is on is turned off, and back on after.
+    const bool fill = opaqueFill && Opaque() && glIsEnabled(GL_BLEND) && glIsEnabled(GL_ALPHA_TEST);
+    if (fill) {
+        glDisable(GL_BLEND);
+        glDisable(GL_ALPHA_TEST);
+    }
     glPushMatrix();
     glTranslatef(px, py - 2, pz);
     if (texture.GetId() != 0) {
@@ -52,6 +60,10 @@ void CFloor::Draw(float px, float py, float pz, bool showGrid)
         DrawQuad(py, 1, 1, false);
     }
     glPopMatrix();
+    if (fill) {
+        glEnable(GL_BLEND);
+        glEnable(GL_ALPHA_TEST);
+    }
     if (!showGrid) return;
     glColor3f(0.7f, 0.7f, 0.7f);
     glLineWidth(1);
@@ -59,6 +71,11 @@ void CFloor::Draw(float px, float py, float pz, bool showGrid)
     glTranslatef(px, py + 3, pz);
     DrawGrid(py);
     glPopMatrix();
+}
+
+bool CFloor::Opaque() const
+{
+    return texture.GetId() == 0 || texture.IsOpaque();
 }
 
 void CFloor::DrawQuad(float height, float su, float sv, bool textured) const

@@ -23,6 +23,10 @@ public:
     CColor color;
     bool tiled;
 
+    // Process-wide switch: an opaque floor is filled without blending and the alpha test, which
+    // would leave each of its pixels as it is and only cost the rasterizer. On by default.
+    static bool opaqueFill;
+
     CFloor();
     // The texture it loaded is its own: copies would delete the same name twice.
     CFloor(const CFloor&) = delete;
@@ -38,6 +42,9 @@ public:
     // Draws at the floor's own centre; the renderer is not used.
     void Draw(CRenderer* renderer, bool showGrid);
     void Draw(float x, float y, float z, bool showGrid);
+    // Whether the floor would blend to itself: an opaque picture, or no picture (the plain colour is
+    // drawn with full alpha).
+    bool Opaque() const;
 
 private:
     void DrawQuad(float height, float su, float sv, bool textured) const;

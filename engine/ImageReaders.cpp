@@ -331,3 +331,10 @@ FileRead ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, uin
     }
     return bytes.size() > maxBytes ? FileRead::TooLarge : FileRead::Ok;
 }
+
+bool IsOpaque(const RgbaImage& image)
+{
+    for (size_t i = 3; i < image.pixels.size(); i += 4)
+        if (image.pixels[i] != 255) return false;
+    return true;
+}

@@ -46,6 +46,9 @@ struct ImageReadResult
 };
 
 // Uncompressed 24- and 32-bit BMP for textures.
+// True when every pixel's alpha is full: such a picture blends to itself.
+bool IsOpaque(const RgbaImage& image);
+
 ImageReadResult ReadTextureBMP(const ByteSpan& file, const ColorKey& key);
 // Uncompressed (type 2) 24- and 32-bit TGA for textures.
 ImageReadResult ReadTextureTGA(const ByteSpan& file, const ColorKey& key);

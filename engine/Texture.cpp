@@ -25,7 +25,7 @@ bool IsPowerOfTwo(int n)
 } // namespace
 
 CTexture::CTexture()
-    : x(0), y(0), width(0), height(0), id(0), frame(1), frameCount(1), colorKey(), shared(false)
+    : x(0), y(0), width(0), height(0), id(0), frame(1), frameCount(1), colorKey(), shared(false), opaque(false)
 {
 }
 
@@ -122,6 +122,7 @@ void CTexture::Upload(const RgbaImage& image)
     DeleteName();
     id = 0;
     shared = false;
+    opaque = ::IsOpaque(image);
     glGenTextures(1, &id);
     liveNames++;
     glBindTexture(GL_TEXTURE_2D, id);

@@ -26,6 +26,8 @@ public:
     int frameCount;
     CColor colorKey;
     bool shared;
+    // Every pixel of the uploaded picture has full alpha.
+    bool opaque;
 
     // Process-wide switch: upload power-of-two pictures with mipmaps. Off; nothing turns it on.
     static bool useMipmaps;
@@ -55,6 +57,7 @@ public:
     int GetWidth() const { return width; }
     int GetHeight() const { return height; }
     int GetFrameCount() const { return frameCount; }
+    bool IsOpaque() const { return opaque; }
 
 private:
     static int liveNames;

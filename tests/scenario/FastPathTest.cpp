@@ -103,6 +103,7 @@ protected:
         CBlockMap::enabled = true;
         CFrustum::cullingEnabled = true;
         CKeyFrameBoxes::enabled = true;
+        CFloor::opaqueFill = true;
         ScenarioTest::TearDown();
     }
 
@@ -165,10 +166,10 @@ struct UnclippedGame : CMyGame
 };
 } // namespace
 
-// Culling skips GL calls only, and the scene kept above the HUD only skips pixels the HUD covers:
-// a paused frame comes out the same with and without each, pixel for pixel, at several places of
-// the session.
-TEST_P(FastPathTest, CullingAndClippingLeaveEveryPixelAsItWas)
+// Culling skips GL calls only, the scene kept above the HUD only skips pixels the HUD covers, and
+// the opaque floor filled without blending gives the pixels blending gave: a paused frame comes out
+// the same with and without each, pixel for pixel, at several places of the session.
+TEST_P(FastPathTest, CullingClippingAndOpaqueFillLeaveEveryPixelAsItWas)
 {
     auto unclippable = std::make_unique<UnclippedGame>();
     UnclippedGame& clipping = *unclippable;
@@ -196,14 +197,21 @@ TEST_P(FastPathTest, CullingAndClippingLeaveEveryPixelAsItWas)
         Pass();
         const std::vector<uint8_t> unclipped = ReadFrame();
         clipping.clipped = true;
+        CFloor::opaqueFill = false;
+        Pass();
+        const std::vector<uint8_t> blended = ReadFrame();
+        CFloor::opaqueFill = true;
         EXPECT_GT(game->CoveredBottomRows(), 0);
-        size_t differ = 0, differUnclipped = 0;
+        EXPECT_TRUE(game->floor.Opaque());
+        size_t differ = 0, differUnclipped = 0, differBlended = 0;
         for (size_t i = 0; i < culled.size(); i++) {
             differ += culled[i] != whole[i];
             differUnclipped += culled[i] != unclipped[i];
+            differBlended += culled[i] != blended[i];
         }
         EXPECT_EQ(differ, 0u) << "bytes that differ without culling at stop " << stop;
         EXPECT_EQ(differUnclipped, 0u) << "bytes that differ without clipping at stop " << stop;
+        EXPECT_EQ(differBlended, 0u) << "bytes that differ with the floor blended at stop " << stop;
         game->ResumeGame();
     }
     game->keyState = nullptr;

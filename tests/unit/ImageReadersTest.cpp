@@ -109,6 +109,7 @@ TEST(TextureReaders, ReadEveryFormatIntoBottomUpRgba)
             ASSERT_TRUE(result.image.has_value()) << result.message;
             EXPECT_EQ(result.message, "");
             ExpectPixels(*result.image, picture, format.keepsAlpha ? OwnAlpha : Opaque);
+            EXPECT_EQ(IsOpaque(*result.image), !format.keepsAlpha);
         }
     }
 }
@@ -157,6 +158,7 @@ TEST(TextureReaders, ColourKeyClearsMatchingPixelsOf24BitPicturesOnly)
         const ImageReadResult result = format.read(Span(file), Magenta());
         ASSERT_TRUE(result.image.has_value());
         ExpectPixels(*result.image, picture, format.keepsAlpha ? std::function<uint8_t(Rgba)>(OwnAlpha) : keyed);
+        EXPECT_FALSE(IsOpaque(*result.image));
     }
 }
 
