@@ -59,7 +59,16 @@ protected:
     void TearDown() override
     {
         app().SetInput(nullptr);
+        app().SetFrameRate(FRAME_RATE_TICKS);
         ScenarioTest::TearDown();
+    }
+
+    // Draws a frame half-way between every two ticks of the play, as a game at 60 frames a second
+    // does.
+    void DrawFramesBetweenTicks()
+    {
+        app().SetFrameRate(60);
+        framesBetweenTicks = true;
     }
 
     // Imps wander and the bonus trap picks its door with rand(). Before the trap fires the bonus
@@ -127,6 +136,7 @@ protected:
                passes < TIME_LIMIT_SECONDS * PASSES_PER_SECOND) {
             pilot.Step();
             Pass();
+            if (framesBetweenTicks) app().DrawFrameBetweenTicks(0.5f);
             passes++;
         }
         recorder.Close();
@@ -142,6 +152,9 @@ protected:
             EXPECT_EQ(doors[shown]->GetStatus(), 1) << "the trap's door was not opened";
         }
     }
+
+private:
+    bool framesBetweenTicks = false;
 };
 
 class RecordRunTest : public PlaythroughTest
@@ -178,9 +191,10 @@ TEST_P(PlaythroughTest, TheAutopilotFinishesTheLevelAlive)
     EXPECT_FALSE(recorder.Failed());
 }
 
-// A bonus run played with the player's records kept, as a live game keeps them: the table is
-// written with the run's figures, and the run's demo, saved beside it, replays through the real
-// binary to the same time and score; neither replay mode touches the records.
+// A bonus run played with the player's records kept, as a live game keeps them, and with frames
+// drawn between its ticks: the table is written with the run's figures, and the run's demo, saved
+// beside it, replays through the real binary, one frame a tick, to the same time and score; neither
+// replay mode touches the records.
 TEST_F(RecordRunTest, TheRecordsOfABonusRunAndTheirDemo)
 {
     TempDir data;
@@ -190,6 +204,7 @@ TEST_F(RecordRunTest, TheRecordsOfABonusRunAndTheirDemo)
     game->levelEnded = [&keeper](const LevelRun& ended) { return keeper.LevelEnded(ended); };
     CPassKeeper recorder(keeper);
     recorder.KeepInMemory(HeaderFor(run), RECORD_DEMO_MAX_BYTES);
+    DrawFramesBetweenTicks();
     PlayThrough(run, recorder);
 
     const std::string folder = data.File("rozizod");
