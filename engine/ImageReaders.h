@@ -45,10 +45,10 @@ struct ImageReadResult
     std::string message;
 };
 
-// Uncompressed 24- and 32-bit BMP for textures.
 // True when every pixel's alpha is full: such a picture blends to itself.
 bool IsOpaque(const RgbaImage& image);
 
+// Uncompressed 24- and 32-bit BMP for textures.
 ImageReadResult ReadTextureBMP(const ByteSpan& file, const ColorKey& key);
 // Uncompressed (type 2) 24- and 32-bit TGA for textures.
 ImageReadResult ReadTextureTGA(const ByteSpan& file, const ColorKey& key);
