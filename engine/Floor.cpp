@@ -1,8 +1,7 @@
 #include "Floor.h"
+#include "OpaqueFill.h"
 #include <GL/gl.h>
 #include <cmath>
-
-bool CFloor::opaqueFill = true;
 
 CFloor::CFloor() : width(0), depth(0), x(0), y(0), z(0), texture(), color(), tiled(false)
 {
@@ -36,33 +35,26 @@ void CFloor::Draw(CRenderer*, bool showGrid)
 // The centre's y is applied twice, by the translation and in the vertices.
 void CFloor::Draw(float px, float py, float pz, bool showGrid)
 {
-    // Only what is on is turned off, and back on after.
-    const bool fill = opaqueFill && Opaque() && glIsEnabled(GL_BLEND) && glIsEnabled(GL_ALPHA_TEST);
-    if (fill) {
-        glDisable(GL_BLEND);
-        glDisable(GL_ALPHA_TEST);
-    }
-    glPushMatrix();
-    glTranslatef(px, py - 2, pz);
-    if (texture.GetId() != 0) {
-        float su = 1, sv = 1;
-        if (tiled) {
-            su = width / texture.GetWidth();
-            sv = depth / texture.GetHeight();
+    {
+        const COpaqueFill fill(Opaque());
+        glPushMatrix();
+        glTranslatef(px, py - 2, pz);
+        if (texture.GetId() != 0) {
+            float su = 1, sv = 1;
+            if (tiled) {
+                su = width / texture.GetWidth();
+                sv = depth / texture.GetHeight();
+            }
+            glColor4f(1, 1, 1, 1);
+            glBindTexture(GL_TEXTURE_2D, texture.GetId());
+            DrawQuad(py, su, sv, true);
+            glBindTexture(GL_TEXTURE_2D, 0);
+        } else {
+            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+            glColor3f(color.r, color.g, color.b);
+            DrawQuad(py, 1, 1, false);
         }
-        glColor4f(1, 1, 1, 1);
-        glBindTexture(GL_TEXTURE_2D, texture.GetId());
-        DrawQuad(py, su, sv, true);
-        glBindTexture(GL_TEXTURE_2D, 0);
-    } else {
-        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-        glColor3f(color.r, color.g, color.b);
-        DrawQuad(py, 1, 1, false);
-    }
-    glPopMatrix();
-    if (fill) {
-        glEnable(GL_BLEND);
-        glEnable(GL_ALPHA_TEST);
+        glPopMatrix();
     }
     if (!showGrid) return;
     glColor3f(0.7f, 0.7f, 0.7f);

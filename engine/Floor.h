@@ -23,10 +23,6 @@ public:
     CColor color;
     bool tiled;
 
-    // Process-wide switch: an opaque floor is filled without blending and the alpha test, which
-    // would leave each of its pixels as it is and only cost the rasterizer. On by default.
-    static bool opaqueFill;
-
     CFloor();
     // The texture it loaded is its own: copies would delete the same name twice.
     CFloor(const CFloor&) = delete;
@@ -42,8 +38,8 @@ public:
     // Draws at the floor's own centre; the renderer is not used.
     void Draw(CRenderer* renderer, bool showGrid);
     void Draw(float x, float y, float z, bool showGrid);
-    // Whether the floor would blend to itself: an opaque picture, or no picture (the plain colour is
-    // drawn with full alpha).
+    // Whether the floor blends to itself (see OpaqueFill.h): an opaque picture, or no picture (the
+    // plain colour is drawn with full alpha).
     bool Opaque() const;
 
 private:

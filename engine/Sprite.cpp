@@ -1,4 +1,5 @@
 #include "Sprite.h"
+#include "OpaqueFill.h"
 #include <GL/gl.h>
 #include <cmath>
 #include <optional>
@@ -98,6 +99,7 @@ void CSprite::Draw(CRenderer* renderer)
             u0 = (f - 1) * step;
             u1 = f * step;
         }
+        const COpaqueFill fill(texture.IsOpaque() && color.a >= 1);
         glColor4f(color.r, color.g, color.b, color.a);
         glBindTexture(GL_TEXTURE_2D, texture.GetId());
         PushTransform();

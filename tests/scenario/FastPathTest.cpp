@@ -2,6 +2,7 @@
 // frame boxes) against their straightforward twins: the same seeded session, with the same
 // scripted input, played by a fresh game once with each; a checksum of the game state after every
 // pass must agree tick by tick.
+#include "OpaqueFill.h"
 #include "Scenario.h"
 #include <cstdlib>
 #include <cstring>
@@ -103,7 +104,7 @@ protected:
         CBlockMap::enabled = true;
         CFrustum::cullingEnabled = true;
         CKeyFrameBoxes::enabled = true;
-        CFloor::opaqueFill = true;
+        COpaqueFill::enabled = true;
         ScenarioTest::TearDown();
     }
 
@@ -167,8 +168,8 @@ struct UnclippedGame : CMyGame
 } // namespace
 
 // Culling skips GL calls only, the scene kept above the HUD only skips pixels the HUD covers, and
-// the opaque floor filled without blending gives the pixels blending gave: a paused frame comes out
-// the same with and without each, pixel for pixel, at several places of the session.
+// the opaque floor and pictures filled without blending give the pixels blending gave: a paused
+// frame comes out the same with and without each, pixel for pixel, at several places of the session.
 TEST_P(FastPathTest, CullingClippingAndOpaqueFillLeaveEveryPixelAsItWas)
 {
     auto unclippable = std::make_unique<UnclippedGame>();
@@ -197,10 +198,10 @@ TEST_P(FastPathTest, CullingClippingAndOpaqueFillLeaveEveryPixelAsItWas)
         Pass();
         const std::vector<uint8_t> unclipped = ReadFrame();
         clipping.clipped = true;
-        CFloor::opaqueFill = false;
+        COpaqueFill::enabled = false;
         Pass();
         const std::vector<uint8_t> blended = ReadFrame();
-        CFloor::opaqueFill = true;
+        COpaqueFill::enabled = true;
         EXPECT_GT(game->CoveredBottomRows(), 0);
         EXPECT_TRUE(game->floor.Opaque());
         size_t differ = 0, differUnclipped = 0, differBlended = 0;
@@ -211,7 +212,7 @@ TEST_P(FastPathTest, CullingClippingAndOpaqueFillLeaveEveryPixelAsItWas)
         }
         EXPECT_EQ(differ, 0u) << "bytes that differ without culling at stop " << stop;
         EXPECT_EQ(differUnclipped, 0u) << "bytes that differ without clipping at stop " << stop;
-        EXPECT_EQ(differBlended, 0u) << "bytes that differ with the floor blended at stop " << stop;
+        EXPECT_EQ(differBlended, 0u) << "bytes that differ with opaque fills blended at stop " << stop;
         game->ResumeGame();
     }
     game->keyState = nullptr;
