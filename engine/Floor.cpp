@@ -35,33 +35,37 @@ void CFloor::Draw(CRenderer*, bool showGrid)
 // The centre's y is applied twice, by the translation and in the vertices.
 void CFloor::Draw(float px, float py, float pz, bool showGrid)
 {
-    {
-        const COpaqueFill fill(Opaque());
-        glPushMatrix();
-        glTranslatef(px, py - 2, pz);
-        if (texture.GetId() != 0) {
-            float su = 1, sv = 1;
-            if (tiled) {
-                su = width / texture.GetWidth();
-                sv = depth / texture.GetHeight();
-            }
-            glColor4f(1, 1, 1, 1);
-            glBindTexture(GL_TEXTURE_2D, texture.GetId());
-            DrawQuad(py, su, sv, true);
-            glBindTexture(GL_TEXTURE_2D, 0);
-        } else {
-            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-            glColor3f(color.r, color.g, color.b);
-            DrawQuad(py, 1, 1, false);
-        }
-        glPopMatrix();
-    }
+    DrawSurface(px, py, pz);
     if (!showGrid) return;
     glColor3f(0.7f, 0.7f, 0.7f);
     glLineWidth(1);
     glPushMatrix();
     glTranslatef(px, py + 3, pz);
     DrawGrid(py);
+    glPopMatrix();
+}
+
+// The grid's smoothed lines still blend: only the surface goes without.
+void CFloor::DrawSurface(float px, float py, float pz) const
+{
+    const COpaqueFill fill(Opaque());
+    glPushMatrix();
+    glTranslatef(px, py - 2, pz);
+    if (texture.GetId() != 0) {
+        float su = 1, sv = 1;
+        if (tiled) {
+            su = width / texture.GetWidth();
+            sv = depth / texture.GetHeight();
+        }
+        glColor4f(1, 1, 1, 1);
+        glBindTexture(GL_TEXTURE_2D, texture.GetId());
+        DrawQuad(py, su, sv, true);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    } else {
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        glColor3f(color.r, color.g, color.b);
+        DrawQuad(py, 1, 1, false);
+    }
     glPopMatrix();
 }
 

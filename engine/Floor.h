@@ -43,6 +43,8 @@ public:
     bool Opaque() const;
 
 private:
+    // The textured or coloured rectangle, without the grid.
+    void DrawSurface(float x, float y, float z) const;
     void DrawQuad(float height, float su, float sv, bool textured) const;
     void DrawGrid(float height) const;
 };
