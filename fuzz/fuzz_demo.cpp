@@ -1,6 +1,7 @@
 // Any bytes given to the demo reader. A demo it accepts holds what its header claims, only key
 // codes the held-key table has, key bindings of distinct known keys, and encodes back to exactly
-// the bytes it was read from (a version-1 file as version 2 with no bindings).
+// the bytes it was read from. A file of an older version is written in the current one, and that
+// reads back as the same demo.
 #include "DemoFile.h"
 #include <algorithm>
 #include <cstdlib>
@@ -8,16 +9,17 @@
 
 namespace
 {
-// The bytes the encoder writes for a file read from `data`: a version-1 header gains the version
-// 2 and an empty list of bindings after the seed.
-std::vector<uint8_t> AsWritten(const uint8_t* data, size_t size)
+// The bytes the encoder writes for `demo`: its header, then its passes.
+std::vector<uint8_t> Encoded(const Demo& demo)
 {
-    std::vector<uint8_t> bytes(data, data + size);
-    if (bytes[4] != 1) return bytes;
-    bytes[4] = 2;
-    const size_t seedEnd = 4 + 2 + 1 + bytes[6] + 2 + 2 + 4;
-    bytes.insert(bytes.begin() + static_cast<long>(seedEnd), 0);
+    std::vector<uint8_t> bytes = EncodeDemoHeader(demo.header);
+    for (const DemoPass& pass : demo.passes) EncodeDemoPass(pass, bytes);
     return bytes;
+}
+
+uint16_t VersionOf(const uint8_t* data)
+{
+    return uint16_t(data[4] | data[5] << 8);
 }
 } // namespace
 
@@ -35,17 +37,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (bindings[i] == SDLK_UNKNOWN || bindings[i] >= SDLK_LAST ||
             std::count(bindings.begin(), bindings.end(), bindings[i]) != 1)
             std::abort();
-    std::vector<uint8_t> passes;
     for (const DemoPass& pass : demo.passes) {
         for (uint16_t key : pass.heldKeys)
             if (key >= SDLK_LAST) std::abort();
         for (const SDL_Event& e : pass.events)
             if (!IsRecordedEvent(e.type) || ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.sym >= SDLK_LAST))
                 std::abort();
-        EncodeDemoPass(pass, passes);
     }
-    std::vector<uint8_t> again = EncodeDemoHeader(demo.header);
-    again.insert(again.end(), passes.begin(), passes.end());
-    if (again != AsWritten(data, size)) std::abort();
+    const std::vector<uint8_t> written = Encoded(demo);
+    if (VersionOf(data) == DEMO_FORMAT_VERSION) {
+        if (written != std::vector<uint8_t>(data, data + size)) std::abort();
+        return 0;
+    }
+    const DemoReadResult again = ReadDemo(ByteSpan{written.data(), written.size()});
+    if (!again.demo || Encoded(*again.demo) != written) std::abort();
     return 0;
 }

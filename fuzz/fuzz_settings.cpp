@@ -1,8 +1,8 @@
 // Any bytes given to the settings reader: a file above the size cap or with control bytes is
 // refused and gives the defaults; any other is read line by line, with every value in range, every
-// action bound to a named key of its own, and at most one problem a line. The text written back keeps every line that names no known setting as
-// it was and in its place, and reading that text gives the same settings and writes it again
-// unchanged.
+// action bound to a named key of its own, and at most one problem a line. The text written back
+// keeps every line that names no known setting as it was and in its place, and reading that text
+// gives the same settings and writes it again unchanged.
 #include "KeyNames.h"
 #include "Settings.h"
 #include <algorithm>
@@ -35,19 +35,6 @@ bool EachActionHasANamedKeyOfItsOwn(const KeyBindings& keys)
     return true;
 }
 
-// Whether `line` could be the setting `name` of a known name, as the reader splits lines.
-bool NamesAKnownSetting(const std::string& line)
-{
-    const size_t equals = line.find('=');
-    if (equals == std::string::npos) return false;
-    const std::string before = line.substr(0, equals);
-    for (const char* name : {"difficulty", "music_volume", "effects_volume"})
-        if (before.find(name) != std::string::npos) return true;
-    for (const ActionRow& action : ACTIONS)
-        if (before.find(action.setting) != std::string::npos) return true;
-    return false;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -57,6 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Require(s.difficulty >= 0 && s.difficulty < DIFFICULTY_COUNT);
     Require(s.options.musicVolume >= 0 && s.options.musicVolume <= FULL_VOLUME);
     Require(s.options.effectsVolume >= 0 && s.options.effectsVolume <= FULL_VOLUME);
+    Require(s.options.windowScale >= 1 && s.options.windowScale <= MAX_WINDOW_SCALE);
+    Require(s.options.frameRate == FRAME_RATE_MAX ||
+            (s.options.frameRate >= FRAME_RATE_LOWEST && s.options.frameRate <= FRAME_RATE_HIGHEST));
     Require(EachActionHasANamedKeyOfItsOwn(s.keyBindings));
     const bool refused = size > SETTINGS_MAX_BYTES || HasControlBytes(data, size);
     Require(refused == !result.refusal.empty());

@@ -243,6 +243,12 @@ SettingsReadResult ReadSettings(const uint8_t* data, size_t size)
     return result;
 }
 
+bool NamesAKnownSetting(const std::string& line)
+{
+    std::string name, value;
+    return SplitSetting(line, name, value) && FindSetting(name);
+}
+
 std::string SettingsText(const Settings& settings)
 {
     std::string text;

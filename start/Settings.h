@@ -52,6 +52,10 @@ std::string FrameRateText(int rate);
 // The refusal of a file above SETTINGS_MAX_BYTES, for a caller that does not read such a file.
 std::string TooLargeRefusal();
 
+// Whether `line` is "name = value" for a setting the game knows, whatever its value: such a line is
+// rewritten with the setting's value when the file is written, every other line is kept as it is.
+bool NamesAKnownSetting(const std::string& line);
+
 // The file's text: its lines with the settings' values written into them, the settings no line
 // names added at the end, and the header comment first.
 std::string SettingsText(const Settings& settings);
