@@ -47,9 +47,15 @@ struct Seen
     bool open[DOOR_COUNT] = {false, false, false};
 };
 
+// The door a door, open-place or key record names: only for those codes, whose colour is checked
+// first; other codes may carry any number in that field.
+int DoorOf(const LevelRecord& r)
+{
+    return r.extra - 1;
+}
+
 void ApplyRecord(const LevelRecord& r, LevelLayout& layout, Seen& seen)
 {
-    const int door = r.extra - 1;
     switch (r.code) {
     case CODE_FLOOR:
         layout.floor = {float(r.sizeX), float(r.sizeZ), float(r.x), float(r.z)};
@@ -68,6 +74,7 @@ void ApplyRecord(const LevelRecord& r, LevelLayout& layout, Seen& seen)
         seen.exit = true;
         break;
     case CODE_DOOR: {
+        const int door = DoorOf(r);
         DoorLayout& d = layout.doors[door];
         d.sizeX = r.sizeX;
         d.sizeY = r.sizeY;
@@ -77,11 +84,11 @@ void ApplyRecord(const LevelRecord& r, LevelLayout& layout, Seen& seen)
         break;
     }
     case CODE_DOOR_OPEN:
-        layout.doors[door].open = PointOf(r);
-        seen.open[door] = true;
+        layout.doors[DoorOf(r)].open = PointOf(r);
+        seen.open[DoorOf(r)] = true;
         break;
     case CODE_KEY:
-        layout.keys[door] = {PointOf(r), kKeyStatusOfDoor[door]};
+        layout.keys[DoorOf(r)] = {PointOf(r), kKeyStatusOfDoor[DoorOf(r)]};
         break;
     case CODE_SHOTGUN:
         layout.shotgunX = r.x;
