@@ -7,9 +7,12 @@ option(ROZIZOD_SANITIZE "Build with the address and undefined-behaviour sanitize
 if(ROZIZOD_SANITIZE)
   # GCC warns of maybe-uninitialized values inside the instrumented standard library (<regex>):
   # false alarms of the instrumentation, not of the code.
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+  # GCC leaves float-to-integer conversions out of "undefined": a position or size out of int range
+  # converted to a cell or a pixel is named on its own.
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow
+                      -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer
                       -Wno-maybe-uninitialized)
-  add_link_options(-fsanitize=address,undefined)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
   add_library(sanitizer_options OBJECT tests/sanitize/options.cpp)
   target_compile_definitions(sanitizer_options
                              PRIVATE LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/sanitize/lsan.supp")

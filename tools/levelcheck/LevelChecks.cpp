@@ -149,7 +149,7 @@ void CheckThing(const LevelScene& scene, const WallIndex& index, const LevelThin
     };
     for (const ThingRule& rule : rules) {
         if (rule.kind != t.kind) continue;
-        if (rule.checkY && t.y != rule.y) problems.push_back(name + " stands at height " + std::to_string(int(t.y)));
+        if (rule.checkY && t.y != rule.y) problems.push_back(name + " stands at height " + std::to_string(long(t.y)));
         if (rule.extra >= 0 && t.extra != rule.extra)
             problems.push_back(name + " has status " + std::to_string(t.extra) + ", not " + std::to_string(rule.extra));
     }
