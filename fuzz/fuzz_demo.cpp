@@ -1,6 +1,6 @@
 // Any bytes given to the demo reader. A demo it accepts holds what its header claims, only key
-// codes the held-key table has, key bindings of distinct known keys, and encodes back to exactly
-// the bytes it was read from (a version-1 file as version 2 with no bindings).
+// codes the held-key table has, key bindings of distinct known keys, files with plain names, and
+// encodes back to exactly the bytes it was read from (an older file with the later fields added).
 #include "DemoFile.h"
 #include <algorithm>
 #include <cstdlib>
@@ -8,15 +8,20 @@
 
 namespace
 {
-// The bytes the encoder writes for a file read from `data`: a version-1 header gains the version
-// 2 and an empty list of bindings after the seed.
+// The bytes the encoder writes for a file read from `data`: an older header gains the fields of the
+// later versions after the seed (an empty list of bindings, the default difficulty, the menu as
+// its start and no run to watch).
 std::vector<uint8_t> AsWritten(const uint8_t* data, size_t size)
 {
     std::vector<uint8_t> bytes(data, data + size);
-    if (bytes[4] != 1) return bytes;
-    bytes[4] = 2;
-    const size_t seedEnd = 4 + 2 + 1 + bytes[6] + 2 + 2 + 4;
-    bytes.insert(bytes.begin() + static_cast<long>(seedEnd), 0);
+    const uint8_t version = bytes[4];
+    if (version == DEMO_FORMAT_VERSION) return bytes;
+    bytes[4] = DEMO_FORMAT_VERSION;
+    auto at = bytes.begin() + 4 + 2 + 1 + bytes[6] + 2 + 2 + 4;
+    if (version < DEMO_FIRST_BINDINGS_VERSION) at = bytes.insert(at, 0);
+    at += 1 + 2 * *at;
+    if (version < DEMO_FIRST_DIFFICULTY_VERSION) at = bytes.insert(at, DEMO_DEFAULT_DIFFICULTY);
+    bytes.insert(at + 1, 5, 0);
     return bytes;
 }
 } // namespace
@@ -39,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const DemoPass& pass : demo.passes) {
         for (uint16_t key : pass.heldKeys)
             if (key >= SDLK_LAST) std::abort();
+        for (const InputFile& file : pass.files)
+            if (file.name.empty() || file.name.find('/') != std::string::npos) std::abort();
         for (const SDL_Event& e : pass.events)
             if (!IsRecordedEvent(e.type) || ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.sym >= SDLK_LAST))
                 std::abort();
