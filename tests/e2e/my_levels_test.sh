@@ -3,7 +3,8 @@
 # the player's level files and the tutorial by name (a file the game cannot start among them);
 # Escape closes it; a click on the file without a start leaves the screen for the menu, which says
 # why; a click on a room plays it at hard, and finishing it keeps its record and the record's demo
-# under the hash of the file. That demo holds the levels it played: it replays to the same end
+# under the hash of the file; MY LEVELS then marks the room's time as a saved run, and a click on it
+# replays the run to the same line. That demo holds the levels it played: it replays to the same end
 # after another file is added to the folder, and after the room is renamed, changed and deleted.
 # Usage: my_levels_test.sh GAME_BINARY DATA_DIR CLOSEWINDOW_BINARY
 set -u
@@ -61,10 +62,18 @@ hash=$(fnv1a "$levels/room.txt")
 expect_in_file "$XDG_DATA_HOME/rozizod/records.cfg" "#custom $hash hard 0 $ticks 0 1 0"
 expect_line "record demo $XDG_DATA_HOME/rozizod/records/$hash-hard-fastest.dem: saved"
 [ -s "$XDG_DATA_HOME/rozizod/records/$hash-hard-fastest.dem" ] || fail "no record demo under the room's hash"
-close_and_expect_clean_exit
 
 demo="$XDG_DATA_HOME/rozizod/records/$hash-hard-fastest.dem"
 run_line=$(grep "^level 4 (hard) completed in " "$out/log")
+xdotool key --window "$window" F2
+sleep 0.5
+open_my_levels
+sleep 1
+click_at 780 "$(row_y 1)"
+expect_line_start "demo $demo: "
+[ "$(grep -cxF "$run_line" "$out/log")" = 2 ] || fail "watching the room's run from MY LEVELS did not replay '$run_line'"
+close_and_expect_clean_exit
+
 # The replay's run line and end line.
 replay_end() {
   (cd "$data" && SDL_AUDIODRIVER=dummy timeout 120 "$game" --timedemo "$demo" --nosound) >"$out/replay" 2>&1 ||
