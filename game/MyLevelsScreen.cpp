@@ -149,10 +149,9 @@ void CMyGame::DrawMyLevelRow(int row, size_t index)
         int x;
     } figures[] = {{best.score > 0 ? std::to_string(best.score) : NO_RECORD_TEXT, best.scoreDemo, SCORE_X},
                    {best.fastestTicks > 0 ? GameTimeText(best.fastestTicks) : NO_RECORD_TEXT, best.fastestDemo, TIME_X}};
-    for (const auto& f : figures) {
-        font.SetColor(f.demo.empty() ? CColor::White() : CColor::Yellow());
+    font.SetColor(CColor::Yellow());
+    for (const auto& f : figures)
         DrawCentred(font, f.figure + (f.demo.empty() ? "" : SAVED_RUN_MARK), static_cast<float>(f.x), y);
-    }
 }
 
 void CMyGame::HoverMyLevels(float x, float y)
