@@ -376,6 +376,7 @@ DemoReadResult ReadDemo(const ByteSpan& file)
         return result;
     }
     Demo demo;
+    demo.header.version = version;
     const uint8_t length = c.U8();
     const uint8_t* text = c.Take(length);
     if (text) demo.header.gameVersion.assign(reinterpret_cast<const char*>(text), length);

@@ -38,6 +38,8 @@ const size_t DEMO_MAX_BINDINGS = 32;
 
 struct DemoHeader
 {
+    // The format version of the file read; the encoder writes DEMO_FORMAT_VERSION.
+    uint16_t version = DEMO_FORMAT_VERSION;
     std::string gameVersion;  // at most 255 bytes
     uint16_t width = 0;
     uint16_t height = 0;

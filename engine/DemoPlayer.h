@@ -25,7 +25,8 @@ public:
     // The recorded events are the game's own: the application takes none of them.
     bool TakenByApplication(const SDL_Event&) const override { return false; }
     bool IsLButtonDown() const override { return buttons & 1; }
-    bool FilesRecorded() const override { return true; }
+    // A file older than the level files reads them from the disk, as it was recorded.
+    bool FilesRecorded() const override { return demo.header.version >= DEMO_FIRST_LEVEL_FILES_VERSION; }
     bool HasRecordedFile() const override;
     bool TakeRecordedFile(InputFile& file) override;
     bool PassSeen() const override;

@@ -148,6 +148,7 @@ TEST(DemoFile, WhatTheEncodersWriteTheReaderGivesBack)
     const DemoReadResult r = Read(file);
     ASSERT_TRUE(r.demo) << r.reason;
     const Demo& d = *r.demo;
+    EXPECT_EQ(d.header.version, DEMO_FORMAT_VERSION);
     EXPECT_EQ(d.header.gameVersion, "t");
     EXPECT_EQ(d.header.width, 900);
     EXPECT_EQ(d.header.height, 700);
@@ -300,6 +301,7 @@ TEST(DemoFile, OlderVersionsReadWithTheDefaultsOfWhatTheyLack)
         SCOPED_TRACE(version);
         const DemoReadResult r = Read(OlderFile(version));
         ASSERT_TRUE(r.demo) << r.reason;
+        EXPECT_EQ(r.demo->header.version, version);
         EXPECT_EQ(r.demo->header.startLevel, 0);
         EXPECT_EQ(r.demo->header.watchFrom, 0u);
         EXPECT_EQ(r.demo->header.difficulty, version == 3 ? 2 : DEMO_DEFAULT_DIFFICULTY);

@@ -1,5 +1,5 @@
 // The demo player on its own, over a demo the recorder kept in memory: the files read in a pass come
-// back in the same pass and order, whatever the disk holds; a watched run shows the passes from its
+// back in the same pass and order, whatever the disk holds (an older demo reads the disk); a watched run shows the passes from its
 // start on, the ones before and the paused ones playing unseen, and an unwatched demo shows them all.
 #include "DemoPlayer.h"
 #include "DemoRecorder.h"
@@ -62,6 +62,9 @@ TEST(DemoPlayer, TheFilesOfAPassComeBackInItsOrder)
     player.EndPass(game, false);
     EXPECT_FALSE(player.HasRecordedFile()) << "the third pass read none";
     EXPECT_FALSE(CInputSource::Live().FilesRecorded()) << "live, the game reads its files itself";
+    Demo older = Recorded(2, 0);
+    older.header.version = DEMO_FIRST_LEVEL_FILES_VERSION - 1;
+    EXPECT_FALSE(CDemoPlayer(older).FilesRecorded()) << "an older demo reads them from the disk, as recorded";
 }
 
 TEST(DemoPlayer, AWatchedRunShowsItsPassesFromItsStartAndNoPause)
