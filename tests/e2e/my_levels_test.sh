@@ -65,6 +65,10 @@ expect_line "record demo $XDG_DATA_HOME/rozizod/records/$hash-hard-fastest.dem: 
 
 demo="$XDG_DATA_HOME/rozizod/records/$hash-hard-fastest.dem"
 run_line=$(grep "^level 4 (hard) completed in " "$out/log")
+# It starts at the menu and is watched from the room's start, some seconds of menu into the game.
+read -r start_level watch_from passes <<<"$(demo_start "$demo")"
+[ "$start_level" = 0 ] && [ "$watch_from" -gt 30 ] && [ "$watch_from" -lt "$passes" ] ||
+  fail "the demo starts at level $start_level and is watched from pass $watch_from of $passes"
 xdotool key --window "$window" F2
 sleep 0.5
 open_my_levels

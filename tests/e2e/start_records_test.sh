@@ -17,7 +17,7 @@ play_start() {
   shift 4
   start_game "$@"
   [ "$hold" = run ] && xdotool keydown --window "$window" w
-  for _ in $(seq 1200); do grep -q "^$run" "$out/log" && break; sleep 0.1; done
+  for _ in $(seq 2400); do grep -q "^$run" "$out/log" && break; sleep 0.1; done
   [ "$hold" = run ] && xdotool keyup --window "$window" w
   grep -q "^$run" "$out/log" || fail "no line '$run' for $*"
   close_and_expect_clean_exit
@@ -26,6 +26,8 @@ play_start() {
   [ "$demo" = - ] && return 0
   demo="$XDG_DATA_HOME/rozizod/records/$demo"
   [ -s "$demo" ] || fail "$*: no record demo $demo"
+  # It starts at the custom level (4) at once, the run to watch from the first pass after that.
+  [ "$(demo_start "$demo" | cut -d' ' -f1,2)" = "4 1" ] || fail "$*: the demo starts as $(demo_start "$demo")"
   local played
   played=$(grep "^$run" "$out/log")
   (cd "$data" && SDL_AUDIODRIVER=dummy timeout 120 "$game" --timedemo "$demo" --nosound) >"$out/replay" 2>&1 ||
