@@ -64,6 +64,9 @@ void ReplayRecord(CApplication& app, CMyGame& live, const std::string& path)
     CMyGame game;
     StartAsRecorded(game, *demo);
     game.SetPlayerOptions(live.playerOptions);
+    // A demo older than the level files picks its custom level from the list, as it was recorded;
+    // a newer one has its levels, and its list stays empty rather than check every file unseen.
+    if (demo->header.version < DEMO_FIRST_LEVEL_FILES_VERSION) game.levelFolders = live.levelFolders;
     const SDLKey fastKey = live.keyBindings[ACTION_REPLAY_FAST];
     game.keyBindings[ACTION_REPLAY_FAST] = fastKey;
     const uint32_t seed = demo->header.seed;
