@@ -143,6 +143,10 @@ void CApplication::RunInside(CGame* inner, CInputSource* source, uint32_t innerS
 void CApplication::Loop()
 {
     while (!quit && !Input().AtEnd()) {
+        if (!Input().PassSeen()) {
+            RunUnseenPass();
+            continue;
+        }
         const CPassTimes::Clock::time_point passStart = CPassTimes::Clock::now();
         RunPass();
         // llvmpipe rasterizes when the frame is finished or swapped: between ticks the frame is
@@ -159,6 +163,20 @@ void CApplication::Loop()
         frameCount += 1;
         if (DrawsBetweenTicks() && !quit) DrawBetweenTicks();
     }
+}
+
+// The whole pass, so that the game goes exactly as if it were seen, with nothing drawn: every
+// pixel is outside the scissor box. The frame is neither shown nor waited for.
+void CApplication::RunUnseenPass()
+{
+    const bool scissor = glIsEnabled(GL_SCISSOR_TEST);
+    GLint box[4];
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    RunPass();
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (!scissor) glDisable(GL_SCISSOR_TEST);
 }
 
 // Textures destroyed after this skip their GL call (there is no context any more); the audio

@@ -126,6 +126,7 @@ private:
 
     // The passes until the game ends or its input runs out.
     void Loop();
+    void RunUnseenPass();
     // Starts SDL with video that scales the picture or not.
     bool StartSDL(bool scaled);
     bool Open(uint32_t flags, const std::string* caption);

@@ -8,7 +8,8 @@ namespace
 const uint8_t PASS_HAS_EVENTS = 1;
 const uint8_t PASS_HAS_HELD = 2;
 const uint8_t PASS_HAS_CHECKSUM = 4;
-const uint8_t PASS_FLAGS = PASS_HAS_EVENTS | PASS_HAS_HELD | PASS_HAS_CHECKSUM;
+const uint8_t PASS_HAS_FILES = 8;
+const uint8_t PASS_FLAGS = PASS_HAS_EVENTS | PASS_HAS_HELD | PASS_HAS_CHECKSUM | PASS_HAS_FILES;
 
 void Put8(std::vector<uint8_t>& out, uint32_t v) { out.push_back(static_cast<uint8_t>(v)); }
 void Put16(std::vector<uint8_t>& out, uint32_t v)
@@ -160,11 +161,36 @@ std::string PassReason(uint32_t index, const std::string& what)
     return "pass " + std::to_string(index) + ": " + what;
 }
 
+// Reads the files of a pass into `files`; the reason they cannot be read, or empty.
+std::string DecodeFiles(Cursor& c, std::vector<InputFile>& files)
+{
+    const uint8_t count = c.U8();
+    if (count == 0 || count > DEMO_MAX_PASS_FILES)
+        return std::to_string(count) + " files, not 1 to " + std::to_string(DEMO_MAX_PASS_FILES);
+    for (uint8_t i = 0; i < count; i++) {
+        InputFile file;
+        const uint8_t length = c.U8();
+        const uint8_t* name = c.Take(length);
+        if (length == 0) return "a file without a name";
+        if (!name) return "the file ends inside a file's name";
+        file.name.assign(reinterpret_cast<const char*>(name), length);
+        if (file.name.find_first_of(std::string("/\0", 2)) != std::string::npos)
+            return "a file name with a slash or a zero byte";
+        const uint32_t size = c.U32();
+        const uint8_t* bytes = c.Take(size);
+        if (!bytes) return "the file ends inside the file " + file.name;
+        file.bytes.assign(bytes, bytes + size);
+        files.push_back(std::move(file));
+    }
+    return std::string();
+}
+
 // Reads pass `index` into `pass`; the reason it cannot be read, or empty.
-std::string DecodePass(Cursor& c, uint32_t index, DemoPass& pass)
+std::string DecodePass(Cursor& c, uint16_t version, uint32_t index, DemoPass& pass)
 {
     const uint8_t flags = c.U8();
-    if (flags & ~PASS_FLAGS) return PassReason(index, "unknown flags " + std::to_string(flags));
+    const uint8_t known = version >= DEMO_FIRST_LEVEL_FILES_VERSION ? PASS_FLAGS : PASS_FLAGS & ~PASS_HAS_FILES;
+    if (flags & ~known) return PassReason(index, "unknown flags " + std::to_string(flags));
     if (flags & PASS_HAS_EVENTS) {
         const uint16_t count = c.U16();
         if (count == 0) return PassReason(index, "an empty event list");
@@ -204,6 +230,10 @@ std::string DecodePass(Cursor& c, uint32_t index, DemoPass& pass)
         for (uint8_t i = 0; i < count && !c.Short(); i++) sum.fields.push_back(c.U32());
         pass.checksum = std::move(sum);
     }
+    if (flags & PASS_HAS_FILES) {
+        const std::string reason = DecodeFiles(c, pass.files);
+        if (!reason.empty()) return PassReason(index, reason);
+    }
     if (c.Short()) return PassReason(index, "the file ends inside the pass");
     return std::string();
 }
@@ -238,6 +268,8 @@ std::string CheckHeader(const DemoHeader& h, size_t left)
         out << left - h.passBytes << " bytes follow the last pass";
     } else if (h.passCount > h.passBytes) {
         out << "claims " << h.passCount << " passes in " << h.passBytes << " bytes";
+    } else if (h.watchFrom > h.passCount) {
+        out << "the run to watch starts at pass " << h.watchFrom << ", after the last of its " << h.passCount;
     }
     return out.str();
 }
@@ -275,6 +307,8 @@ std::vector<uint8_t> EncodeDemoHeader(const DemoHeader& h)
     Put8(out, static_cast<uint32_t>(bindings));
     for (size_t i = 0; i < bindings; i++) Put16(out, h.keyBindings[i]);
     Put8(out, h.difficulty);
+    Put8(out, h.startLevel);
+    Put32(out, h.watchFrom);
     Put32(out, h.passCount);
     Put32(out, h.passBytes);
     return out;
@@ -285,8 +319,9 @@ void EncodeDemoPass(const DemoPass& pass, std::vector<uint8_t>& out)
     size_t recorded = 0;
     for (const SDL_Event& e : pass.events) recorded += IsRecordedEvent(e.type) ? 1 : 0;
     recorded = std::min<size_t>(recorded, UINT16_MAX);
+    const size_t files = std::min(pass.files.size(), DEMO_MAX_PASS_FILES);
     const uint8_t flags = (recorded ? PASS_HAS_EVENTS : 0) | (pass.heldChanged ? PASS_HAS_HELD : 0) |
-                          (pass.checksum ? PASS_HAS_CHECKSUM : 0);
+                          (pass.checksum ? PASS_HAS_CHECKSUM : 0) | (files ? PASS_HAS_FILES : 0);
     Put8(out, flags);
     if (recorded) {
         Put16(out, static_cast<uint32_t>(recorded));
@@ -307,6 +342,17 @@ void EncodeDemoPass(const DemoPass& pass, std::vector<uint8_t>& out)
         Put32(out, pass.checksum->tick);
         Put8(out, static_cast<uint32_t>(count));
         for (size_t i = 0; i < count; i++) Put32(out, pass.checksum->fields[i]);
+    }
+    if (files) {
+        Put8(out, static_cast<uint32_t>(files));
+        for (size_t i = 0; i < files; i++) {
+            const InputFile& file = pass.files[i];
+            const size_t length = std::min<size_t>(file.name.size(), 255);
+            Put8(out, static_cast<uint32_t>(length));
+            out.insert(out.end(), file.name.begin(), file.name.begin() + static_cast<long>(length));
+            Put32(out, static_cast<uint32_t>(file.bytes.size()));
+            out.insert(out.end(), file.bytes.begin(), file.bytes.end());
+        }
     }
 }
 
@@ -330,6 +376,7 @@ DemoReadResult ReadDemo(const ByteSpan& file)
         return result;
     }
     Demo demo;
+    demo.header.version = version;
     const uint8_t length = c.U8();
     const uint8_t* text = c.Take(length);
     if (text) demo.header.gameVersion.assign(reinterpret_cast<const char*>(text), length);
@@ -346,6 +393,10 @@ DemoReadResult ReadDemo(const ByteSpan& file)
         for (uint8_t i = 0; i < bindings && !c.Short(); i++) demo.header.keyBindings.push_back(c.U16());
     }
     if (version >= DEMO_FIRST_DIFFICULTY_VERSION) demo.header.difficulty = c.U8();
+    if (version >= DEMO_FIRST_LEVEL_FILES_VERSION) {
+        demo.header.startLevel = c.U8();
+        demo.header.watchFrom = c.U32();
+    }
     demo.header.passCount = c.U32();
     demo.header.passBytes = c.U32();
     if (c.Short()) {
@@ -356,7 +407,7 @@ DemoReadResult ReadDemo(const ByteSpan& file)
     if (!result.reason.empty()) return result;
     for (uint32_t i = 0; i < demo.header.passCount; i++) {
         DemoPass pass;
-        result.reason = DecodePass(c, i, pass);
+        result.reason = DecodePass(c, version, i, pass);
         if (!result.reason.empty()) return result;
         demo.passes.push_back(std::move(pass));
     }

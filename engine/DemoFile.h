@@ -4,6 +4,7 @@
 // the recorder. The layout is described in docs/demo-format.md.
 #pragma once
 #include "ImageReaders.h"
+#include "InputSource.h"
 #include <SDL.h>
 #include <cstdint>
 #include <optional>
@@ -11,17 +12,18 @@
 #include <vector>
 
 const uint8_t DEMO_MAGIC[4] = {'R', 'Z', 'D', 'M'};
-// The version written; versions 1 (no key bindings in the header) and 2 (no starting difficulty)
-// are still read.
-const uint16_t DEMO_FORMAT_VERSION = 3;
+// The version written; versions 1 (no key bindings in the header), 2 (no starting difficulty) and
+// 3 (no starting level, no run to watch, no level files) are still read.
+const uint16_t DEMO_FORMAT_VERSION = 4;
 const uint16_t DEMO_FIRST_BINDINGS_VERSION = 2;
 const uint16_t DEMO_FIRST_DIFFICULTY_VERSION = 3;
+const uint16_t DEMO_FIRST_LEVEL_FILES_VERSION = 4;
 // The starting difficulty of a file without one: the game's normal.
 const uint8_t DEMO_DEFAULT_DIFFICULTY = 1;
 // Magic, format version, the length of the game version text, window size, seed, the number of
-// key bindings, the starting difficulty, pass count and the length of the pass data: everything
-// but the game version text and the key codes.
-const size_t DEMO_FIXED_HEADER_BYTES = 4 + 2 + 1 + 2 + 2 + 4 + 1 + 1 + 4 + 4;
+// key bindings, the starting difficulty and level, the pass the run to watch starts at, pass count
+// and the length of the pass data: everything but the game version text and the key codes.
+const size_t DEMO_FIXED_HEADER_BYTES = 4 + 2 + 1 + 2 + 2 + 4 + 1 + 1 + 1 + 4 + 4 + 4;
 const size_t DEMO_EVENT_BYTES = 10;
 // A checksum of the game state follows every pass that completes this many ticks.
 const uint32_t DEMO_CHECKSUM_TICKS = 30;
@@ -36,6 +38,8 @@ const size_t DEMO_MAX_BINDINGS = 32;
 
 struct DemoHeader
 {
+    // The format version of the file read; the encoder writes DEMO_FORMAT_VERSION.
+    uint16_t version = DEMO_FORMAT_VERSION;
     std::string gameVersion;  // at most 255 bytes
     uint16_t width = 0;
     uint16_t height = 0;
@@ -45,6 +49,12 @@ struct DemoHeader
     std::vector<uint16_t> keyBindings;
     // The difficulty the game starts at, as the game numbers its difficulties.
     uint8_t difficulty = DEMO_DEFAULT_DIFFICULTY;
+    // The level the game starts at without waiting in the menu, as the game numbers its levels; 0:
+    // the menu (and every file before version 4).
+    uint8_t startLevel = 0;
+    // The pass at which the run this demo proves starts (a record's): watching it plays the passes
+    // before unseen. 0: the demo is watched from its start.
+    uint32_t watchFrom = 0;
     uint32_t passCount = 0;
     uint32_t passBytes = 0;   // the bytes of pass records after the header
 };
@@ -65,6 +75,8 @@ struct DemoPass
     uint8_t buttons = 0;            // bit 0: the left button
     std::vector<uint16_t> heldKeys; // ascending key codes below SDLK_LAST
     std::optional<DemoChecksum> checksum;
+    // The files the game read as input in this pass (the custom levels it started), in order.
+    std::vector<InputFile> files;
 };
 
 struct Demo
@@ -81,6 +93,9 @@ struct DemoReadResult
 };
 
 DemoReadResult ReadDemo(const ByteSpan& file);
+
+// The most files one pass holds: a pass starts at most a level or two.
+const size_t DEMO_MAX_PASS_FILES = 16;
 
 // Whether the recorder keeps an event of this type: the ones the game's dispatch acts on, and quit.
 bool IsRecordedEvent(uint8_t type);

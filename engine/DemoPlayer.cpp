@@ -5,8 +5,8 @@
 #include <utility>
 
 CDemoPlayer::CDemoPlayer(Demo d)
-    : demo(std::move(d)), played(0), nextEvent(0), closed(false), stopped(false), held{}, buttons(0), ticks(0),
-      menuKey(SDLK_F2)
+    : demo(std::move(d)), played(0), nextEvent(0), nextFile(0), watching(false), fastKey(SDLK_UNKNOWN), fast(false),
+      paused(false), closed(false), stopped(false), held{}, buttons(0), ticks(0), menuKey(SDLK_F2)
 {
 }
 
@@ -39,13 +39,41 @@ void CDemoPlayer::EndEvents()
     buttons = pass.buttons;
 }
 
+bool CDemoPlayer::HasRecordedFile() const
+{
+    return played < demo.passes.size() && nextFile < demo.passes[played].files.size();
+}
+
+bool CDemoPlayer::TakeRecordedFile(InputFile& file)
+{
+    if (!HasRecordedFile()) return false;
+    file = demo.passes[played].files[nextFile++];
+    return true;
+}
+
+void CDemoPlayer::WatchRun(SDLKey key)
+{
+    watching = true;
+    fastKey = key;
+}
+
+// At WATCH_FAST_SPEED, one pass in so many is seen: the others play at once in front of it.
+bool CDemoPlayer::PassSeen() const
+{
+    if (!watching) return true;
+    if (played < demo.header.watchFrom || paused) return false;
+    return !fast || (played - demo.header.watchFrom) % WATCH_FAST_SPEED == WATCH_FAST_SPEED - 1;
+}
+
 void CDemoPlayer::EndPass(CGame& game, bool ticked)
 {
     nextEvent = 0;
+    nextFile = 0;
     if (played >= demo.passes.size()) return;
     if (ticked) ticks++;
     Check(game, ticked && ticks % DEMO_CHECKSUM_TICKS == 0, demo.passes[played]);
     played++;
+    paused = game.IsPaused();
     ReadLiveEvents();
 }
 
@@ -57,6 +85,7 @@ void CDemoPlayer::ReadLiveEvents()
     while (SDL_PollEvent(&live) == 1) {
         closed = closed || live.type == SDL_QUIT;
         stopped = stopped || (live.type == SDL_KEYDOWN && IsStopKey(live.key.keysym, menuKey));
+        if (watching && live.type == SDL_KEYDOWN && live.key.keysym.sym == fastKey) fast = !fast;
     }
 }
 

@@ -1,11 +1,15 @@
-// Plays a demo back as the game's input: each pass hands out the recorded events and held state,
-// and after the pass compares the game's state checksum where the recording has one. Live input
-// never reaches the game; after each whole pass it is read only for the ways out: closing the
-// window, and the stop keys Escape, F2 (or the menu key it is told) and Alt+F4.
+// Plays a demo back as the game's input: each pass hands out the recorded events, held state and
+// files, and after the pass compares the game's state checksum where the recording has one. Live
+// input never reaches the game; after each whole pass it is read only for the ways out (closing
+// the window, and the stop keys Escape, F2 or the menu key it is told, and Alt+F4) and, when a run
+// is watched, for the key that plays it at WATCH_FAST_SPEED times its pace.
 #pragma once
 #include "DemoFile.h"
 #include "InputSource.h"
 #include <string>
+
+// How many passes a fast replay plays in the time of one.
+const int WATCH_FAST_SPEED = 4;
 
 class CDemoPlayer : public CInputSource
 {
@@ -21,9 +25,19 @@ public:
     // The recorded events are the game's own: the application takes none of them.
     bool TakenByApplication(const SDL_Event&) const override { return false; }
     bool IsLButtonDown() const override { return buttons & 1; }
+    // A file older than the level files reads them from the disk, as it was recorded.
+    bool FilesRecorded() const override { return demo.header.version >= DEMO_FIRST_LEVEL_FILES_VERSION; }
+    bool HasRecordedFile() const override;
+    bool TakeRecordedFile(InputFile& file) override;
+    bool PassSeen() const override;
 
     // A key that ends the replay besides F2: the player's own key back to the menu.
     void SetMenuKey(SDLKey key) { menuKey = key; }
+    // Shows the run the demo proves rather than the whole demo: the passes before the run's
+    // start (the header's watchFrom) and the paused ones play unseen, and `fastKey` switches
+    // between the run's pace and WATCH_FAST_SPEED times it.
+    void WatchRun(SDLKey fastKey);
+    bool Fast() const { return fast; }
 
     // After the loop: a game that ended before the recording did is out of step too.
     void Finish();
@@ -46,6 +60,12 @@ private:
     Demo demo;
     uint32_t played;
     size_t nextEvent;
+    size_t nextFile;
+    bool watching;
+    SDLKey fastKey;
+    bool fast;
+    // The game is paused after the pass played last.
+    bool paused;
     bool closed;
     bool stopped;
     uint8_t held[SDLK_LAST];

@@ -63,10 +63,12 @@ void CDemoRecorder::KeepInMemory(const DemoHeader& start, size_t maxBytes)
     keptMax = maxBytes;
 }
 
-std::string CDemoRecorder::KeptDemo() const
+std::string CDemoRecorder::KeptDemo(uint32_t watchFrom) const
 {
     if (!keeping) return std::string();
-    const std::vector<uint8_t> head = EncodeDemoHeader(keptHeader);
+    DemoHeader kept = keptHeader;
+    kept.watchFrom = std::min(watchFrom, kept.passCount);
+    const std::vector<uint8_t> head = EncodeDemoHeader(kept);
     std::string demo(head.begin(), head.end());
     demo.append(keptPasses.begin(), keptPasses.end());
     return demo;

@@ -27,12 +27,15 @@ public:
     // Keeps the demo in memory from the next pass on, as long as it stays within `maxBytes` and
     // DEMO_MAX_PASSES; past that it is dropped with one log line, and no more is kept.
     void KeepInMemory(const DemoHeader& header, size_t maxBytes);
-    // The demo kept in memory as the bytes of a file, with the passes so far; empty when none is.
-    std::string KeptDemo() const;
+    // The demo kept in memory as the bytes of a file, with the passes so far and the run to watch
+    // starting at pass `watchFrom`; empty when none is.
+    std::string KeptDemo(uint32_t watchFrom = 0) const;
 
     bool PollEvent(SDL_Event& event) override;
     void EndEvents() override;
     void EndPass(CGame& game, bool ticked) override;
+    // Each file the game read goes into the pass, so that a replay reads the same.
+    void FileRead(const InputFile& file) override { pass.files.push_back(file); }
     const uint8_t* KeyState() const override { return held; }
     bool IsLButtonDown() const override { return buttons & 1; }
 

@@ -5,8 +5,19 @@
 #pragma once
 #include <SDL.h>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class CGame;
+
+// A file the game read as input, by its name (no folder) and its bytes: a custom level it started.
+struct InputFile
+{
+    std::string name;
+    std::vector<uint8_t> bytes;
+
+    bool operator==(const InputFile& other) const { return name == other.name && bytes == other.bytes; }
+};
 
 // The key that saves a screenshot until the application is told another.
 const SDLKey DEFAULT_SCREENSHOT_KEY = SDLK_F12;
@@ -28,6 +39,19 @@ public:
     virtual void EndPass(CGame&, bool) {}
     // Whether the input has run out: the application then ends its loop.
     virtual bool AtEnd() const { return false; }
+
+    // Whether the coming pass is seen: drawn, shown and paced. A replay plays the passes before the
+    // run it shows, and its pauses, unseen and at once.
+    virtual bool PassSeen() const { return true; }
+
+    // The files the game reads as it plays are input too. Live, the game reads them itself and
+    // tells the source (a recording keeps each one); in a replay they come from the recording,
+    // whatever the disk holds now: one each time the game would read one, in the recorded order.
+    virtual bool FilesRecorded() const { return false; }
+    virtual void FileRead(const InputFile&) {}
+    // Whether the pass read another file when it was recorded, and that file.
+    virtual bool HasRecordedFile() const { return false; }
+    virtual bool TakeRecordedFile(InputFile&) { return false; }
 
     // The held keys, indexed by key code below SDLK_LAST: 1 for a held key.
     virtual const uint8_t* KeyState() const;

@@ -40,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const DemoPass& pass : demo.passes) {
         for (uint16_t key : pass.heldKeys)
             if (key >= SDLK_LAST) std::abort();
+        for (const InputFile& file : pass.files)
+            if (file.name.empty() || file.name.find('/') != std::string::npos) std::abort();
         for (const SDL_Event& e : pass.events)
             if (!IsRecordedEvent(e.type) || ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.sym >= SDLK_LAST))
                 std::abort();

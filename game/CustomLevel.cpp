@@ -3,11 +3,21 @@
 #include "MyGame.h"
 #include <filesystem>
 
-// The file is read whole when chosen: a later change to it does not reach the level in play.
+// The file is read whole when chosen: a later change to it does not reach the level in play. Its
+// bytes are input, as the keys are: a recording keeps them, and a replay plays the level it
+// recorded (under the file's name), whatever the folder holds now.
 bool CMyGame::PlayLevelFile(const std::string& path)
 {
     if (RefuseDamagedLevel(CUSTOM_LEVEL)) return false;
-    auto chosen = std::make_unique<StandaloneLevel>(ReadStandaloneLevel(path));
+    InputFile file;
+    const bool recorded = Input().FilesRecorded();
+    if (recorded && !Input().TakeRecordedFile(file)) return false;
+    if (!recorded) {
+        file.name = std::filesystem::path(path).filename().string();
+        if (!ReadLevelFileBytes(path, file.bytes)) file.bytes.clear();
+        Input().FileRead(file);
+    }
+    auto chosen = std::make_unique<StandaloneLevel>(StandaloneLevelOf(recorded ? file.name : path, file.bytes));
     const std::string refusal = StandaloneRefusal(*chosen);
     if (!refusal.empty()) {
         LogLevelFileLine(path, refusal + "; it cannot be played");

@@ -7,6 +7,7 @@ void CMyGame::OnDraw(CRenderer* renderer)
 {
     if (IsMenuMode()) DrawMenu(renderer);
     else DrawPlayOverlay(renderer);
+    if (watchedReplay) DrawReplayMark();
     DrawNotice();
 }
 

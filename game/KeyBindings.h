@@ -18,6 +18,8 @@ enum Action
     ACTION_MENU,
     // Taken by the application in front of the game: a replay never needs it.
     ACTION_SCREENSHOT,
+    // Read by a record's replay from the live keys: the game never sees it.
+    ACTION_REPLAY_FAST,
     ACTION_COUNT
 };
 
@@ -42,6 +44,7 @@ constexpr ActionRow ACTIONS[ACTION_COUNT] = {
     {"key_pause", SDLK_SPACE, "PAUSE"},
     {"key_menu", SDLK_F2, "BACK TO MENU"},
     {"key_screenshot", DEFAULT_SCREENSHOT_KEY, "SCREENSHOT"},
+    {"key_replay_fast", SDLK_f, "REPLAY AT 4X"},
 };
 
 // The key of each action, indexed by Action; no two actions share a key.

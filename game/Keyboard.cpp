@@ -44,6 +44,7 @@ void CMyGame::OnAction(Action action)
         break;
     case ACTION_RUN:
     case ACTION_SCREENSHOT:
+    case ACTION_REPLAY_FAST:
     case ACTION_COUNT:
         break;
     }

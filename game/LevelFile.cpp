@@ -66,19 +66,44 @@ uint64_t LevelContentHash(const uint8_t* bytes, size_t size)
     return hash;
 }
 
+namespace
+{
+void LogTooLarge(const std::string& path)
+{
+    LogLevelFileLine(path, "more than " + std::to_string(MAX_LEVEL_FILE_BYTES) + " bytes; the file is refused");
+}
+} // namespace
+
 std::vector<LevelRecord> ReadLevelFile(const std::string& path, bool* damaged, uint64_t* hash)
 {
     if (damaged) *damaged = true;
     std::vector<uint8_t> bytes;
+    if (!ReadLevelFileBytes(path, bytes)) return {};
+    return LevelRecordsOf(path, bytes, damaged, hash);
+}
+
+bool ReadLevelFileBytes(const std::string& path, std::vector<uint8_t>& bytes)
+{
     switch (ReadWholeFile(path, bytes, MAX_LEVEL_FILE_BYTES)) {
     case FileRead::CannotOpen:
         LogLevelFileLine(path, "cannot be opened" + FailureReason(OpenFailureReason(errno)));
-        return {};
+        return false;
     case FileRead::TooLarge:
-        LogLevelFileLine(path, "more than " + std::to_string(MAX_LEVEL_FILE_BYTES) + " bytes; the file is refused");
-        return {};
+        LogTooLarge(path);
+        return false;
     case FileRead::Ok:
         break;
+    }
+    return true;
+}
+
+std::vector<LevelRecord> LevelRecordsOf(const std::string& path, const std::vector<uint8_t>& bytes, bool* damaged,
+                                        uint64_t* hash)
+{
+    if (damaged) *damaged = true;
+    if (bytes.size() > MAX_LEVEL_FILE_BYTES) {
+        LogTooLarge(path);
+        return {};
     }
     if (hash) *hash = LevelContentHash(bytes.data(), bytes.size());
     std::string problem;

@@ -36,6 +36,11 @@ std::vector<LevelRecord> ParseLevelText(const std::string& text, std::string* pr
 // file is a level of the fixed objects only).
 // `hash` (if given) receives LevelContentHash of the bytes read.
 std::vector<LevelRecord> ReadLevelFile(const std::string& path, bool* damaged = nullptr, uint64_t* hash = nullptr);
+// ReadLevelFile in two steps: the file's bytes (false after the line saying why there are none),
+// then the records of the bytes, named `path` in their lines.
+bool ReadLevelFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
+std::vector<LevelRecord> LevelRecordsOf(const std::string& path, const std::vector<uint8_t>& bytes,
+                                        bool* damaged = nullptr, uint64_t* hash = nullptr);
 
 // The 64-bit FNV-1a hash of a level file's bytes: the key of a custom level's records.
 uint64_t LevelContentHash(const uint8_t* bytes, size_t size);

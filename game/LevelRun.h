@@ -27,6 +27,9 @@ struct LevelBest
 {
     int score = 0;
     uint32_t fastestTicks = 0;
+    // The saved run of each, or empty.
+    std::string scoreDemo;
+    std::string fastestDemo;
 };
 
 // Which records a run beat.

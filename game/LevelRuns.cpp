@@ -29,6 +29,7 @@ std::string LevelRunSummary(const LevelRun& run)
 void CMyGame::StartLevelRun()
 {
     levelTicks = 0;
+    levelRunsStarted++;
     levelStartScore = score;
     levelKills = 0;
 }

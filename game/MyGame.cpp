@@ -9,8 +9,8 @@ CMyGame::CMyGame()
       hasYellowKey(false), pistolSelected(false), shotgunSelected(false), hasShotgun(false),
       levelCompleted(false), bonusTrap(false), showHelp(false), startingDifficulty(NORMAL_DIFFICULTY),
       keyBindings(DefaultKeyBindings()), levelAtOnce(0), sawTrackMinX(kSawTrackMinX), sawTrackMaxX(kSawTrackMaxX),
-      showOptions(false), bindingAction(-1), showRecords(false), showMyLevels(false), myLevelsPage(0),
-      myLevelsHovered(-1), levelTicks(0), levelStartScore(0),
+      showOptions(false), bindingAction(-1), showRecords(false), watchedReplay(nullptr), showMyLevels(false), myLevelsPage(0),
+      myLevelsHovered(-1), levelTicks(0), levelStartScore(0), levelRunsStarted(0),
       levelKills(0)
 {
 }

@@ -32,6 +32,7 @@
 
 struct LevelLayout;
 struct ForceFieldLayout;
+class CDemoPlayer;
 struct BonusPick;
 
 // A needed file that failed to load (DamagedFiles.cpp): its path as the loader logged it, and
@@ -93,15 +94,19 @@ public:
     RecordsView recordsView;
     std::function<RecordsView()> recordsShown;
     std::function<void(const std::string&)> replayRecord;
+    // Set by whoever shows a record's replay in this game: the replay, whose REPLAY mark and speed
+    // key the overlay shows (ReplayMark.cpp; null: no mark).
+    const CDemoPlayer* watchedReplay;
     // Set before the window opens: the folders the MY LEVELS screen lists, and who tells the best
     // score and fastest time of a custom level (by its hash) at a difficulty (unset: none shown).
     std::vector<std::string> levelFolders;
     std::function<LevelBest(uint64_t hash, int difficulty)> customLevelBest;
-    // The MY LEVELS screen is open over the menu: its files, their marks as far as checked, the
-    // page shown and the row under the pointer (-1: none).
+    // The MY LEVELS screen is open over the menu: its files, their marks and best figures as far as
+    // checked, the page shown and the row under the pointer (-1: none).
     bool showMyLevels;
     LevelListing myLevels;
     std::vector<LevelMark> myLevelMarks;
+    std::vector<LevelBest> myLevelBests;
     int myLevelsPage;
     int myLevelsHovered;
 
@@ -112,6 +117,8 @@ public:
     // The level in play, counted from its own start (LevelRuns.cpp): no part of the rules.
     uint32_t levelTicks;
     int levelStartScore;
+    // The level runs started so far, so that a recording learns the pass each one starts at.
+    uint32_t levelRunsStarted;
     int levelKills;
     // The last level that ended and the records it beat, for the statistics screen.
     LevelRun lastRun;
@@ -294,6 +301,8 @@ public:
     void OpenRecords();
     void DrawRecords(CRenderer* renderer);
     void ClickRecords(float x, float y);
+    // Replays the saved run `demo` (none: nothing), then the screen over the menu goes on.
+    void WatchRecord(const std::string& demo);
     // MyLevelsScreen.cpp
     void OpenMyLevels();
     void DrawMyLevels(CRenderer* renderer);
@@ -304,6 +313,8 @@ public:
     void HoverMyLevels(float x, float y);
     // The listed file in the row under (x, y) on the page shown, or -1.
     int MyLevelAt(float x, float y) const;
+    // The saved run under (x, y) in the row of file `index`: its best score's or fastest time's.
+    std::string MyLevelRunAt(size_t index, float x) const;
     int MyLevelsPages() const;
 
     // LevelRuns.cpp
@@ -388,6 +399,7 @@ public:
     void DrawPauseAndGameOver(CRenderer* renderer);
     void DrawNotice();
     void DrawDamagedFilesNotice();
+    void DrawReplayMark();
     void DrawFittedLine(const std::string& text, int largest, const CColor& colour, bool centred, int y);
 };
 

@@ -1,10 +1,11 @@
 // The MY LEVELS screen over the menu: the level files of the player's levels folder and of the
 // data folder's levels/, by name, twelve to a page, each with the level check's mark and its best
-// score and fastest time at the chosen difficulty. A click plays one; the fixed parts are the
-// picture levelsscreen.bmp.
+// score and fastest time at the chosen difficulty. A click plays one, or on a figure with a saved
+// run watches that run; the fixed parts are the picture levelsscreen.bmp.
 #include "MyGame.h"
 #include "Difficulty.h"
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -12,6 +13,8 @@ namespace
 const int ROWS = 12;
 const float ROW_TOP_Y = 540, ROW_STEP = 32, ROW_LEFT = 48, ROW_RIGHT = 852;
 const int NAME_X = 64, MARK_X = 450, SCORE_X = 640, TIME_X = 780;
+// A figure takes clicks this far either side of its column's centre.
+const float FIGURE_HALF_WIDTH = 60;
 const int INFO_X = 64, INFO_Y = 110, PAGE_NUMBER_X = 40, DIFFICULTY_X = 860, DIFFICULTY_Y = 636;
 const float PAGE_Y = 65, PREVIOUS_X = 200, NEXT_X = 700, PAGE_WIDTH = 200, PAGE_HEIGHT = 38, BACK_X = 450;
 const int TEXT_SIZE = 16;
@@ -34,6 +37,7 @@ void CMyGame::OpenMyLevels()
     showMyLevels = true;
     myLevels = ListLevelFiles(levelFolders);
     myLevelMarks.clear();
+    myLevelBests.clear();
     myLevelsPage = 0;
     myLevelsHovered = -1;
     LoadPicture(levelsScreen, "levelsscreen.bmp");
@@ -50,8 +54,18 @@ int CMyGame::MyLevelsPages() const
 
 void CMyGame::MarkNextListedLevel()
 {
-    if (myLevelMarks.size() < myLevels.levels.size())
-        myLevelMarks.push_back(MarkListedLevel(myLevels.levels[myLevelMarks.size()]));
+    if (myLevelMarks.size() >= myLevels.levels.size()) return;
+    const LevelMark mark = MarkListedLevel(myLevels.levels[myLevelMarks.size()]);
+    myLevelMarks.push_back(mark);
+    myLevelBests.push_back(mark.hashed && customLevelBest ? customLevelBest(mark.hash, DifficultyIndex()) : LevelBest());
+}
+
+std::string CMyGame::MyLevelRunAt(size_t index, float x) const
+{
+    if (index >= myLevelBests.size()) return std::string();
+    if (std::abs(x - SCORE_X) <= FIGURE_HALF_WIDTH) return myLevelBests[index].scoreDemo;
+    if (std::abs(x - TIME_X) <= FIGURE_HALF_WIDTH) return myLevelBests[index].fastestDemo;
+    return std::string();
 }
 
 int CMyGame::MyLevelAt(float x, float y) const
@@ -127,11 +141,17 @@ void CMyGame::DrawMyLevelRow(int row, size_t index)
         font.SetColor(CColor(90, 230, 90));
         DrawCentred(font, "OK", MARK_X, y);
     }
-    LevelBest best;
-    if (marked && mark.hashed && customLevelBest) best = customLevelBest(mark.hash, DifficultyIndex());
+    const LevelBest best = marked ? myLevelBests[index] : LevelBest();
+    const struct
+    {
+        std::string figure;
+        const std::string& demo;
+        int x;
+    } figures[] = {{best.score > 0 ? std::to_string(best.score) : NO_RECORD_TEXT, best.scoreDemo, SCORE_X},
+                   {best.fastestTicks > 0 ? GameTimeText(best.fastestTicks) : NO_RECORD_TEXT, best.fastestDemo, TIME_X}};
     font.SetColor(CColor::Yellow());
-    DrawCentred(font, best.score > 0 ? std::to_string(best.score) : "-", SCORE_X, y);
-    DrawCentred(font, best.fastestTicks > 0 ? GameTimeText(best.fastestTicks) : "-", TIME_X, y);
+    for (const auto& f : figures)
+        DrawCentred(font, f.figure + (f.demo.empty() ? "" : SAVED_RUN_MARK), static_cast<float>(f.x), y);
 }
 
 void CMyGame::HoverMyLevels(float x, float y)
@@ -146,13 +166,20 @@ void CMyGame::HoverMyLevels(float x, float y)
 
 // A refused file is played too when the game can start it: the check is stricter than the game,
 // and an author tries a level while mending it. One the game cannot start leaves the screen, and
-// the menu says why.
+// the menu says why. In a replay the recording, not the list (which may have changed since), says
+// whether a click picked a level and which one.
 void CMyGame::ClickMyLevels(float x, float y)
 {
     const int index = MyLevelAt(x, y);
-    if (index >= 0) {
+    const bool replay = Input().FilesRecorded();
+    const std::string run = index >= 0 && !replay ? MyLevelRunAt(static_cast<size_t>(index), x) : std::string();
+    if (!run.empty()) {
+        WatchRecord(run);
+    } else if (replay ? Input().HasRecordedFile() : index >= 0) {
         showMyLevels = false;
-        PlayLevelFile(myLevels.levels[index].path);
+        PlayLevelFile(replay ? std::string() : myLevels.levels[index].path);
+    } else if (index >= 0) {
+        // A row that picked nothing when the replay was recorded.
     } else if (backButton.HitTest(x, y)) {
         showMyLevels = false;
     } else if (Inside(x, y, PREVIOUS_X, PAGE_Y, PAGE_WIDTH, PAGE_HEIGHT) && myLevelsPage > 0) {

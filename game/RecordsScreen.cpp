@@ -85,11 +85,15 @@ void CMyGame::ClickRecords(float x, float y)
     }
     const std::optional<RecordCell> cell = RecordCellAt(x, y);
     if (!cell) return;
-    const std::string& demo = recordsView.At(cell->level, cell->difficulty).DemoOf(cell->column);
+    WatchRecord(recordsView.At(cell->level, cell->difficulty).DemoOf(cell->column));
+}
+
+void CMyGame::WatchRecord(const std::string& demo)
+{
     if (demo.empty() || !replayRecord) return;
     music.Stop();
     replayRecord(demo);
-    // The replayed game had the pointer and the music; the records screen takes them back.
+    // The replayed game had the pointer and the music; the screen takes them back.
     ShowMouse();
     SDL_WM_GrabInput(SDL_GRAB_OFF);
     PlayTitleMusic();

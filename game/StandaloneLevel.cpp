@@ -169,6 +169,14 @@ StandaloneLevel ReadStandaloneLevel(const std::string& path)
     return level;
 }
 
+StandaloneLevel StandaloneLevelOf(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    uint64_t hash = 0;
+    StandaloneLevel level = BuildStandaloneLevel(path, LevelRecordsOf(path, bytes, nullptr, &hash));
+    level.contentHash = hash;
+    return level;
+}
+
 std::string StandaloneRefusal(const StandaloneLevel& level)
 {
     if (level.missing.empty()) return "";

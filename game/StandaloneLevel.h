@@ -49,6 +49,8 @@ StandaloneLevel BuildStandaloneLevel(const std::string& path, std::vector<LevelR
 
 // Reads the file at `path` (the reader's own log lines included) and builds it.
 StandaloneLevel ReadStandaloneLevel(const std::string& path);
+// The same for the bytes of a level file named `path`.
+StandaloneLevel StandaloneLevelOf(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // "has no start and no exit", or empty when nothing is missing.
 std::string StandaloneRefusal(const StandaloneLevel& level);

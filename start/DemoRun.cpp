@@ -4,6 +4,7 @@
 #include "DemoRecorder.h"
 #include "Difficulty.h"
 #include "Display.h"
+#include "LevelLayout.h"
 #include "Log.h"
 #include "MyGame.h"
 #include "PlayerFiles.h"
@@ -63,7 +64,26 @@ std::optional<Demo> LoadPlayableDemo(const std::string& path, const std::string&
             " is not one of the game's " + std::to_string(DIFFICULTY_COUNT));
         return std::nullopt;
     }
+    if (result.demo->header.startLevel > CUSTOM_LEVEL) {
+        Say("demo " + path + ": the starting level " + std::to_string(result.demo->header.startLevel) +
+            " is not one of the game's");
+        return std::nullopt;
+    }
     return std::move(result.demo);
+}
+
+void StartAsRecorded(CMyGame& game, const Demo& demo)
+{
+    const DemoHeader& header = demo.header;
+    game.keyBindings = KeyBindingsFromCodes(header.keyBindings);
+    game.startingDifficulty = header.difficulty;
+    if (header.startLevel != CUSTOM_LEVEL) {
+        game.levelAtOnce = header.startLevel;
+        return;
+    }
+    // The level comes from the recording; its name only stands for it.
+    const std::vector<InputFile>* files = demo.passes.empty() ? nullptr : &demo.passes[0].files;
+    game.levelFileAtOnce = files && !files->empty() ? files->front().name : "level";
 }
 
 std::string DemoSummary(const std::string& path, uint32_t passes, const CMyGame& game)
@@ -99,7 +119,8 @@ std::string FrameSummary(const std::string& path, const FrameTimeSummary& f, dou
 
 // Keeps the summary line of the last pass the file holds: the game goes on after its recording
 // stopped, and the line describes the demo, as its replay will. Each recorded pass goes to the
-// keeper of the records, which saves the demo of a run that set one.
+// keeper of the records, which saves the demo of a run that set one, to be watched from the first
+// pass that shows the run's level.
 class CSummarisingRecorder : public CDemoRecorder
 {
 public:
@@ -113,7 +134,10 @@ public:
         const uint32_t before = Passes();
         CDemoRecorder::EndPass(current, ticked);
         if (Passes() != before) summary = DemoSummary(path, Passes(), game);
-        keeper.PassRecorded(*this);
+        passes++;
+        if (game.levelRunsStarted != runsSeen) runStart = passes;
+        runsSeen = game.levelRunsStarted;
+        keeper.PassRecorded(*this, runStart);
     }
 
     const std::string& Summary() const { return summary; }
@@ -123,6 +147,9 @@ private:
     const CMyGame& game;
     CRecordKeeper& keeper;
     std::string summary;
+    uint32_t passes = 0;
+    uint32_t runsSeen = 0;
+    uint32_t runStart = 0;
 };
 
 bool OpenScreen(CApplication& app, const Options& options, const Settings& settings)
@@ -217,9 +244,7 @@ void KeepRecords(CApplication& app, CMyGame& game, CRecordKeeper& keeper, CSumma
     game.recordsShown = [&keeper] { return RecordsViewOf(keeper.Table(), keeper.Path()); };
     game.replayRecord = [&app, &game](const std::string& demo) { ReplayRecord(app, game, demo); };
     game.customLevelBest = [&keeper](uint64_t hash, int difficulty) {
-        const CustomLevelRecords* records = keeper.Table().Custom(hash);
-        if (!records) return LevelBest();
-        return LevelBest{records->entries[difficulty].bestScore, records->entries[difficulty].fastestTicks};
+        return CustomLevelBestOf(keeper.Table(), keeper.Path(), hash, difficulty);
     };
     if (keeper.KeepsDemos()) recorder.KeepInMemory(header, RECORD_DEMO_MAX_BYTES);
 }
@@ -243,11 +268,8 @@ int RunLive(const Options& options, const std::string& startDir)
     UsePlayerSettings(app, game, settings, settingsPath, !path.empty());
     UseLevelChoice(game, options, startDir);
     game.levelFolders = LevelFolders();
-    // A game that starts at a level skips the menu, which no demo can replay: --level keeps the
-    // custom level's records without their demos; --warp keeps none, as the shipped levels'
-    // records are shown with the demos that prove them.
-    const bool startsAtMenu = !game.levelAtOnce && game.levelFileAtOnce.empty();
-    CRecordKeeper keeper(game.levelAtOnce ? std::string() : RecordsPath(), startsAtMenu);
+    // Every kind of start keeps records and their demos: a demo holds the level it starts at.
+    CRecordKeeper keeper(RecordsPath());
     CSummarisingRecorder recorder(path, game, keeper);
     DemoHeader header;
     header.gameVersion = VersionText();
@@ -256,6 +278,7 @@ int RunLive(const Options& options, const std::string& startDir)
     header.seed = app.seed;
     header.keyBindings = KeyCodes(game.keyBindings);
     header.difficulty = static_cast<uint8_t>(game.startingDifficulty);
+    header.startLevel = static_cast<uint8_t>(game.levelFileAtOnce.empty() ? game.levelAtOnce : CUSTOM_LEVEL);
     KeepRecords(app, game, keeper, recorder, header);
     if (!path.empty() && !recorder.Open(Resolve(path, startDir), header)) {
         Say("demo " + path + ": cannot create the file (" + std::strerror(recorder.Error()) + ")");
@@ -283,9 +306,8 @@ int PlayDemo(const Options& options, const std::string& path, bool timed, const 
     CApplication app;
     CMyGame game;
     const DemoHeader header = demo->header;
-    game.keyBindings = KeyBindingsFromCodes(header.keyBindings);
-    game.startingDifficulty = header.difficulty;
-    // A record demo of a custom level picks it on MY LEVELS as the player did.
+    StartAsRecorded(game, *demo);
+    // MY LEVELS shows the player's folders; the levels played come from the demo.
     game.levelFolders = LevelFolders();
     CDemoPlayer player(std::move(*demo));
     CPassTimes times;

@@ -1,10 +1,9 @@
 #include "RecordKeeper.h"
 #include "LevelLayout.h"
 #include "Log.h"
-#include <filesystem>
 
-CRecordKeeper::CRecordKeeper(const std::string& recordsPath, bool keepDemos)
-    : path(recordsPath), demos(keepDemos), loaded(LoadRecords(recordsPath))
+CRecordKeeper::CRecordKeeper(const std::string& recordsPath)
+    : path(recordsPath), loaded(LoadRecords(recordsPath))
 {
 }
 
@@ -14,33 +13,21 @@ std::string CRecordKeeper::DemoPath(const LevelRun& run, bool fastest) const
     return RecordDemoPath(path, run.level, run.difficulty, fastest);
 }
 
-void CRecordKeeper::RecordSet(const LevelRun& run, bool fastest)
-{
-    const std::string demo = DemoPath(run, fastest);
-    if (demos) {
-        pendingDemos.push_back(demo);
-        return;
-    }
-    std::error_code error;
-    if (std::filesystem::remove(demo, error))
-        LogLine("record demo " + demo + ": removed, the new record was set in a game started at its level");
-}
-
 RecordsBeaten CRecordKeeper::LevelEnded(const LevelRun& run)
 {
     if (!Keeping()) return RecordsBeaten();
     const RecordsUpdate update = ApplyRun(loaded.table, run);
     loaded.table = update.table;
     SaveRecords(path, loaded.table);
-    if (update.beaten.fastest) RecordSet(run, true);
-    if (update.beaten.score) RecordSet(run, false);
+    if (update.beaten.fastest) pendingDemos.push_back(DemoPath(run, true));
+    if (update.beaten.score) pendingDemos.push_back(DemoPath(run, false));
     return update.beaten;
 }
 
-void CRecordKeeper::PassRecorded(const CDemoRecorder& recorder)
+void CRecordKeeper::PassRecorded(const CDemoRecorder& recorder, uint32_t runStart)
 {
     if (pendingDemos.empty()) return;
-    const std::string demo = recorder.KeptDemo();
+    const std::string demo = recorder.KeptDemo(runStart);
     for (const std::string& demoPath : pendingDemos) {
         if (demo.empty()) {
             LogLine("record demo " + demoPath + ": the game was too long to keep, so the record has no new demo");

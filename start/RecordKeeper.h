@@ -13,12 +13,10 @@ const size_t RECORD_DEMO_MAX_BYTES = 16u << 20;
 class CRecordKeeper
 {
 public:
-    // Reads the table at `path` (RecordsPath()); with an empty path it keeps nothing. Without
-    // `demos` (a game that skips the menu, which no demo can replay) a record is kept without its
-    // demo, and the demo of the record it beat is removed: no demo shows another run than the table.
-    explicit CRecordKeeper(const std::string& path, bool demos = true);
+    // Reads the table at `path` (RecordsPath()); with an empty path it keeps nothing.
+    explicit CRecordKeeper(const std::string& path);
 
-    bool KeepsDemos() const { return Keeping() && demos; }
+    bool KeepsDemos() const { return Keeping(); }
     // Whether records are kept: there is a place for the file and it could be read or replaced.
     bool Keeping() const { return loaded.writable; }
     const RecordsTable& Table() const { return loaded.table; }
@@ -26,17 +24,14 @@ public:
 
     // The game's levelEnded: the table after `run`, written; the records it beat.
     RecordsBeaten LevelEnded(const LevelRun& run);
-    // After each recorded pass: saves the demo kept by `recorder` for the records the pass set.
-    void PassRecorded(const CDemoRecorder& recorder);
+    // After each recorded pass: saves the demo kept by `recorder` for the records the pass set,
+    // to be watched from pass `runStart`, the start of the run that set them.
+    void PassRecorded(const CDemoRecorder& recorder, uint32_t runStart);
 
 private:
     // The demo of the run's record.
     std::string DemoPath(const LevelRun& run, bool fastest) const;
-    // Saves the demo of a record the run set, or removes the one it replaced.
-    void RecordSet(const LevelRun& run, bool fastest);
-
     std::string path;
-    bool demos;
     LoadedRecords loaded;
     // The demo files waiting for the pass that set their records.
     std::vector<std::string> pendingDemos;

@@ -14,13 +14,17 @@ std::string Figure(bool there, const std::string& text)
     return there ? text : NO_RECORD_TEXT;
 }
 
-// The demo proving a figure, when the figure and its file are both there.
+// The demo at `path` proving a figure, when the figure and the file are both there.
+std::string SavedDemo(bool there, const std::string& path)
+{
+    std::error_code error;
+    return there && std::filesystem::is_regular_file(path, error) ? path : std::string();
+}
+
 std::string SavedDemo(bool there, const std::string& recordsPath, int level, int difficulty, bool fastest)
 {
-    if (!there || recordsPath.empty()) return std::string();
-    const std::string path = RecordDemoPath(recordsPath, level, difficulty, fastest);
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error) ? path : std::string();
+    if (recordsPath.empty()) return std::string();
+    return SavedDemo(there, RecordDemoPath(recordsPath, level, difficulty, fastest));
 }
 } // namespace
 
@@ -42,17 +46,34 @@ RecordsView RecordsViewOf(const RecordsTable& table, const std::string& recordsP
     return view;
 }
 
+LevelBest CustomLevelBestOf(const RecordsTable& table, const std::string& recordsPath, uint64_t hash, int difficulty)
+{
+    const CustomLevelRecords* records = table.Custom(hash);
+    if (!records || recordsPath.empty()) return LevelBest();
+    const RecordEntry& entry = records->entries[difficulty];
+    LevelBest best{entry.bestScore, entry.fastestTicks, "", ""};
+    best.scoreDemo = SavedDemo(best.score > 0, CustomRecordDemoPath(recordsPath, hash, difficulty, false));
+    best.fastestDemo = SavedDemo(best.fastestTicks > 0, CustomRecordDemoPath(recordsPath, hash, difficulty, true));
+    return best;
+}
+
 void ReplayRecord(CApplication& app, CMyGame& live, const std::string& path)
 {
     std::optional<Demo> demo = LoadPlayableDemo(path, path);
     if (!demo) return;
     CMyGame game;
-    game.keyBindings = KeyBindingsFromCodes(demo->header.keyBindings);
-    game.startingDifficulty = demo->header.difficulty;
+    StartAsRecorded(game, *demo);
     game.SetPlayerOptions(live.playerOptions);
+    // A demo older than the level files picks its custom level from the list, as it was recorded;
+    // a newer one has its levels, and its list stays empty rather than check every file unseen.
+    if (demo->header.version < DEMO_FIRST_LEVEL_FILES_VERSION) game.levelFolders = live.levelFolders;
+    const SDLKey fastKey = live.keyBindings[ACTION_REPLAY_FAST];
+    game.keyBindings[ACTION_REPLAY_FAST] = fastKey;
     const uint32_t seed = demo->header.seed;
     CDemoPlayer player(std::move(*demo));
     player.SetMenuKey(live.keyBindings[ACTION_MENU]);
+    player.WatchRun(fastKey);
+    game.watchedReplay = &player;
     app.RunInside(&game, &player, seed);
     player.Finish();
     if (player.OutOfStep()) LogLine(OutOfStepLine(path, player));

@@ -91,6 +91,7 @@ const SettingRow SETTING_TABLE[] = {
     {ACTIONS[ACTION_PAUSE].setting, ReadKey<ACTION_PAUSE>, WriteKey<ACTION_PAUSE>, KEY_EXPECTED},
     {ACTIONS[ACTION_MENU].setting, ReadKey<ACTION_MENU>, WriteKey<ACTION_MENU>, KEY_EXPECTED},
     {ACTIONS[ACTION_SCREENSHOT].setting, ReadKey<ACTION_SCREENSHOT>, WriteKey<ACTION_SCREENSHOT>, KEY_EXPECTED},
+    {ACTIONS[ACTION_REPLAY_FAST].setting, ReadKey<ACTION_REPLAY_FAST>, WriteKey<ACTION_REPLAY_FAST>, KEY_EXPECTED},
 };
 
 const SettingRow* FindSetting(const std::string& name)

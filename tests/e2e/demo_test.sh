@@ -64,8 +64,8 @@ refused() {
   [ "$(grep -c "^demo " "$out/log")" = 1 ] || fail "$1: not one demo line"
   grep -qxF "demo $1: $2" "$out/log" || fail "$1: no line 'demo $1: $2'"
 }
-printf 'RZDM\004\000' >"$out/version.dem"
-refused "$out/version.dem" "format version 4, this program reads versions 1 to 3"
+printf 'RZDM\005\000' >"$out/version.dem"
+refused "$out/version.dem" "format version 5, this program reads versions 1 to 4"
 refused "$out/missing.dem" "cannot open the file"
 head -c 20 "$demo" >"$out/short.dem"
 refused "$out/short.dem" "the file ends inside its header"

@@ -3,7 +3,7 @@
 # standalone level file named from the start folder at the normal difficulty, and F2 then goes to
 # the menu; --warp with --skill plays a shipped level at that difficulty; --warp to a damaged level
 # stays in the menu and says why, as its menu button does. A custom level finished from the command
-# line keeps its record under the hash of its file, without a demo.
+# line keeps its record under the hash of its file, with its demo, as one played from MY LEVELS.
 # Usage: level_option_test.sh GAME_BINARY DATA_DIR CLOSEWINDOW_BINARY
 set -u
 game=$1 data=$2 closewindow=$3
@@ -52,8 +52,9 @@ grep -q "^level 4 (hard) completed in " "$out/log" || fail "the room's exit was 
 ticks=$(sed -n 's/^level 4 (hard) completed in .* (\([0-9]*\) ticks).*/\1/p' "$out/log")
 records="$XDG_DATA_HOME/rozizod/records.cfg"
 for _ in $(seq 30); do [ -e "$records" ] && break; sleep 0.1; done
-grep -qxF "#custom $(fnv1a "$out/start/room.txt") hard 0 $ticks 0 1 0" "$records" || fail "no record of the room: $(cat "$records")"
-[ ! -e "$XDG_DATA_HOME/rozizod/records" ] || fail "a game started with --level saved a record demo"
+hash=$(fnv1a "$out/start/room.txt")
+grep -qxF "#custom $hash hard 0 $ticks 0 1 0" "$records" || fail "no record of the room: $(cat "$records")"
+[ -s "$XDG_DATA_HOME/rozizod/records/$hash-hard-fastest.dem" ] || fail "a game started with --level saved no record demo"
 close_and_expect_clean_exit
 
 # A damaged shipped level: the menu stays and names the file.

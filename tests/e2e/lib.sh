@@ -148,3 +148,11 @@ fnv1a() {
   for byte in $(od -An -v -tu1 "$1"); do hash=$(( (hash ^ byte) * 0x100000001b3 )); done
   printf '%016x' "$hash"
 }
+
+# The starting level, the pass the run to watch starts at and the pass count of the version-4 demo
+# FILE, on one line.
+demo_start() {
+  local at=$((15 + $(od -An -tu1 -j6 -N1 "$1")))
+  at=$((at + 1 + 2 * $(od -An -tu1 -j"$at" -N1 "$1") + 1))
+  echo $(od -An -tu1 -j"$at" -N1 "$1") $(od -An -tu4 -j$((at + 1)) -N8 "$1")
+}

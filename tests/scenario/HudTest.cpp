@@ -1,6 +1,7 @@
 // The play overlay read back from the frame: faces by health, counters and their places, weapon
 // slots, key icons, score, door hints and the pause, game-over and statistics screens. The HUD
 // pictures are plain colours of the test's own so that every region can be told apart.
+#include "DemoPlayer.h"
 #include "ImageFiles.h"
 #include "PlayScenario.h"
 #include <filesystem>
@@ -360,4 +361,22 @@ TEST_F(HudTest, ANoticeShowsAlongTheTopOverTheHudAndTheMenuForItsTime)
     EXPECT_GT(Count(menu, top, Yellow), 200) << "no notice over the menu";
     SDL_Delay(NOTICE_MS);
     EXPECT_LT(Count(Frame(), top, Yellow), Count(menu, top, Yellow) - 200) << "the notice outlived its time";
+}
+
+// A record's replay is marked REPLAY at the top right, with its speed key by name under the mark.
+TEST_F(HudTest, AWatchedReplayIsMarkedWithItsSpeedKey)
+{
+    const int h = TestApplication().height;
+    const Region mark = {600, h - 90, 900, h - 56}, key = {600, h - 116, 900, h - 92};
+    const PixelTest markRed = [](const uint8_t* p) { return p[0] > 200 && p[1] > 50 && p[1] < 110 && p[2] < 80; };
+    EXPECT_EQ(Count(Frame(), mark, markRed), 0) << "a game played live has no mark";
+    CDemoPlayer replay{Demo()};
+    game->watchedReplay = &replay;
+    const std::vector<uint8_t> marked = Frame();
+    EXPECT_GT(Count(marked, mark, markRed), 50);
+    const int keyLeft = Column(marked, key, White);
+    ASSERT_GE(keyLeft, 0) << "no key under the mark";
+    game->keyBindings[ACTION_REPLAY_FAST] = SDLK_TAB;
+    EXPECT_LT(Column(Frame(), key, White), keyLeft) << "TAB: 4X is longer than F: 4X";
+    game->watchedReplay = nullptr;
 }

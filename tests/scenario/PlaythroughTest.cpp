@@ -169,7 +169,7 @@ public:
     void EndPass(CGame& game, bool ticked) override
     {
         CDemoRecorder::EndPass(game, ticked);
-        keeper.PassRecorded(*this);
+        keeper.PassRecorded(*this, 0);
     }
 
 private:

@@ -1,6 +1,6 @@
 // The demo file on byte buffers: what the recorder's encoders write the reader gives back, and
-// every broken or hostile file is refused with its reason; a file of format version 1 (from before
-// the header held key bindings) is still read.
+// every broken or hostile file is refused with its reason; files of the older format versions are
+// still read.
 #include "DemoFile.h"
 #include "PassTimes.h"
 #include "StateChecksum.h"
@@ -62,6 +62,8 @@ Demo SampleDemo()
     demo.header.seed = 0xDEADBEEF;
     demo.header.keyBindings = {SDLK_z, SDLK_e, SDLK_2, SDLK_3, SDLK_p, SDLK_F2};
     demo.header.difficulty = 2;
+    demo.header.startLevel = 4;
+    demo.header.watchFrom = 1;
     DemoPass first;
     SDL_Event active = Plain(SDL_ACTIVEEVENT);
     active.active.gain = 1;
@@ -76,6 +78,7 @@ Demo SampleDemo()
     first.buttons = 1;
     first.heldKeys = {SDLK_w, SDLK_LALT};
     DemoPass second;
+    second.files = {{"my level.txt", {'2', '0', ' ', '0'}}, {"x", {}}};
     DemoPass third;
     third.events = {Plain(SDL_QUIT)};
     third.checksum = DemoChecksum{30, {1, 0xFFFFFFFF, 12345}};
@@ -109,21 +112,43 @@ void Put32(std::vector<uint8_t>& bytes, size_t at, uint32_t v)
 // Offsets in SampleDemo's file (a one-letter game version, six key bindings).
 const size_t BINDINGS_AT = 16;
 const size_t DIFFICULTY_AT = BINDINGS_AT + 1 + 6 * 2;
-const size_t PASS_COUNT_AT = DIFFICULTY_AT + 1;
+const size_t START_LEVEL_AT = DIFFICULTY_AT + 1;
+const size_t WATCH_FROM_AT = START_LEVEL_AT + 1;
+const size_t PASS_COUNT_AT = WATCH_FROM_AT + 4;
 const size_t PASS_BYTES_AT = PASS_COUNT_AT + 4;
 const size_t FIRST_PASS_AT = PASS_BYTES_AT + 4;
 const size_t FIRST_EVENT_AT = FIRST_PASS_AT + 3;
+const size_t FIRST_PASS_BYTES = 1 + 2 + 8 * DEMO_EVENT_BYTES + 1 + 2 + 2 * 2;
+// The second pass: its flags, the count of files, then "my level.txt" of 4 bytes and "x" of none.
+const size_t FILES_AT = FIRST_PASS_AT + FIRST_PASS_BYTES + 1;
+const size_t SECOND_PASS_BYTES = 1 + 1 + (1 + 12 + 4 + 4) + (1 + 1 + 4);
+
+// SampleDemo as a file of an older `version`: without the fields that came later, and without files.
+std::vector<uint8_t> OlderFile(uint8_t version)
+{
+    Demo sample = SampleDemo();
+    sample.passes[1].files.clear();
+    if (version == 1) sample.header.keyBindings.clear();
+    std::vector<uint8_t> file = Encode(sample);
+    const size_t difficultyAt = BINDINGS_AT + 1 + 2 * sample.header.keyBindings.size();
+    file.erase(file.begin() + difficultyAt + 1, file.begin() + difficultyAt + 6);
+    if (version <= 2) file.erase(file.begin() + difficultyAt);
+    if (version == 1) file.erase(file.begin() + BINDINGS_AT);
+    file[4] = version;
+    return file;
+}
 } // namespace
 
 TEST(DemoFile, WhatTheEncodersWriteTheReaderGivesBack)
 {
     const Demo sample = SampleDemo();
     const std::vector<uint8_t> file = Encode(sample);
-    EXPECT_EQ(file.size(), FIRST_PASS_AT + (1 + 2 + 8 * DEMO_EVENT_BYTES + 1 + 2 + 2 * 2) + 1 +
+    EXPECT_EQ(file.size(), FIRST_PASS_AT + FIRST_PASS_BYTES + SECOND_PASS_BYTES +
                                (1 + 2 + DEMO_EVENT_BYTES + 4 + 1 + 3 * 4));
     const DemoReadResult r = Read(file);
     ASSERT_TRUE(r.demo) << r.reason;
     const Demo& d = *r.demo;
+    EXPECT_EQ(d.header.version, DEMO_FORMAT_VERSION);
     EXPECT_EQ(d.header.gameVersion, "t");
     EXPECT_EQ(d.header.width, 900);
     EXPECT_EQ(d.header.height, 700);
@@ -131,6 +156,9 @@ TEST(DemoFile, WhatTheEncodersWriteTheReaderGivesBack)
     EXPECT_EQ(d.header.keyBindings, sample.header.keyBindings);
     EXPECT_EQ(file[DIFFICULTY_AT], 2);
     EXPECT_EQ(d.header.difficulty, 2);
+    EXPECT_EQ(file[START_LEVEL_AT], 4);
+    EXPECT_EQ(d.header.startLevel, 4);
+    EXPECT_EQ(d.header.watchFrom, 1u);
     EXPECT_EQ(d.header.passCount, 3u);
     ASSERT_EQ(d.passes.size(), 3u);
     const std::vector<SDL_Event>& in = sample.passes[0].events;
@@ -163,6 +191,8 @@ TEST(DemoFile, WhatTheEncodersWriteTheReaderGivesBack)
     EXPECT_FALSE(d.passes[0].checksum);
     EXPECT_TRUE(d.passes[1].events.empty());
     EXPECT_FALSE(d.passes[1].heldChanged);
+    EXPECT_EQ(d.passes[1].files, sample.passes[1].files);
+    EXPECT_TRUE(d.passes[0].files.empty());
     ASSERT_TRUE(d.passes[2].checksum);
     EXPECT_EQ(d.passes[2].checksum->tick, 30u);
     EXPECT_EQ(d.passes[2].checksum->fields, (std::vector<uint32_t>{1, 0xFFFFFFFF, 12345}));
@@ -195,8 +225,17 @@ TEST(DemoFile, BrokenAndHostileFilesAreRefusedTable)
         {"empty", [](auto& b) { b.clear(); }, "the file is empty"},
         {"wrong magic", [](auto& b) { b[3] = 'X'; }, "not a demo file (no RZDM mark at its start)"},
         {"shorter than the magic", [](auto& b) { b.resize(3); }, "not a demo file (no RZDM mark at its start)"},
-        {"version 0", [](auto& b) { b[4] = 0; }, "format version 0, this program reads versions 1 to 3"},
-        {"a later version", [](auto& b) { b[4] = 4; }, "format version 4, this program reads versions 1 to 3"},
+        {"version 0", [](auto& b) { b[4] = 0; }, "format version 0, this program reads versions 1 to 4"},
+        {"a later version", [](auto& b) { b[4] = 5; }, "format version 5, this program reads versions 1 to 4"},
+        {"a run to watch past the end", [](auto& b) { Put32(b, WATCH_FROM_AT, 4); },
+         "the run to watch starts at pass 4, after the last of its 3"},
+        {"a pass of no files", [](auto& b) { b[FILES_AT] = 0; }, "pass 1: 0 files, not 1 to 16"},
+        {"a pass of too many files", [](auto& b) { b[FILES_AT] = 17; }, "pass 1: 17 files, not 1 to 16"},
+        {"a file without a name", [](auto& b) { b[FILES_AT + 1] = 0; }, "pass 1: a file without a name"},
+        {"a file name with a folder", [](auto& b) { b[FILES_AT + 4] = '/'; },
+         "pass 1: a file name with a slash or a zero byte"},
+        {"a file longer than the demo", [](auto& b) { Put32(b, FILES_AT + 2 + 12, 1u << 30); },
+         "pass 1: the file ends inside the file my level.txt"},
         {"truncated header", [](auto& b) { b.resize(PASS_COUNT_AT + 2); }, "the file ends inside its header"},
         {"version text past the end", [](auto& b) { b.resize(7); b[6] = 200; }, "the file ends inside its header"},
         {"empty window", [](auto& b) { b[8] = b[9] = 0; }, "the window size 0x700 is empty"},
@@ -220,6 +259,8 @@ TEST(DemoFile, BrokenAndHostileFilesAreRefusedTable)
         {"one pass more than recorded", [](auto& b) { Put32(b, PASS_COUNT_AT, 4); }, "pass 3: the file ends inside the pass"},
         {"fewer passes than recorded", [](auto& b) { Put32(b, PASS_COUNT_AT, 2); },
          "the passes end " + std::to_string(1 + 2 + DEMO_EVENT_BYTES + 4 + 1 + 3 * 4) + " bytes before the file"},
+        {"files in a version-3 file", [](auto& b) { b[4] = 3; b.erase(b.begin() + START_LEVEL_AT, b.begin() + PASS_COUNT_AT); },
+         "pass 1: unknown flags 8"},
         {"absurd event count", [](auto& b) { b[FIRST_PASS_AT + 1] = b[FIRST_PASS_AT + 2] = 0xFF; },
          "pass 0: the file ends inside its 65535 events"},
         {"empty event list", [](auto& b) { b[FIRST_PASS_AT + 1] = b[FIRST_PASS_AT + 2] = 0; }, "pass 0: an empty event list"},
@@ -251,38 +292,27 @@ TEST(DemoFile, BrokenAndHostileFilesAreRefusedTable)
     }
 }
 
-// A version-2 file is a version-3 file without the starting difficulty: it starts at the default.
-TEST(DemoFile, AVersion2FileReadsWithTheDefaultDifficulty)
+// Older files lack the fields that came later: a version-3 file starts at the menu and is watched
+// from its start, a version-2 file starts at the default difficulty, a version-1 file has no key
+// bindings, which the game plays with its default keys.
+TEST(DemoFile, OlderVersionsReadWithTheDefaultsOfWhatTheyLack)
 {
-    std::vector<uint8_t> file = Encode(SampleDemo());
-    file.erase(file.begin() + DIFFICULTY_AT);
-    file[4] = 2;
-    const DemoReadResult r = Read(file);
-    ASSERT_TRUE(r.demo) << r.reason;
-    EXPECT_EQ(r.demo->header.difficulty, DEMO_DEFAULT_DIFFICULTY);
-    EXPECT_EQ(r.demo->header.keyBindings, SampleDemo().header.keyBindings);
-    EXPECT_EQ(r.demo->passes.size(), 3u);
-}
-
-// A version-1 file is a version-2 file without the count of key bindings: it reads as a demo
-// with none, which the game plays with its default keys.
-TEST(DemoFile, AVersion1FileReadsWithoutKeyBindings)
-{
-    Demo sample = SampleDemo();
-    sample.header.keyBindings.clear();
-    std::vector<uint8_t> file = Encode(sample);
-    ASSERT_EQ(file[BINDINGS_AT], 0);
-    file.erase(file.begin() + BINDINGS_AT, file.begin() + BINDINGS_AT + 2);
-    file[4] = 1;
-    const DemoReadResult r = Read(file);
-    ASSERT_TRUE(r.demo) << r.reason;
-    EXPECT_TRUE(r.demo->header.keyBindings.empty());
-    EXPECT_EQ(r.demo->header.seed, 0xDEADBEEF);
-    ASSERT_EQ(r.demo->passes.size(), 3u);
-    EXPECT_EQ(r.demo->passes[0].heldKeys, (std::vector<uint16_t>{SDLK_w, SDLK_LALT}));
-    ASSERT_TRUE(r.demo->passes[2].checksum);
-    EXPECT_EQ(r.demo->passes[2].checksum->tick, 30u);
-
+    for (uint8_t version = 1; version <= 3; version++) {
+        SCOPED_TRACE(version);
+        const DemoReadResult r = Read(OlderFile(version));
+        ASSERT_TRUE(r.demo) << r.reason;
+        EXPECT_EQ(r.demo->header.version, version);
+        EXPECT_EQ(r.demo->header.startLevel, 0);
+        EXPECT_EQ(r.demo->header.watchFrom, 0u);
+        EXPECT_EQ(r.demo->header.difficulty, version == 3 ? 2 : DEMO_DEFAULT_DIFFICULTY);
+        EXPECT_EQ(r.demo->header.keyBindings.size(), version == 1 ? 0u : 6u);
+        EXPECT_EQ(r.demo->header.seed, 0xDEADBEEF);
+        ASSERT_EQ(r.demo->passes.size(), 3u);
+        EXPECT_EQ(r.demo->passes[0].heldKeys, (std::vector<uint16_t>{SDLK_w, SDLK_LALT}));
+        ASSERT_TRUE(r.demo->passes[2].checksum);
+        EXPECT_EQ(r.demo->passes[2].checksum->tick, 30u);
+    }
+    std::vector<uint8_t> file = OlderFile(1);
     file[4] = 2;
     EXPECT_FALSE(Read(file).demo) << "the same bytes as version 2 lack the count of bindings";
 }

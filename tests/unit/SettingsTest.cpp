@@ -47,7 +47,7 @@ struct StartCase
 
 // The key lines of a file whose bindings are all defaults, in the order they are added.
 const std::string DEFAULT_KEY_LINES = "key_run = w\nkey_open_door = e\nkey_pistol = 2\nkey_shotgun = 3\n"
-                                      "key_pause = space\nkey_menu = f2\nkey_screenshot = f12\n";
+                                      "key_pause = space\nkey_menu = f2\nkey_screenshot = f12\nkey_replay_fast = f\n";
 
 const std::string HEADER =
     "# Rozizod settings: written by the game when a setting changes in its menu.\n"
@@ -167,7 +167,7 @@ TEST(Settings, NewFileHasTheHeaderAndEverySetting)
     EXPECT_EQ(SettingsText(settings), HEADER + "difficulty = easy\nmusic_volume = 35\neffects_volume = 100\n"
                                                "fullscreen = off\nscale = 3\nfps = 30\n"
                                                "key_run = w\nkey_open_door = e\nkey_pistol = 2\nkey_shotgun = 3\n"
-                                               "key_pause = p\nkey_menu = f2\nkey_screenshot = f12\n");
+                                               "key_pause = p\nkey_menu = f2\nkey_screenshot = f12\nkey_replay_fast = f\n");
 }
 
 TEST(Settings, WindowSettingsTable)
@@ -239,30 +239,30 @@ struct KeyCase
 TEST(Settings, KeyLinesTable)
 {
     const KeyCase cases[] = {
-        {"no key lines", "difficulty = hard\n", {"w", "e", "2", "3", "space", "f2", "f12"}, {}},
+        {"no key lines", "difficulty = hard\n", {"w", "e", "2", "3", "space", "f2", "f12", "f"}, {}},
         {"every key line",
          "key_run = up\nkey_open_door = return\nkey_pistol = kp_1\nkey_shotgun = f12\nkey_pause = p\n"
          "key_menu = escape\nkey_screenshot = f11\n",
-         {"up", "return", "kp_1", "f12", "p", "escape", "f11"},
+         {"up", "return", "kp_1", "f12", "p", "escape", "f11", "f"},
          {}},
         {"any case, any spacing", "key_run=Z\n  key_pause   =   Left_Ctrl  \r\n",
-         {"z", "e", "2", "3", "left_ctrl", "f2", "f12"},
+         {"z", "e", "2", "3", "left_ctrl", "f2", "f12", "f"},
          {}},
-        {"the last of two lines for one action", "key_run = z\nkey_run = x\n", {"x", "e", "2", "3", "space", "f2", "f12"}, {}},
-        {"an unknown key name", "key_run = banana\nkey_pause = p\n", {"w", "e", "2", "3", "p", "f2", "f12"},
+        {"the last of two lines for one action", "key_run = z\nkey_run = x\n", {"x", "e", "2", "3", "space", "f2", "f12", "f"}, {}},
+        {"an unknown key name", "key_run = banana\nkey_pause = p\n", {"w", "e", "2", "3", "p", "f2", "f12", "f"},
          {"line 1: key_run 'banana' is not a key name (see rozizod(6)); key_run stays w"}},
-        {"a mouse button is no key", "key_shotgun = mouse_left\n", {"w", "e", "2", "3", "space", "f2", "f12"},
+        {"a mouse button is no key", "key_shotgun = mouse_left\n", {"w", "e", "2", "3", "space", "f2", "f12", "f"},
          {"line 1: key_shotgun 'mouse_left' is not a key name (see rozizod(6)); key_shotgun stays 3"}},
-        {"no key name", "key_menu =\n", {"w", "e", "2", "3", "space", "f2", "f12"},
+        {"no key name", "key_menu =\n", {"w", "e", "2", "3", "space", "f2", "f12", "f"},
          {"line 1: key_menu '' is not a key name (see rozizod(6)); key_menu stays f2"}},
         {"two lines bind one key: the later is not used", "key_run = z\nkey_pause = z\n",
-         {"z", "e", "2", "3", "space", "f2", "f12"},
+         {"z", "e", "2", "3", "space", "f2", "f12", "f"},
          {"line 2: key_pause 'z' is the key of key_run already; key_pause stays space"}},
-        {"a line takes another action's default key", "key_run = e\n", {"w", "e", "2", "3", "space", "f2", "f12"},
+        {"a line takes another action's default key", "key_run = e\n", {"w", "e", "2", "3", "space", "f2", "f12", "f"},
          {"line 1: key_run 'e' is the key of key_open_door already; key_run stays w"}},
-        {"two actions swap their keys", "key_run = e\nkey_open_door = w\n", {"e", "w", "2", "3", "space", "f2", "f12"}, {}},
+        {"two actions swap their keys", "key_run = e\nkey_open_door = w\n", {"e", "w", "2", "3", "space", "f2", "f12", "f"}, {}},
         {"a key given back to its default's owner", "key_open_door = w\nkey_run = w\n",
-         {"w", "e", "2", "3", "space", "f2", "f12"},
+         {"w", "e", "2", "3", "space", "f2", "f12", "f"},
          {"line 2: key_run 'w' is the key of key_open_door already; key_run stays w",
           "line 1: key_open_door 'w' is the key of key_run already; key_open_door stays e"}},
     };
