@@ -57,6 +57,9 @@ const Face& FaceFor(int health)
 
 // Room left and right of a notice.
 const int NOTICE_MARGIN = 20;
+// The big counter's size, the LEVEL line's: it fills the AMMO box of the HUD picture, whatever the
+// pause and game-over texts drew at before it.
+const int BIG_COUNTER_SIZE = 32;
 
 // The font size, at most `largest`, at which `text` fits a window `width` wide less the margins:
 // a character advances half the size.
@@ -107,8 +110,8 @@ void CMyGame::ChooseFace()
 
 void CMyGame::DrawAmmunition()
 {
-    // The big counter sets no size: it keeps the one the previous frame left.
     font.SetColor(CColor::Red());
+    font.SetSize(BIG_COUNTER_SIZE);
     const int n = pistolSelected ? bullets : shells;
     font.DrawNumber(n > 9 ? 40 : 50, 40, n);
 
@@ -210,8 +213,7 @@ void CMyGame::DrawDamagedFilesNotice()
 }
 
 // One line at `y`, at most `largest` in size and smaller when it would not fit; from the left
-// margin or centred. The font's size and colour come back as they were: the big counter draws at
-// the size the frame before left.
+// margin or centred. The font's size and colour come back as they were.
 void CMyGame::DrawFittedLine(const std::string& text, int largest, const CColor& colour, bool centred, int y)
 {
     const int size = font.size;
