@@ -7,7 +7,6 @@ void CMyGame::OnDraw(CRenderer* renderer)
 {
     if (IsMenuMode()) DrawMenu(renderer);
     else DrawPlayOverlay(renderer);
-    DrawNotice();
 }
 
 void CMyGame::DrawMenu(CRenderer* renderer)
@@ -198,7 +197,7 @@ void CMyGame::DrawPauseAndGameOver(CRenderer* renderer)
 }
 
 // Along the top edge, clear of the HUD and the texts in the middle.
-void CMyGame::DrawNotice()
+void CMyGame::OnDrawNotice(CRenderer*)
 {
     const std::string text = Notice();
     if (!text.empty()) DrawFittedLine(text, 24, CColor::Yellow(), false, height - 40);

@@ -386,7 +386,7 @@ public:
     void DrawLevelAndScore();
     void DrawDoorHints();
     void DrawPauseAndGameOver(CRenderer* renderer);
-    void DrawNotice();
+    void OnDrawNotice(CRenderer* renderer) override;
     void DrawDamagedFilesNotice();
     void DrawFittedLine(const std::string& text, int largest, const CColor& colour, bool centred, int y);
 };

@@ -381,3 +381,40 @@ TEST_F(HudTest, ANoticeShowsAlongTheTopOverTheHudAndTheMenuForItsTime)
     SDL_Delay(NOTICE_MS);
     EXPECT_LT(Count(Frame(), top, Yellow), Count(menu, top, Yellow) - 200) << "the notice outlived its time";
 }
+
+// A screenshot leaves out the notice of the screenshot before it, which the window still shows;
+// any other notice stays in the picture.
+TEST_F(HudTest, AScreenshotLeavesOutOnlyTheNoticeOfAnEarlierOne)
+{
+    const Region top = {20, 650, 460, 690};
+    std::vector<RgbImage> shots;
+    app().SetScreenshotSaver([&shots](const RgbImage& frame) {
+        shots.push_back(frame);
+        return std::string("screenshot saved");
+    });
+    const struct SaverGone
+    {
+        ~SaverGone() { TestApplication().SetScreenshotSaver(nullptr); }
+    } saverGone;
+    const auto yellowInShot = [&top](const RgbImage& shot) {
+        int n = 0;
+        for (int y = top.y0; y < top.y1; y++)
+            for (int x = top.x0; x < top.x1; x++)
+                n += Yellow(&shot.pixels[(size_t(shot.height - 1 - y) * shot.width + x) * 3]);
+        return n;
+    };
+    PushKey(DEFAULT_SCREENSHOT_KEY);
+    Pass();
+    const int plain = yellowInShot(shots.at(0));
+    EXPECT_GT(Count(Frame(), top, Yellow), plain + 200) << "the window shows no screenshot notice";
+    PushKey(DEFAULT_SCREENSHOT_KEY);
+    Pass();
+    EXPECT_GT(Count(ReadFrame(), top, Yellow), plain + 200) << "the window lost the notice in the screenshot's pass";
+    game->ShowNotice("recording stopped: disk full");
+    PushKey(DEFAULT_SCREENSHOT_KEY);
+    Pass();
+
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_LE(yellowInShot(shots[1]), plain + 20) << "the second screenshot shows the first one's notice";
+    EXPECT_GT(yellowInShot(shots[2]), plain + 200) << "another notice was left out of the screenshot";
+}
