@@ -21,6 +21,12 @@ struct SpriteAsset
     // The HUD bar sits on the window's bottom edge: its centre is half its own height up.
     bool onBottomEdge;
 };
+
+struct LitAsset
+{
+    const CSprite* button;
+    const char* picture;
+};
 } // namespace
 
 void CMyGame::OnInitialize()
@@ -85,11 +91,18 @@ void CMyGame::OnInitialize()
         {&optionsButton, "optionsNorm.bmp", 288, 140, false},
         {&recordsButton, "recordsNorm.bmp", 288, 235, false},
         {&levelsButton, "levelsNorm.bmp", 638, 235, false},
+        {&quitButton, "quitNorm.bmp", 638, 140, false},
     };
     for (const SpriteAsset& s : sprites) {
         LoadPicture(*s.sprite, s.picture);
         s.sprite->SetPosition(s.x, s.onBottomEdge ? s.sprite->GetHeight() / 2 : s.y);
     }
+    const LitAsset lit[] = {
+        {&optionsButton, "optionsPress.bmp"}, {&recordsButton, "recordsPress.bmp"},
+        {&levelsButton, "levelsPress.bmp"},   {&quitButton, "quitPress.bmp"},
+        {&defaultsButton, "defaultsPress.bmp"}, {&backButton, "backPress.bmp"},
+    };
+    for (const LitAsset& l : lit) LoadPicture(litPictures.Of(*l.button), l.picture);
 
     CheckLevelFiles();
 

@@ -28,9 +28,9 @@ void CMyGame::DrawMenu(CRenderer* renderer)
         return;
     }
     CSprite* const menu[] = {&startScreen, &easyButton,  &normalButton,  &hardButton,
-                             &level1Button, &level2Button, &bonusButton,  &helpButton,
-                             &optionsButton, &recordsButton, &levelsButton};
+                             &level1Button, &level2Button, &bonusButton,  &helpButton};
     for (CSprite* s : menu) s->Draw(renderer);
+    for (CSprite* ours : {&optionsButton, &recordsButton, &levelsButton, &quitButton}) litPictures.Draw(*ours, renderer);
     DrawDamagedFilesNotice();
 }
 

@@ -18,6 +18,7 @@
 #include "LevelFile.h"
 #include "LevelList.h"
 #include "LevelRun.h"
+#include "LitPictures.h"
 #include "Model.h"
 #include "ModelList.h"
 #include "ModelMd2.h"
@@ -172,6 +173,7 @@ public:
     CSprite optionsButton;
     CSprite recordsButton;
     CSprite levelsButton;
+    CSprite quitButton;
     CSprite optionsScreen;
     CSprite levelsScreen;
     CSprite defaultsButton;
@@ -188,6 +190,11 @@ public:
     CSprite yellowKeyIcon;
     CSprite redKeyIcon;
     CSprite crosshair;
+    // The lit pictures of the buttons we added, and where the pointer was last seen (game
+    // coordinates): the menu's buttons light as it stands when a screen over the menu closes.
+    CLitPictures litPictures;
+    float pointerX;
+    float pointerY;
 
     CFloor floor;
     // Its health value is the player's health.
@@ -276,6 +283,8 @@ public:
     // Menus.cpp
     void PlayTitleMusic();
     void HighlightMenuButtons(float x, float y);
+    // Closes the help, options, records or MY LEVELS screen over the menu.
+    void CloseMenuScreen();
     void ChooseDifficulty(float x, float y);
     void StartLevelUnder(float x, float y);
     void ToggleHelp(float x, float y);
