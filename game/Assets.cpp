@@ -2,6 +2,7 @@
 #include "Difficulty.h"
 #include "Log.h"
 #include "MyGame.h"
+#include <iterator>
 
 namespace
 {
@@ -29,10 +30,17 @@ struct LitAsset
 };
 } // namespace
 
+// A game handed the assets of another (UseAssetsOf) reads no file again: the models are copies of
+// the templates as they were loaded, the pictures the ones loaded then.
 void CMyGame::OnInitialize()
 {
-    LogLine("Loading assets");
-    if (!font.Load()) RecordDamagedFile(PicturePath(DEFAULT_FONT), false);
+    const bool shared = assets != nullptr;
+    if (!shared) {
+        assets = std::make_shared<CLoadedAssets>();
+        LogLine("Loading assets");
+        if (!assets->font.Load()) RecordDamagedFile(PicturePath(DEFAULT_FONT), false);
+    }
+    font.Borrow(assets->font);
 
     light.Enable();
     light.SetAmbient(0.4f, 0.4f, 0.4f);
@@ -54,17 +62,23 @@ void CMyGame::OnInitialize()
         {&headPole, "headpole.obj", "headpole.bmp", 2.7f},
         {&twitcher, "twitcher.md2", "twitcher.bmp", 3.0f},
     };
-    for (const ModelAsset& m : models) {
+    for (size_t i = 0; i < std::size(models); i++) {
+        const ModelAsset& m = models[i];
+        if (shared) {
+            assets->CopyModel(i, *m.model);
+            continue;
+        }
         LoadModelAsset(*m.model, m.modelFile, m.textureFile);
         m.model->SetScale(m.scale);
         if (m.model == &imp) {
             imp.SetHealth(100);
             imp.SetStatus(0);
         }
+        assets->KeepModel(*m.model);
     }
 
     const char* const floorPicture = "floor3.bmp";
-    if (!floor.LoadTexture(floorPicture)) RecordDamagedFile(PicturePath(floorPicture), false);
+    floor.ShowTexture(StartupPicture(floorPicture));
     floor.SetTiling(true);
 
     const float w = static_cast<float>(width);
@@ -94,7 +108,7 @@ void CMyGame::OnInitialize()
         {&quitButton, "quitNorm.bmp", 638, 140, false},
     };
     for (const SpriteAsset& s : sprites) {
-        LoadPicture(*s.sprite, s.picture);
+        s.sprite->Show(StartupPicture(s.picture));
         s.sprite->SetPosition(s.x, s.onBottomEdge ? s.sprite->GetHeight() / 2 : s.y);
     }
     const LitAsset lit[] = {
@@ -102,9 +116,9 @@ void CMyGame::OnInitialize()
         {&levelsButton, "levelsPress.bmp"},   {&quitButton, "quitPress.bmp"},
         {&defaultsButton, "defaultsPress.bmp"}, {&backButton, "backPress.bmp"},
     };
-    for (const LitAsset& l : lit) LoadPicture(litPictures.Of(*l.button), l.picture);
+    for (const LitAsset& l : lit) litPictures.Of(*l.button).Show(StartupPicture(l.picture));
 
-    CheckLevelFiles();
+    if (!shared) CheckLevelFiles();
 
     level = 1;
     score = 0;
@@ -112,4 +126,17 @@ void CMyGame::OnInitialize()
     bullets = 10;
     shells = 0;
     levelCompleted = false;
+}
+
+void CMyGame::UseAssetsOf(const CMyGame& loaded)
+{
+    assets = loaded.assets;
+    damagedFiles = loaded.damagedFiles;
+}
+
+const CTexture& CMyGame::StartupPicture(const std::string& picture)
+{
+    const CTexture& texture = assets->Picture(picture);
+    if (texture.GetId() == 0) RecordDamagedFile(PicturePath(picture), false);
+    return texture;
 }

@@ -18,6 +18,7 @@
 #include "LevelFile.h"
 #include "LevelList.h"
 #include "LevelRun.h"
+#include "LoadedAssets.h"
 #include "LitPictures.h"
 #include "Model.h"
 #include "ModelList.h"
@@ -219,6 +220,8 @@ public:
 
     // The needed files that failed to load, each once, in the order they failed.
     std::vector<DamagedFile> damagedFiles;
+    // What start-up loading read (Assets.cpp), shared with a game started inside this one.
+    std::shared_ptr<CLoadedAssets> assets;
 
     // Touches no file, no OpenGL and no SDL: safe before the window exists.
     CMyGame();
@@ -228,6 +231,11 @@ public:
     CMyGame& operator=(const CMyGame&) = delete;
 
     void OnInitialize() override;
+    // Set before the window opens: starts from the assets `loaded` read, with its damaged files,
+    // instead of reading them again. `loaded` must outlive this game.
+    void UseAssetsOf(const CMyGame& loaded);
+    // A picture of start-up loading, read once for every game that shares the assets.
+    const CTexture& StartupPicture(const std::string& picture);
     void OnDisplayMenu() override;
     void OnStartGame() override;
     void OnGameOver() override;

@@ -50,6 +50,7 @@ void ReplayRecord(CApplication& app, CMyGame& live, const std::string& path)
     game.keyBindings = KeyBindingsFromCodes(demo->header.keyBindings);
     game.startingDifficulty = demo->header.difficulty;
     game.SetPlayerOptions(live.playerOptions);
+    game.UseAssetsOf(live);
     const uint32_t seed = demo->header.seed;
     CDemoPlayer player(std::move(*demo));
     player.SetMenuKey(live.keyBindings[ACTION_MENU]);

@@ -15,5 +15,6 @@ RecordsView RecordsViewOf(const RecordsTable& table, const std::string& recordsP
 // Plays the demo at `path` in `app`'s window from inside a pass of `live`, at the live game's
 // volumes, with the player's input read only for the keys that end it (Escape, F2 or `live`'s key
 // back to the menu). It keeps no records and writes no file; a demo that cannot be read, or that
-// goes out of step, is one log line. Closing the window during the replay ends `live` too.
+// goes out of step, is one log line. Closing the window during the replay ends `live` too. The
+// replay starts from the assets `live` loaded and reads none of their files again.
 void ReplayRecord(CApplication& app, CMyGame& live, const std::string& path);
