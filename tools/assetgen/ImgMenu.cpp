@@ -73,7 +73,10 @@ Canvas StartScreen(const Fonts& fonts)
     DrawText(canvas, fonts.condensed, "DESCEND  -  RELOAD  -  SURVIVE", 19, 450, 232, Align::Centre,
              LabelStyle(theme::kLabel));
 
-    // The control panel; sunken wells sit under the buttons the game draws on top.
+    // The control panel; sunken wells sit under the buttons the game draws on top. The side wells
+    // hold one button each at the missions' middle row; the rows of LEVEL 1 and BONUS beside the
+    // column are free for the buttons still to come (CONTINUE and LOAD), the wells growing to the
+    // column's height.
     RaisedPlate(canvas, Rect{186, 262, 744, 600}, theme::kDarkSteel, 5u);
     SunkenPanel(canvas, Rect{282, 304, 648, 346}, 18);   // skill row, centres x 345/465/585, y 325
     SunkenPanel(canvas, Rect{376, 409, 544, 521}, 16);   // mission column, y 430/465/500
