@@ -2,6 +2,7 @@
 #include "Difficulty.h"
 #include "Log.h"
 #include "MyGame.h"
+#include <algorithm>
 #include <iterator>
 
 namespace
@@ -30,8 +31,9 @@ struct LitAsset
 };
 } // namespace
 
-// A game handed the assets of another (UseAssetsOf) reads no file again: the models are copies of
-// the templates as they were loaded, the pictures the ones loaded then.
+// A game handed the assets of another (UseAssetsOf) reads no file again but the pictures of the
+// buttons and the face that change at run time: the models are copies of the templates as they
+// were loaded, the other pictures the ones loaded then.
 void CMyGame::OnInitialize()
 {
     const bool shared = assets != nullptr;
@@ -107,8 +109,15 @@ void CMyGame::OnInitialize()
         {&levelsButton, "levelsNorm.bmp", 638, 235, false},
         {&quitButton, "quitNorm.bmp", 638, 140, false},
     };
+    // The first version's buttons and the face read their pictures again at every change: they
+    // keep their own, so that changing one frees the one before.
+    const CSprite* const changing[] = {&easyButton,   &normalButton, &hardButton, &level1Button,
+                                       &level2Button, &bonusButton,  &helpButton, &hudFace};
     for (const SpriteAsset& s : sprites) {
-        s.sprite->Show(StartupPicture(s.picture));
+        if (std::find(std::begin(changing), std::end(changing), s.sprite) != std::end(changing))
+            LoadPicture(*s.sprite, s.picture);
+        else
+            s.sprite->Show(StartupPicture(s.picture));
         s.sprite->SetPosition(s.x, s.onBottomEdge ? s.sprite->GetHeight() / 2 : s.y);
     }
     const LitAsset lit[] = {

@@ -1,7 +1,7 @@
-// What start-up loading read, as it was read: the font, the pictures of the sprites and the floor
-// (owned here and shown by them, so that a sprite that later loads another picture leaves these
-// alone) and a copy of each model template before any level moved it. A game started inside the
-// one that loaded them (a record's replay) starts from the same assets and reads no file again.
+// What start-up loading read, as it was read: the font, the pictures that never change (owned
+// here and shown by the sprites and the floor) and a copy of each model template before any level
+// moved it. A game started inside the one that loaded them (a record's replay) starts from the
+// same assets and reads their files no more.
 #pragma once
 #include "Font.h"
 #include "Model.h"

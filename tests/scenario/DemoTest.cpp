@@ -172,7 +172,8 @@ TEST_F(DemoTest, ARecordedSessionReplaysWithEqualChecksumsToTheSameState)
 }
 
 // A record's replay starts from the assets of the game that played it, as loaded and not as that
-// game's play left its templates: it reads none of their files and stays in step.
+// game's play left its templates: it reads none of their files (but the pictures that change at run
+// time, its own) and stays in step.
 TEST_F(DemoTest, AReplayFromTheAssetsOfAPlayedGameReadsNoFileAgainAndStaysInStep)
 {
     RecordSession();
@@ -186,7 +187,7 @@ TEST_F(DemoTest, AReplayFromTheAssetsOfAPlayedGameReadsNoFileAgainAndStaysInStep
     EXPECT_TRUE(StateOf(*game) == recorded) << "the replay ended elsewhere";
     EXPECT_NE(log.find("loading.. sounds/level1music.wav"), std::string::npos) << "the log was not read";
     for (const char* read : {"Loading assets", "loading images/font.bmp", "loading... models/", "images/startScreen.bmp",
-                             "images/floor3.bmp", "images/level1Norm.bmp", "images/quitPress.bmp"})
+                             "images/floor3.bmp", "images/helpscreen.bmp", "images/quitPress.bmp"})
         EXPECT_EQ(log.find(read), std::string::npos) << read << " in:\n" << log;
     EXPECT_EQ(game->damagedFiles.size(), played->damagedFiles.size());
     // The replay's game goes first: it borrows the textures of the one that played.
