@@ -30,7 +30,8 @@ void CMyGame::DrawMenu(CRenderer* renderer)
     CSprite* const menu[] = {&startScreen, &easyButton,  &normalButton,  &hardButton,
                              &level1Button, &level2Button, &bonusButton,  &helpButton};
     for (CSprite* s : menu) s->Draw(renderer);
-    for (CSprite* ours : {&optionsButton, &recordsButton, &levelsButton, &quitButton}) litPictures.Draw(*ours, renderer);
+    for (CSprite* ours : {&optionsButton, &recordsButton, &levelsButton, &quitButton})
+        litPictures.Draw(*ours, renderer);
     DrawDamagedFilesNotice();
 }
 

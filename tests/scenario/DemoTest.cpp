@@ -186,8 +186,9 @@ TEST_F(DemoTest, AReplayFromTheAssetsOfAPlayedGameReadsNoFileAgainAndStaysInStep
                                      << player.Difference();
     EXPECT_TRUE(StateOf(*game) == recorded) << "the replay ended elsewhere";
     EXPECT_NE(log.find("loading.. sounds/level1music.wav"), std::string::npos) << "the log was not read";
-    for (const char* read : {"Loading assets", "loading images/font.bmp", "loading... models/", "images/startScreen.bmp",
-                             "images/floor3.bmp", "images/helpscreen.bmp", "images/quitPress.bmp"})
+    for (const char* read : {"Loading assets", "loading images/font.bmp", "loading... models/",
+                             "images/startScreen.bmp", "images/floor3.bmp", "images/helpscreen.bmp",
+                             "images/quitPress.bmp"})
         EXPECT_EQ(log.find(read), std::string::npos) << read << " in:\n" << log;
     EXPECT_EQ(game->damagedFiles.size(), played->damagedFiles.size());
     // The replay's game goes first: it borrows the textures of the one that played.
