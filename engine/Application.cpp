@@ -242,7 +242,6 @@ void CApplication::RunPass()
     if (ticks) UpdateTick();
     passTicked = ticks;
     DrawOverlay();
-    if (screenshotWanted) SaveScreenshot();
     if (screenshotNotices) ShowScreenshotNotice(screenshotNotices());
     Input().EndPass(*game, ticks);
 }
@@ -338,7 +337,18 @@ void CApplication::DrawOverlay()
     const bool lighting = glIsEnabled(GL_LIGHTING);
     if (lighting) glDisable(GL_LIGHTING);
     game->OnDraw(renderer);
+    DrawNoticeAndScreenshot();
     if (lighting) glEnable(GL_LIGHTING);
+}
+
+// The notice goes over the overlay; a screenshot asked for in this pass reads the frame back
+// before the notice of an earlier screenshot is drawn, so that only the window shows it.
+void CApplication::DrawNoticeAndScreenshot()
+{
+    const bool noticeAfterShot = screenshotWanted && !game->NoticeInScreenshots();
+    if (!noticeAfterShot) game->OnDrawNotice(renderer);
+    if (screenshotWanted) SaveScreenshot();
+    if (noticeAfterShot) game->OnDrawNotice(renderer);
 }
 
 void CApplication::SaveScreenshot()
@@ -349,7 +359,7 @@ void CApplication::SaveScreenshot()
 
 void CApplication::ShowScreenshotNotice(const std::string& notice)
 {
-    if (!notice.empty()) game->ShowNotice(notice);
+    if (!notice.empty()) game->ShowNotice(notice, false);
 }
 
 void CApplication::WaitForFrameSlot()

@@ -144,7 +144,9 @@ private:
     void DispatchEvents();
     void TakeApplicationKey(const SDL_Event& event);
     void UpdateTick();
+    // The game's overlay, its notice and the screenshot asked for in this pass.
     void DrawOverlay();
+    void DrawNoticeAndScreenshot();
     void SaveScreenshot();
     void ShowScreenshotNotice(const std::string& notice);
     void WaitForFrameSlot();

@@ -15,6 +15,12 @@ bool CFloor::LoadTexture(const std::string& filename)
     return loaded;
 }
 
+void CFloor::ShowTexture(const CTexture& picture)
+{
+    texture.Borrow(picture);
+    color = CColor::White();
+}
+
 void CFloor::SetSize(float w, float d)
 {
     width = w;

@@ -31,6 +31,8 @@ public:
     // Loads "images/" + filename as one frame without colour key; the colour becomes white.
     // True when the picture loaded.
     bool LoadTexture(const std::string& filename);
+    // Shows `picture`, loaded by another object that outlives the floor, as LoadTexture would.
+    void ShowTexture(const CTexture& picture);
     void SetSize(float width, float depth);
     void SetPosition(float x, float z);
     void SetTiling(bool on) { tiled = on; }

@@ -7,13 +7,23 @@
 #include <cstdio>
 #include <vector>
 
-CFont::CFont() : width(0), height(0), id(0), size(32), color(CColor::Red())
+CFont::CFont() : width(0), height(0), id(0), size(32), color(CColor::Red()), ownsId(true)
 {
 }
 
 CFont::~CFont()
 {
-    DeleteTextureName(id);
+    if (ownsId) DeleteTextureName(id);
+}
+
+void CFont::Borrow(const CFont& loaded)
+{
+    if (&loaded == this) return;
+    if (ownsId) DeleteTextureName(id);
+    id = loaded.id;
+    width = loaded.width;
+    height = loaded.height;
+    ownsId = false;
 }
 
 bool CFont::Load()
@@ -46,7 +56,8 @@ bool CFont::Load(const std::string& filename)
     LogLine("..ok");
     width = image->width;
     height = image->height;
-    DeleteTextureName(id);
+    if (ownsId) DeleteTextureName(id);
+    ownsId = true;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->pixels.data());

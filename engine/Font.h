@@ -30,6 +30,8 @@ public:
     bool Load();
     // Reads PicturePath(filename).
     bool Load(const std::string& filename);
+    // Draws with the picture of `loaded`, which must outlive this font and deletes it.
+    void Borrow(const CFont& loaded);
     void SetColor(const CColor& color);
     void SetSize(int n) { size = n; }
 
@@ -38,4 +40,8 @@ public:
     void DrawText(int x, int y, const std::string& text);
     // Draws n in decimal; nothing beyond plus or minus one million.
     void DrawNumber(int x, int y, int n);
+
+private:
+    // Whether the texture name is this font's own to delete.
+    bool ownsId;
 };

@@ -9,7 +9,7 @@ const char* ModeName(int mode)
 
 CGame::CGame()
     : height(0), width(0), renderer(nullptr), gameMode(MODE_MENU), gameTime(0), keyState(nullptr), input(nullptr),
-      noticeEnds(0)
+      noticeEnds(0), noticeInScreenshots(true)
 {
 }
 
@@ -133,10 +133,11 @@ void CGame::DispatchEvent(const SDL_Event& event)
     }
 }
 
-void CGame::ShowNotice(const std::string& text)
+void CGame::ShowNotice(const std::string& text, bool inScreenshots)
 {
     notice = text;
     noticeEnds = SDL_GetTicks() + NOTICE_MS;
+    noticeInScreenshots = inScreenshots;
 }
 
 std::string CGame::Notice() const

@@ -50,6 +50,8 @@ public:
     virtual void OnStartLevel(int) {}
     virtual void OnUpdate() {}
     virtual void OnDraw(CRenderer*) {}
+    // Draws the notice (Notice()) over the overlay; the loop calls it after OnDraw.
+    virtual void OnDrawNotice(CRenderer*) {}
     virtual void OnRender3D(CRenderer*) {}
     // How many rows at the bottom of the window the overlay covers with an opaque picture in
     // play: the scene is not drawn there.
@@ -112,13 +114,16 @@ public:
     void DispatchEvent(const SDL_Event& event);
 
     // A line for the player over whatever is on screen, for NOTICE_MS of the clock (the engine says
-    // so when a recording stops); the game's OnDraw draws it. It is no part of the game's state.
-    void ShowNotice(const std::string& text);
+    // so when a recording stops); the game's OnDrawNotice draws it. It is no part of the game's
+    // state. A screenshot's own notice is left out of the screenshots taken while it shows.
+    void ShowNotice(const std::string& text, bool inScreenshots = true);
     // The notice to draw now, or an empty text once it has run its time.
     std::string Notice() const;
+    bool NoticeInScreenshots() const { return noticeInScreenshots; }
 
 private:
     CInputSource* input;
     std::string notice;
     uint32_t noticeEnds;
+    bool noticeInScreenshots;
 };

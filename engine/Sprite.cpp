@@ -69,6 +69,12 @@ bool CSprite::Load(const std::string& filename, const CColor& colorKey, int fram
     return loaded;
 }
 
+void CSprite::Show(const CTexture& picture)
+{
+    texture.Borrow(picture);
+    ResetAfterLoad();
+}
+
 void CSprite::ResetAfterLoad()
 {
     color = CColor::White();

@@ -48,6 +48,8 @@ public:
     // True when the picture loaded.
     bool Load(const std::string& filename);
     bool Load(const std::string& filename, const CColor& colorKey, int frameCount);
+    // Shows `picture`, loaded by another object that outlives the sprite, as Load would show it.
+    void Show(const CTexture& picture);
 
     bool HitTestFront(CSprite* other);
     void Update(int time);

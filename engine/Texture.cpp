@@ -178,3 +178,11 @@ void CTexture::SetId(unsigned int newId)
     id = newId;
     shared = true;
 }
+
+void CTexture::Borrow(const CTexture& owner)
+{
+    if (&owner == this) return;
+    DeleteName();
+    *this = owner;
+    shared = true;
+}

@@ -54,6 +54,8 @@ public:
     unsigned int GetId() const { return id; }
     // Borrows a texture name made by another object; a borrower never deletes it.
     void SetId(unsigned int id);
+    // Becomes a borrowed copy of `owner`, which must outlive it; the name it owned is deleted.
+    void Borrow(const CTexture& owner);
     int GetWidth() const { return width; }
     int GetHeight() const { return height; }
     int GetFrameCount() const { return frameCount; }

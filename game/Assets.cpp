@@ -2,6 +2,8 @@
 #include "Difficulty.h"
 #include "Log.h"
 #include "MyGame.h"
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -21,12 +23,26 @@ struct SpriteAsset
     // The HUD bar sits on the window's bottom edge: its centre is half its own height up.
     bool onBottomEdge;
 };
+
+struct LitAsset
+{
+    const CSprite* button;
+    const char* picture;
+};
 } // namespace
 
+// A game handed the assets of another (UseAssetsOf) reads no file again but the pictures of the
+// buttons and the face that change at run time: the models are copies of the templates as they
+// were loaded, the other pictures the ones loaded then.
 void CMyGame::OnInitialize()
 {
-    LogLine("Loading assets");
-    if (!font.Load()) RecordDamagedFile(PicturePath(DEFAULT_FONT), false);
+    const bool shared = assets != nullptr;
+    if (!shared) {
+        assets = std::make_shared<CLoadedAssets>();
+        LogLine("Loading assets");
+        if (!assets->font.Load()) RecordDamagedFile(PicturePath(DEFAULT_FONT), false);
+    }
+    font.Borrow(assets->font);
 
     light.Enable();
     light.SetAmbient(0.4f, 0.4f, 0.4f);
@@ -48,17 +64,23 @@ void CMyGame::OnInitialize()
         {&headPole, "headpole.obj", "headpole.bmp", 2.7f},
         {&twitcher, "twitcher.md2", "twitcher.bmp", 3.0f},
     };
-    for (const ModelAsset& m : models) {
+    for (size_t i = 0; i < std::size(models); i++) {
+        const ModelAsset& m = models[i];
+        if (shared) {
+            assets->CopyModel(i, *m.model);
+            continue;
+        }
         LoadModelAsset(*m.model, m.modelFile, m.textureFile);
         m.model->SetScale(m.scale);
         if (m.model == &imp) {
             imp.SetHealth(100);
             imp.SetStatus(0);
         }
+        assets->KeepModel(*m.model);
     }
 
     const char* const floorPicture = "floor3.bmp";
-    if (!floor.LoadTexture(floorPicture)) RecordDamagedFile(PicturePath(floorPicture), false);
+    floor.ShowTexture(StartupPicture(floorPicture));
     floor.SetTiling(true);
 
     const float w = static_cast<float>(width);
@@ -85,13 +107,27 @@ void CMyGame::OnInitialize()
         {&optionsButton, "optionsNorm.bmp", 288, 140, false},
         {&recordsButton, "recordsNorm.bmp", 288, 235, false},
         {&levelsButton, "levelsNorm.bmp", 638, 235, false},
+        {&quitButton, "quitNorm.bmp", 638, 140, false},
     };
+    // The first version's buttons and the face read their pictures again at every change: they
+    // keep their own, so that changing one frees the one before.
+    const CSprite* const changing[] = {&easyButton,   &normalButton, &hardButton, &level1Button,
+                                       &level2Button, &bonusButton,  &helpButton, &hudFace};
     for (const SpriteAsset& s : sprites) {
-        LoadPicture(*s.sprite, s.picture);
+        if (std::find(std::begin(changing), std::end(changing), s.sprite) != std::end(changing))
+            LoadPicture(*s.sprite, s.picture);
+        else
+            s.sprite->Show(StartupPicture(s.picture));
         s.sprite->SetPosition(s.x, s.onBottomEdge ? s.sprite->GetHeight() / 2 : s.y);
     }
+    const LitAsset lit[] = {
+        {&optionsButton, "optionsPress.bmp"}, {&recordsButton, "recordsPress.bmp"},
+        {&levelsButton, "levelsPress.bmp"},   {&quitButton, "quitPress.bmp"},
+        {&defaultsButton, "defaultsPress.bmp"}, {&backButton, "backPress.bmp"},
+    };
+    for (const LitAsset& l : lit) litPictures.Of(*l.button).Show(StartupPicture(l.picture));
 
-    CheckLevelFiles();
+    if (!shared) CheckLevelFiles();
 
     level = 1;
     score = 0;
@@ -99,4 +135,17 @@ void CMyGame::OnInitialize()
     bullets = 10;
     shells = 0;
     levelCompleted = false;
+}
+
+void CMyGame::UseAssetsOf(const CMyGame& loaded)
+{
+    assets = loaded.assets;
+    damagedFiles = loaded.damagedFiles;
+}
+
+const CTexture& CMyGame::StartupPicture(const std::string& picture)
+{
+    const CTexture& texture = assets->Picture(picture);
+    if (texture.GetId() == 0) RecordDamagedFile(PicturePath(picture), false);
+    return texture;
 }

@@ -8,7 +8,6 @@ void CMyGame::OnDraw(CRenderer* renderer)
     if (IsMenuMode()) DrawMenu(renderer);
     else DrawPlayOverlay(renderer);
     if (watchedReplay) DrawReplayMark();
-    DrawNotice();
 }
 
 void CMyGame::DrawMenu(CRenderer* renderer)
@@ -30,9 +29,10 @@ void CMyGame::DrawMenu(CRenderer* renderer)
         return;
     }
     CSprite* const menu[] = {&startScreen, &easyButton,  &normalButton,  &hardButton,
-                             &level1Button, &level2Button, &bonusButton,  &helpButton,
-                             &optionsButton, &recordsButton, &levelsButton};
+                             &level1Button, &level2Button, &bonusButton,  &helpButton};
     for (CSprite* s : menu) s->Draw(renderer);
+    for (CSprite* ours : {&optionsButton, &recordsButton, &levelsButton, &quitButton})
+        litPictures.Draw(*ours, renderer);
     DrawDamagedFilesNotice();
 }
 
@@ -58,6 +58,9 @@ const Face& FaceFor(int health)
 
 // Room left and right of a notice.
 const int NOTICE_MARGIN = 20;
+// The big counter's size, the LEVEL line's: it fills the AMMO box of the HUD picture, whatever the
+// pause and game-over texts drew at before it.
+const int BIG_COUNTER_SIZE = 32;
 
 // The font size, at most `largest`, at which `text` fits a window `width` wide less the margins:
 // a character advances half the size.
@@ -108,8 +111,8 @@ void CMyGame::ChooseFace()
 
 void CMyGame::DrawAmmunition()
 {
-    // The big counter sets no size: it keeps the one the previous frame left.
     font.SetColor(CColor::Red());
+    font.SetSize(BIG_COUNTER_SIZE);
     const int n = pistolSelected ? bullets : shells;
     font.DrawNumber(n > 9 ? 40 : 50, 40, n);
 
@@ -196,7 +199,7 @@ void CMyGame::DrawPauseAndGameOver(CRenderer* renderer)
 }
 
 // Along the top edge, clear of the HUD and the texts in the middle.
-void CMyGame::DrawNotice()
+void CMyGame::OnDrawNotice(CRenderer*)
 {
     const std::string text = Notice();
     if (!text.empty()) DrawFittedLine(text, 24, CColor::Yellow(), false, height - 40);
@@ -211,8 +214,7 @@ void CMyGame::DrawDamagedFilesNotice()
 }
 
 // One line at `y`, at most `largest` in size and smaller when it would not fit; from the left
-// margin or centred. The font's size and colour come back as they were: the big counter draws at
-// the size the frame before left.
+// margin or centred. The font's size and colour come back as they were.
 void CMyGame::DrawFittedLine(const std::string& text, int largest, const CColor& colour, bool centred, int y)
 {
     const int size = font.size;

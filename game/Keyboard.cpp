@@ -7,12 +7,8 @@ void CMyGame::OnKeyDown(SDLKey key, SDLMod mod, uint16_t)
 {
     if (key == SDLK_F4 && (mod & KMOD_ALT)) StopGame();
     if (IsMenuMode() && showOptions && TakeOptionsKey(key)) return;
-    if (IsMenuMode() && showRecords && key == SDLK_ESCAPE) {
-        showRecords = false;
-        return;
-    }
-    if (IsMenuMode() && showMyLevels && key == SDLK_ESCAPE) {
-        showMyLevels = false;
+    if (IsMenuMode() && (showHelp || showRecords || showMyLevels) && key == SDLK_ESCAPE) {
+        CloseMenuScreen();
         return;
     }
     for (int a = 0; a < GAME_ACTION_COUNT; a++)

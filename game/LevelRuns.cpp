@@ -71,7 +71,7 @@ struct Piece
 } // namespace
 
 // Each piece with a black shadow, readable over the scene. The font's size and colour come back as
-// they were: the big counter draws at the size the frame before left.
+// they were.
 void CMyGame::DrawRunFigures()
 {
     const int size = font.size;

@@ -5,7 +5,7 @@
 
 namespace
 {
-// A menu button that shows its highlighted picture while the pointer is on it.
+// A button of the first version's menu: it loads its highlighted picture while the pointer is on it.
 struct HoverButton
 {
     CSprite* sprite;
@@ -58,6 +58,8 @@ void CMyGame::OnDisplayMenu()
     showOptions = false;
     showRecords = false;
     showMyLevels = false;
+    // The button that started the game is lit no more unless the pointer is on it.
+    HighlightMenuButtons(pointerX, pointerY);
 
     healthBar.SetSize(130, 30);
     healthBar.SetPosition(215, 55);
@@ -86,16 +88,14 @@ void CMyGame::OnGameOver()
 
 void CMyGame::OnMouseMove(uint16_t x, uint16_t y, int16_t, int16_t, bool left, bool, bool)
 {
+    pointerX = x;
+    pointerY = y;
     if (IsMenuMode() && showOptions) {
         if (left) DragVolume(x, y);
-        const HoverButton buttons[] = {
-            {&defaultsButton, "defaultsNorm.bmp", "defaultsPress.bmp"},
-            {&backButton, "backNorm.bmp", "backPress.bmp"},
-        };
-        Highlight(*this, buttons, x, y);
+        CLitPictures::Light(defaultsButton, x, y);
+        CLitPictures::Light(backButton, x, y);
     } else if (IsMenuMode() && showRecords) {
-        const HoverButton buttons[] = {{&backButton, "backNorm.bmp", "backPress.bmp"}};
-        Highlight(*this, buttons, x, y);
+        CLitPictures::Light(backButton, x, y);
     } else if (IsMenuMode() && showMyLevels) {
         HoverMyLevels(x, y);
     } else if (IsMenuMode()) {
@@ -114,17 +114,26 @@ void CMyGame::HighlightMenuButtons(float x, float y)
         {&level2Button, "level2Norm.bmp", "level2Press.bmp"},
         {&bonusButton, "bonusNorm.bmp", "bonusPress.bmp"},
         {&helpButton, "helpNorm.bmp", "helpPress.bmp"},
-        {&optionsButton, "optionsNorm.bmp", "optionsPress.bmp"},
-        {&recordsButton, "recordsNorm.bmp", "recordsPress.bmp"},
-        {&levelsButton, "levelsNorm.bmp", "levelsPress.bmp"},
     };
     Highlight(*this, buttons, x, y);
+    for (CSprite* ours : {&optionsButton, &recordsButton, &levelsButton, &quitButton}) CLitPictures::Light(*ours, x, y);
+}
+
+void CMyGame::CloseMenuScreen()
+{
+    showHelp = false;
+    showOptions = false;
+    showRecords = false;
+    showMyLevels = false;
+    HighlightMenuButtons(pointerX, pointerY);
 }
 
 void CMyGame::OnLButtonDown(uint16_t x, uint16_t y)
 {
     const float fx = x;
     const float fy = y;
+    pointerX = fx;
+    pointerY = fy;
     if (IsMenuMode() && showOptions) {
         ClickOptions(fx, fy);
     } else if (IsMenuMode() && showRecords) {
@@ -137,12 +146,15 @@ void CMyGame::OnLButtonDown(uint16_t x, uint16_t y)
         const bool opensOptions = !showHelp && optionsButton.HitTest(fx, fy);
         const bool opensRecords = !showHelp && recordsButton.HitTest(fx, fy);
         const bool opensMyLevels = !showHelp && levelsButton.HitTest(fx, fy);
+        const bool quits = !showHelp && quitButton.HitTest(fx, fy);
         ChooseDifficulty(fx, fy);
         StartLevelUnder(fx, fy);
         ToggleHelp(fx, fy);
         if (opensOptions) OpenOptions();
         if (opensRecords) OpenRecords();
         if (opensMyLevels) OpenMyLevels();
+        // As closing the window does: the loop ends.
+        if (quits) StopGame();
     }
     if (IsGameOverMode() && levelCompleted && mainMenuButton.HitTest(fx, fy)) NewGame();
 }

@@ -11,7 +11,7 @@ CMyGame::CMyGame()
       keyBindings(DefaultKeyBindings()), levelAtOnce(0), sawTrackMinX(kSawTrackMinX), sawTrackMaxX(kSawTrackMaxX),
       showOptions(false), bindingAction(-1), showRecords(false), watchedReplay(nullptr), showMyLevels(false), myLevelsPage(0),
       myLevelsHovered(-1), levelTicks(0), levelStartScore(0), levelRunsStarted(0),
-      levelKills(0)
+      levelKills(0), pointerX(-1), pointerY(-1)
 {
 }
 

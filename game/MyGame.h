@@ -18,6 +18,8 @@
 #include "LevelFile.h"
 #include "LevelList.h"
 #include "LevelRun.h"
+#include "LoadedAssets.h"
+#include "LitPictures.h"
 #include "Model.h"
 #include "ModelList.h"
 #include "ModelMd2.h"
@@ -179,6 +181,7 @@ public:
     CSprite optionsButton;
     CSprite recordsButton;
     CSprite levelsButton;
+    CSprite quitButton;
     CSprite optionsScreen;
     CSprite levelsScreen;
     CSprite defaultsButton;
@@ -195,6 +198,11 @@ public:
     CSprite yellowKeyIcon;
     CSprite redKeyIcon;
     CSprite crosshair;
+    // The lit pictures of the buttons we added, and where the pointer was last seen (game
+    // coordinates): the menu's buttons light as it stands when a screen over the menu closes.
+    CLitPictures litPictures;
+    float pointerX;
+    float pointerY;
 
     CFloor floor;
     // Its health value is the player's health.
@@ -219,6 +227,8 @@ public:
 
     // The needed files that failed to load, each once, in the order they failed.
     std::vector<DamagedFile> damagedFiles;
+    // What start-up loading read (Assets.cpp), shared with a game started inside this one.
+    std::shared_ptr<CLoadedAssets> assets;
 
     // Touches no file, no OpenGL and no SDL: safe before the window exists.
     CMyGame();
@@ -228,6 +238,11 @@ public:
     CMyGame& operator=(const CMyGame&) = delete;
 
     void OnInitialize() override;
+    // Set before the window opens: starts from the assets `loaded` read, with its damaged files,
+    // instead of reading them again. `loaded` must outlive this game.
+    void UseAssetsOf(const CMyGame& loaded);
+    // A picture of start-up loading, read once for every game that shares the assets.
+    const CTexture& StartupPicture(const std::string& picture);
     void OnDisplayMenu() override;
     void OnStartGame() override;
     void OnGameOver() override;
@@ -283,6 +298,8 @@ public:
     // Menus.cpp
     void PlayTitleMusic();
     void HighlightMenuButtons(float x, float y);
+    // Closes the help, options, records or MY LEVELS screen over the menu.
+    void CloseMenuScreen();
     void ChooseDifficulty(float x, float y);
     void StartLevelUnder(float x, float y);
     void ToggleHelp(float x, float y);
@@ -397,7 +414,7 @@ public:
     void DrawLevelAndScore();
     void DrawDoorHints();
     void DrawPauseAndGameOver(CRenderer* renderer);
-    void DrawNotice();
+    void OnDrawNotice(CRenderer* renderer) override;
     void DrawDamagedFilesNotice();
     void DrawReplayMark();
     void DrawFittedLine(const std::string& text, int largest, const CColor& colour, bool centred, int y);

@@ -83,7 +83,7 @@ void CMyGame::DrawMyLevels(CRenderer* renderer)
 {
     MarkNextListedLevel();
     levelsScreen.Draw(renderer);
-    backButton.Draw(renderer);
+    litPictures.Draw(backButton, renderer);
     const int size = font.size;
     font.SetSize(TEXT_SIZE);
     const std::string chosen = "AT " + Upper(DIFFICULTY_LEVELS[DifficultyIndex()].name);
@@ -157,11 +157,7 @@ void CMyGame::DrawMyLevelRow(int row, size_t index)
 void CMyGame::HoverMyLevels(float x, float y)
 {
     myLevelsHovered = MyLevelAt(x, y);
-    const bool onBack = backButton.HitTest(x, y);
-    if (onBack != (backButton.GetStatus() == 1)) {
-        LoadPicture(backButton, onBack ? "backPress.bmp" : "backNorm.bmp");
-        backButton.SetStatus(onBack ? 1 : 0);
-    }
+    CLitPictures::Light(backButton, x, y);
 }
 
 // A refused file is played too when the game can start it: the check is stricter than the game,
@@ -181,7 +177,7 @@ void CMyGame::ClickMyLevels(float x, float y)
     } else if (index >= 0) {
         // A row that picked nothing when the replay was recorded.
     } else if (backButton.HitTest(x, y)) {
-        showMyLevels = false;
+        CloseMenuScreen();
     } else if (Inside(x, y, PREVIOUS_X, PAGE_Y, PAGE_WIDTH, PAGE_HEIGHT) && myLevelsPage > 0) {
         myLevelsPage--;
     } else if (Inside(x, y, NEXT_X, PAGE_Y, PAGE_WIDTH, PAGE_HEIGHT) && myLevelsPage + 1 < MyLevelsPages()) {

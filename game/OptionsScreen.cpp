@@ -107,8 +107,8 @@ void CMyGame::DrawOptions(CRenderer* renderer)
     effectsBar.SetHealth(playerOptions.effectsVolume);
     musicBar.Draw(renderer);
     effectsBar.Draw(renderer);
-    defaultsButton.Draw(renderer);
-    backButton.Draw(renderer);
+    litPictures.Draw(defaultsButton, renderer);
+    litPictures.Draw(backButton, renderer);
 
     font.SetSize(TEXT_SIZE);
     font.SetColor(CColor::White());
@@ -154,7 +154,7 @@ void CMyGame::ClickOptions(float x, float y)
         keyBindings = DefaultKeyBindings();
         ChangeOptions(PlayerOptions());
     } else if (backButton.HitTest(x, y)) {
-        showOptions = false;
+        CloseMenuScreen();
     }
 }
 
@@ -170,7 +170,7 @@ bool CMyGame::TakeOptionsKey(SDLKey key)
 {
     if (bindingAction < 0) {
         if (key != SDLK_ESCAPE) return false;
-        showOptions = false;
+        CloseMenuScreen();
         return true;
     }
     if (key == SDLK_ESCAPE) bindingAction = -1;

@@ -60,7 +60,7 @@ void CMyGame::OpenRecords()
 void CMyGame::DrawRecords(CRenderer* renderer)
 {
     recordsScreen.Draw(renderer);
-    backButton.Draw(renderer);
+    litPictures.Draw(backButton, renderer);
     font.SetSize(TEXT_SIZE);
     for (int level = 1; level <= RECORD_LEVELS; level++)
         for (int difficulty = 0; difficulty < DIFFICULTY_COUNT; difficulty++) {
@@ -80,7 +80,7 @@ void CMyGame::DrawRecords(CRenderer* renderer)
 void CMyGame::ClickRecords(float x, float y)
 {
     if (backButton.HitTest(x, y)) {
-        showRecords = false;
+        CloseMenuScreen();
         return;
     }
     const std::optional<RecordCell> cell = RecordCellAt(x, y);

@@ -69,6 +69,7 @@ void ReplayRecord(CApplication& app, CMyGame& live, const std::string& path)
     if (demo->header.version < DEMO_FIRST_LEVEL_FILES_VERSION) game.levelFolders = live.levelFolders;
     const SDLKey fastKey = live.keyBindings[ACTION_REPLAY_FAST];
     game.keyBindings[ACTION_REPLAY_FAST] = fastKey;
+    game.UseAssetsOf(live);
     const uint32_t seed = demo->header.seed;
     CDemoPlayer player(std::move(*demo));
     player.SetMenuKey(live.keyBindings[ACTION_MENU]);

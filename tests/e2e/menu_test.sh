@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real game under X, driven with xdotool like a player: the menu shows (with its music
 # playing into the disk audio driver), buttons highlight under the pointer, a difficulty click
-# swaps the pictures, the help screen opens and closes, level 1 starts, and closing the window
-# ends the program with status 0.
+# swaps the pictures, the help screen opens and closes (on a click and on Escape), our buttons light
+# without reading a file, none stays lit after BACK, level 1 starts, closing the window ends the
+# program with status 0, and so does a click on QUIT.
 # Usage: menu_test.sh GAME_BINARY DATA_DIR CLOSEWINDOW_BINARY
 set -u
 game=$1 data=$2 closewindow=$3
@@ -43,6 +44,31 @@ click_at 60 650
 shot closed
 differs help closed || fail "the help screen did not close"
 
+# The buttons we added light from pictures read at start-up: hovering them reads no file.
+pictures_read() { grep -c '^loading\.\. images/' "$out/log"; }
+read_before=$(pictures_read)
+for spot in "288 140" "288 235" "638 235" "638 140"; do point_at $spot; done
+shot quit_lit
+differs closed quit_lit || fail "hovering QUIT lit nothing"
+point_at 60 650
+[ "$(pictures_read)" = "$read_before" ] || fail "hovering OPTIONS, RECORDS, MY LEVELS or QUIT read a picture"
+
+# OPTIONS, then BACK with the pointer resting there: the menu shows as before, OPTIONS not lit.
+point_at 288 140
+click_at 288 140
+expect_line "loading.. images/optionsscreen.bmp..ok"
+click_at 560 65
+shot back
+differs closed back && fail "a button stays lit after BACK from OPTIONS"
+
+# Escape closes the help screen as it closes the others.
+click_at 463 140
+point_at 60 650
+xdotool key --window "$window" Escape
+sleep 0.4
+shot escaped
+differs closed escaped && fail "Escape did not close the help screen"
+
 click_at 460 270
 expect_line "loading.. sounds/level1music.wav..ok"
 sleep 0.5
@@ -55,4 +81,11 @@ nonzero=$(tail -c 1000000 "$out/audio.raw" | tr -d '\000' | wc -c)
 [ "$nonzero" -gt 1000 ] || fail "the audio written is silence"
 
 close_and_expect_clean_exit
-echo "PASS: menu shown with music, buttons highlight and click, help opens and closes, level 1 starts, clean close"
+
+# QUIT ends the game as closing the window does.
+start_game
+click_at 638 140
+wait_for_game_end 10 "a click on QUIT"
+[ "$status" -eq 0 ] || fail "exit status $status after QUIT"
+echo "PASS: menu shown with music, buttons highlight and click, help opens and closes (Escape too), no button" \
+     "stays lit after BACK, level 1 starts, clean close; QUIT ends the game"

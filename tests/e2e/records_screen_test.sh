@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The records screen through the real game, driven with xdotool: RECORDS shows the table with the
-# saved runs in yellow; a click on a saved best score replays its demo in the window and ends back
-# on the records screen; F2 ends a long replay early, back there too; a damaged demo is one log
-# line and the screen stays; Escape returns to the menu. No player file is written by any of it.
+# saved runs in yellow; a click on a saved best score replays its demo in the window, from the
+# assets already loaded, and ends back on the records screen; F2 ends a long replay early, back
+# there too; a damaged demo is one log line and the screen stays; Escape returns to the menu. No
+# player file is written by any of it.
 # Usage: records_screen_test.sh GAME_BINARY DATA_DIR CLOSEWINDOW_BINARY SHIPPED_DEMOS_DIR
 set -u
 game=$1 data=$2 closewindow=$3 demos=$4
@@ -56,6 +57,8 @@ shot records
 # The short run plays to its end and the records screen is back.
 xdotool click 1
 expect_match 20 "^demo $records/records/level1-normal-score.dem: [0-9]+ passes, level 1, mode exit, score 0, health 100$"
+[ "$(grep -cxF "Loading assets" "$out/log")" = 1 ] || fail "watching a record loaded the assets again"
+[ "$(grep -c '^loading\.\.\. models/' "$out/log")" = 14 ] || fail "watching a record read a model again"
 sleep 0.5
 shot after_replay
 differs records after_replay && fail "the records screen is not back after the replay"

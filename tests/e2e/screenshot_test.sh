@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # F12 through the real game, driven with xdotool: in the menu it saves one PNG of the window's size
 # in XDG_DATA_HOME/rozizod/screenshots whose pixels are the X server's own picture of the window
-# (the right way up); two presses in one second give a "-2" file; XDG_PICTURES_DIR takes them when
+# (the right way up); a press while the notice of the last one shows leaves that notice out of its
+# picture; two presses in one second give a "-2" file; XDG_PICTURES_DIR takes them when
 # it names a folder, in play and paused too; a folder that cannot be made logs one line and the game
 # plays on; a recording with F12 pressed in it replays to the same end and a replay saves nothing.
 # Usage: screenshot_test.sh GAME_BINARY DATA_DIR CLOSEWINDOW_BINARY DEMO
@@ -58,6 +59,24 @@ convert "$first" -flip "$out/flipped.png"
 upside=$(differing "$out/flipped.png" "$out/window.png")
 [ "$upside" -gt 10000 ] || fail "the menu looks the same upside down ($upside pixels differ): no proof of the rows' order"
 echo "menu: $(basename "$first") matches the window ($same pixels differ; $upside upside down)"
+
+# A second press while the first one's notice shows: the window shows the notice, the picture
+# leaves it out and keeps the menu's own pixels there.
+top_band() { convert "$1" -crop 900x60+0+0 +repage "$out/$2.png"; }
+band_differs() { compare -metric AE -fuzz 3% "$out/$1.png" "$out/$2.png" null: 2>&1; }
+sleep 0.3
+shot noticed
+top_band "$first" first-top
+top_band "$out/noticed.png" noticed-top
+[ "$(band_differs first-top noticed-top)" -gt 200 ] || fail "the window shows no notice after a screenshot"
+press_f12
+expect_screenshot_lines 2
+second=$(grep '^screenshot' "$out/log" | tail -n 1 | sed 's/^screenshot \(.*\): saved$/\1/')
+check_png "$second"
+top_band "$second" second-top
+left=$(band_differs first-top second-top)
+[ "$left" -le 20 ] || fail "the second screenshot shows the first one's notice ($left pixels differ)"
+echo "second press: $(basename "$second") leaves the notice out ($left pixels differ from the first)"
 
 # Two presses in the same second: the second file gets "-2". The presses follow the start of a
 # second; a slow machine that lets them straddle two seconds gets another try.

@@ -116,10 +116,11 @@ protected:
     }
 
     // A fresh game replays the demo until the player is done, with the demo's key bindings as the
-    // program gives them or with `keys`; returns the passes run.
-    int Replay(CDemoPlayer& player, std::optional<KeyBindings> keys = std::nullopt)
+    // program gives them or with `keys`, from the assets of `loaded` if given; returns the passes run.
+    int Replay(CDemoPlayer& player, std::optional<KeyBindings> keys = std::nullopt, const CMyGame* loaded = nullptr)
     {
         game = std::make_unique<CMyGame>();
+        if (loaded) game->UseAssetsOf(*loaded);
         game->keyBindings = keys ? *keys : KeyBindingsFromCodes(player.Header().keyBindings);
         app().SetInput(&player);
         std::srand(player.Header().seed);
@@ -168,6 +169,30 @@ TEST_F(DemoTest, ARecordedSessionReplaysWithEqualChecksumsToTheSameState)
     EXPECT_EQ(player.PassesPlayed(), demo.passes.size());
     EXPECT_EQ(static_cast<size_t>(passes), demo.passes.size());
     EXPECT_TRUE(StateOf(*game) == recorded) << "the replay ended elsewhere";
+}
+
+// A record's replay starts from the assets of the game that played it, as loaded and not as that
+// game's play left its templates: it reads none of their files (but the pictures that change at run
+// time, its own) and stays in step.
+TEST_F(DemoTest, AReplayFromTheAssetsOfAPlayedGameReadsNoFileAgainAndStaysInStep)
+{
+    RecordSession();
+    std::unique_ptr<CMyGame> played = std::move(game);
+    CDemoPlayer player(ReadBack());
+    StdoutCapture capture;
+    Replay(player, std::nullopt, played.get());
+    const std::string log = capture.Take();
+    EXPECT_FALSE(player.OutOfStep()) << "out of step at tick " << player.OutOfStepTick() << ": "
+                                     << player.Difference();
+    EXPECT_TRUE(StateOf(*game) == recorded) << "the replay ended elsewhere";
+    EXPECT_NE(log.find("loading.. sounds/level1music.wav"), std::string::npos) << "the log was not read";
+    for (const char* read : {"Loading assets", "loading images/font.bmp", "loading... models/",
+                             "images/startScreen.bmp", "images/floor3.bmp", "images/helpscreen.bmp",
+                             "images/quitPress.bmp"})
+        EXPECT_EQ(log.find(read), std::string::npos) << read << " in:\n" << log;
+    EXPECT_EQ(game->damagedFiles.size(), played->damagedFiles.size());
+    // The replay's game goes first: it borrows the textures of the one that played.
+    game = std::move(played);
 }
 
 // Run on Z and pause on P: the replay reads the held Z and the pressed P through the demo's

@@ -202,19 +202,39 @@ TEST_F(HudTest, TheBigCounterMovesLeftFromTenAndShowsTheSelectedWeapon)
     }
 }
 
-TEST_F(HudTest, TheBigCounterKeepsTheSizeThePreviousFrameLeft)
+// The AMMO box of the HUD picture spans x 14 to 114 and y 34 to 72; the pause and game-over texts
+// are drawn larger, but the counter keeps its own size inside the box.
+TEST_F(HudTest, TheBigCounterStaysInItsBoxPausedAndOver)
 {
-    const Region counter = {30, 40, 120, 100};
-    game->bullets = 88;
-    EXPECT_LE(TopRow(Frame(), counter, Red), 40 + 26) << "32 after the LEVEL line";
-    game->PauseGame();
-    EXPECT_LE(TopRow(Frame(), counter, Red), 40 + 26) << "the first paused frame follows a running one";
-    EXPECT_GT(TopRow(Frame(), counter, Red), 40 + 32) << "48 after GAME PAUSED";
-    game->GameOver();
-    Pass();
-    const int top = TopRow(Frame(), counter, Red);
-    EXPECT_GT(top, 40 + 26) << "40 after PRESS F2 TO RESTART";
-    EXPECT_LE(top, 40 + 33);
+    const Region counter = {14, 34, 114, 72};
+    const Region aboveTheBox = {14, 72, 114, 110};
+    game->bullets = 188;
+    struct State
+    {
+        const char* name;
+        std::function<void()> enter;
+    };
+    const State states[] = {
+        {"running", [] {}},
+        {"paused", [this] { game->PauseGame(); }},
+        {"over", [this] {
+             game->levelCompleted = false;
+             game->GameOver();
+         }},
+    };
+    int runningTop = -1;
+    for (const State& s : states) {
+        SCOPED_TRACE(s.name);
+        s.enter();
+        // Two frames: the second follows one that drew the state's own texts.
+        const std::vector<uint8_t> frame = Frame(2);
+        const int top = TopRow(frame, counter, Red);
+        ASSERT_GT(top, counter.y0) << "no counter drawn";
+        if (runningTop < 0) runningTop = top;
+        EXPECT_EQ(top, runningTop) << "the counter changed its size";
+        EXPECT_EQ(Count(frame, aboveTheBox, Red), 0) << "the counter overflows its box";
+        EXPECT_LT(Column(frame, counter, Red, true), counter.x1 - 2) << "the counter overflows to the right";
+    }
 }
 
 TEST_F(HudTest, WeaponSlotsKeyIconsAndScore)
@@ -379,4 +399,41 @@ TEST_F(HudTest, AWatchedReplayIsMarkedWithItsSpeedKey)
     game->keyBindings[ACTION_REPLAY_FAST] = SDLK_TAB;
     EXPECT_LT(Column(Frame(), key, White), keyLeft) << "TAB: 4X is longer than F: 4X";
     game->watchedReplay = nullptr;
+}
+
+// A screenshot leaves out the notice of the screenshot before it, which the window still shows;
+// any other notice stays in the picture.
+TEST_F(HudTest, AScreenshotLeavesOutOnlyTheNoticeOfAnEarlierOne)
+{
+    const Region top = {20, 650, 460, 690};
+    std::vector<RgbImage> shots;
+    app().SetScreenshotSaver([&shots](const RgbImage& frame) {
+        shots.push_back(frame);
+        return std::string("screenshot saved");
+    });
+    const struct SaverGone
+    {
+        ~SaverGone() { TestApplication().SetScreenshotSaver(nullptr); }
+    } saverGone;
+    const auto yellowInShot = [&top](const RgbImage& shot) {
+        int n = 0;
+        for (int y = top.y0; y < top.y1; y++)
+            for (int x = top.x0; x < top.x1; x++)
+                n += Yellow(&shot.pixels[(size_t(shot.height - 1 - y) * shot.width + x) * 3]);
+        return n;
+    };
+    PushKey(DEFAULT_SCREENSHOT_KEY);
+    Pass();
+    const int plain = yellowInShot(shots.at(0));
+    EXPECT_GT(Count(Frame(), top, Yellow), plain + 200) << "the window shows no screenshot notice";
+    PushKey(DEFAULT_SCREENSHOT_KEY);
+    Pass();
+    EXPECT_GT(Count(ReadFrame(), top, Yellow), plain + 200) << "the window lost the notice in the screenshot's pass";
+    game->ShowNotice("recording stopped: disk full");
+    PushKey(DEFAULT_SCREENSHOT_KEY);
+    Pass();
+
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_LE(yellowInShot(shots[1]), plain + 20) << "the second screenshot shows the first one's notice";
+    EXPECT_GT(yellowInShot(shots[2]), plain + 200) << "another notice was left out of the screenshot";
 }

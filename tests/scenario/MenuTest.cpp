@@ -88,9 +88,6 @@ TEST_F(MenuTest, HoveringAButtonLoadsEachPictureOnceWhenItChanges)
         {game->level2Button, "level2Norm.bmp", "level2Press.bmp"},
         {game->bonusButton, "bonusNorm.bmp", "bonusPress.bmp"},
         {game->helpButton, "helpNorm.bmp", "helpPress.bmp"},
-        {game->optionsButton, "optionsNorm.bmp", "optionsPress.bmp"},
-        {game->recordsButton, "recordsNorm.bmp", "recordsPress.bmp"},
-        {game->levelsButton, "levelsNorm.bmp", "levelsPress.bmp"},
     };
     for (const Hover& b : buttons) {
         SCOPED_TRACE(b.highlighted);
@@ -109,6 +106,120 @@ TEST_F(MenuTest, HoveringAButtonLoadsEachPictureOnceWhenItChanges)
         EXPECT_EQ(b.button.GetStatus(), 0);
         EXPECT_EQ(b.button.GetX(), x) << "the sprite keeps its position";
     }
+}
+
+// The buttons added to the menu and its screens light from pictures read at start-up.
+TEST_F(MenuTest, OurButtonsLightWithoutReadingAFile)
+{
+    struct Hover
+    {
+        const char* name;
+        std::function<void()> open;
+        const CSprite& button;
+    };
+    const Hover buttons[] = {
+        {"options", [] {}, game->optionsButton},
+        {"records", [] {}, game->recordsButton},
+        {"my levels", [] {}, game->levelsButton},
+        {"quit", [] {}, game->quitButton},
+        {"defaults", [this] { game->OpenOptions(); }, game->defaultsButton},
+        {"options' back", [this] { game->OpenOptions(); }, game->backButton},
+        {"records' back", [this] { game->OpenRecords(); }, game->backButton},
+        {"my levels' back", [this] { game->OpenMyLevels(); }, game->backButton},
+    };
+    for (const Hover& b : buttons) {
+        SCOPED_TRACE(b.name);
+        b.open();
+        MoveTo(OFF_X, OFF_Y);
+        const int x = static_cast<int>(b.button.GetX());
+        const int y = static_cast<int>(b.button.GetY());
+        const Pixel normal = ReadPixel(x, y);
+        EXPECT_EQ(PictureLoads(MoveTo(x, y)), 0);
+        EXPECT_EQ(b.button.GetStatus(), 1);
+        const Pixel lit = ReadPixel(x, y);
+        EXPECT_NE(std::make_tuple(normal.r, normal.g, normal.b), std::make_tuple(lit.r, lit.g, lit.b))
+            << "the lit picture is not drawn";
+        EXPECT_EQ(PictureLoads(MoveTo(OFF_X, OFF_Y)), 0);
+        EXPECT_EQ(b.button.GetStatus(), 0);
+        const Pixel back = ReadPixel(x, y);
+        EXPECT_EQ(std::make_tuple(normal.r, normal.g, normal.b), std::make_tuple(back.r, back.g, back.b));
+        game->CloseMenuScreen();
+    }
+}
+
+// Every way a screen over the menu closes: the button that opened it is not left lit, and the
+// one the pointer stands on when it closes lights.
+TEST_F(MenuTest, NoButtonStaysLitAfterItsScreenCloses)
+{
+    struct Closing
+    {
+        const char* name;
+        const CSprite& opener;
+        std::function<void()> close;
+    };
+    const auto clickBack = [this] { ClickOn(game->backButton); };
+    const auto escape = [this] { PassWith([this] { PushKey(SDLK_ESCAPE); }); };
+    const Closing closings[] = {
+        {"options, BACK", game->optionsButton, clickBack},   {"options, Escape", game->optionsButton, escape},
+        {"records, BACK", game->recordsButton, clickBack},   {"records, Escape", game->recordsButton, escape},
+        {"my levels, BACK", game->levelsButton, clickBack},  {"my levels, Escape", game->levelsButton, escape},
+        {"help, a click on it", game->helpButton, [this] { ClickAt(OFF_X, OFF_Y); }},
+        {"help, Escape", game->helpButton, escape},
+    };
+    for (const Closing& c : closings) {
+        SCOPED_TRACE(c.name);
+        const int x = static_cast<int>(c.opener.GetX());
+        const int y = static_cast<int>(c.opener.GetY());
+        MoveTo(OFF_X, OFF_Y);
+        const Pixel unlit = ReadPixel(x, y);
+        MoveTo(x, y);
+        ASSERT_EQ(c.opener.GetStatus(), 1);
+        ClickOn(c.opener);
+        ASSERT_TRUE(game->showOptions || game->showRecords || game->showMyLevels || game->showHelp);
+        MoveTo(OFF_X, OFF_Y);
+        c.close();
+        Pass();
+        ASSERT_FALSE(game->showOptions || game->showRecords || game->showMyLevels || game->showHelp);
+        EXPECT_EQ(c.opener.GetStatus(), 0);
+        const Pixel after = ReadPixel(x, y);
+        EXPECT_EQ(std::make_tuple(unlit.r, unlit.g, unlit.b), std::make_tuple(after.r, after.g, after.b))
+            << "the button is drawn lit";
+    }
+
+    // Closed with the pointer on a menu button: that one lights.
+    MoveTo(static_cast<int>(game->optionsButton.GetX()), static_cast<int>(game->optionsButton.GetY()));
+    ClickOn(game->optionsButton);
+    MoveTo(static_cast<int>(game->recordsButton.GetX()), static_cast<int>(game->recordsButton.GetY()));
+    EXPECT_EQ(game->recordsButton.GetStatus(), 0) << "lit under the options screen";
+    PassWith([this] { PushKey(SDLK_ESCAPE); });
+    EXPECT_EQ(game->recordsButton.GetStatus(), 1);
+    EXPECT_EQ(game->optionsButton.GetStatus(), 0);
+}
+
+TEST_F(MenuTest, TheLevelButtonIsNotLitWhenPlayReturnsToTheMenu)
+{
+    MoveTo(static_cast<int>(game->level1Button.GetX()), static_cast<int>(game->level1Button.GetY()));
+    ASSERT_EQ(game->level1Button.GetStatus(), 1);
+    ClickOn(game->level1Button);
+    ASSERT_TRUE(game->IsRunning());
+    MoveTo(OFF_X, OFF_Y);
+    const std::string log = PassWith([this] { PushKey(SDLK_F2); });
+    ASSERT_TRUE(game->IsMenuMode());
+    EXPECT_EQ(game->level1Button.GetStatus(), 0);
+    EXPECT_EQ(Loads(log, "level1Norm.bmp"), 1);
+}
+
+TEST_F(MenuTest, QuitEndsTheGameExceptUnderTheHelpScreen)
+{
+    ClickOn(game->helpButton);
+    ASSERT_TRUE(game->showHelp);
+    ClickOn(game->quitButton);
+    EXPECT_TRUE(game->IsMenuMode()) << "a click on the help screen quit";
+    EXPECT_FALSE(game->showHelp);
+    ClickOn(game->quitButton);
+    EXPECT_TRUE(game->IsExitMode());
+    Pass();
+    EXPECT_TRUE(app().Finished());
 }
 
 TEST_F(MenuTest, ClickingTheChosenDifficultyLoadsNothingAndAnotherSwapsAllThree)

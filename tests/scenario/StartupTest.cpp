@@ -43,7 +43,9 @@ std::vector<std::string> ExpectedStartupLog()
                              "helpscreen.bmp",  "doomhud.bmp",     "doomface.bmp",    "bluekey.bmp",
                              "yellowkey.bmp",   "redkey.bmp",      "statscreen.bmp",  "mainmenubtn.bmp",
                              "reddot2.bmp",     "optionsNorm.bmp", "recordsNorm.bmp",
-                             "levelsNorm.bmp"};
+                             "levelsNorm.bmp",  "quitNorm.bmp",    "optionsPress.bmp",
+                             "recordsPress.bmp", "levelsPress.bmp", "quitPress.bmp",
+                             "defaultsPress.bmp", "backPress.bmp"};
     const std::string extents = " W:-?\\d+ H:-?\\d+ D:-?\\d+";
     std::vector<std::string> lines = {"Loading assets", "loading images/font\\.bmp\\.\\.ok"};
     for (const ModelFiles& m : models) {

@@ -16,6 +16,7 @@ inline const std::vector<std::string>& GeneratedPictures()
         "level1Norm.bmp", "level1Press.bmp", "level2Norm.bmp", "level2Press.bmp", "bonusNorm.bmp", "bonusPress.bmp",
         "helpNorm.bmp", "helpPress.bmp", "optionsNorm.bmp", "optionsPress.bmp",
         "recordsNorm.bmp", "recordsPress.bmp", "levelsNorm.bmp", "levelsPress.bmp",
+        "quitNorm.bmp", "quitPress.bmp",
         "helpscreen.bmp", "statscreen.bmp", "mainmenubtn.bmp", "optionsscreen.bmp", "recordsscreen.bmp",
         "defaultsNorm.bmp", "defaultsPress.bmp", "backNorm.bmp", "backPress.bmp",
         "doomhud.bmp", "doomface.bmp", "doomfacehurt.bmp", "doomfacehurtbad.bmp", "doomfacedead.bmp",

@@ -80,6 +80,8 @@ const SizeRule kSizes[] = {
     {"recordsPress.bmp", 32, 60, 300, 16, 34},
     {"levelsNorm.bmp", 32, 60, 300, 16, 34},
     {"levelsPress.bmp", 32, 60, 300, 16, 34},
+    {"quitNorm.bmp", 32, 60, 300, 16, 34},
+    {"quitPress.bmp", 32, 60, 300, 16, 34},
     {"helpscreen.bmp", 24, 900, 900, 700, 700},
     {"statscreen.bmp", 24, 300, 900, 200, 500},
     {"mainmenubtn.bmp", 32, 80, 400, 20, 60},

@@ -55,6 +55,8 @@ std::vector<Picture> Pictures()
         {"recordsPress.bmp", true, Button("RECORDS", kMissionWidth, kMissionHeight, true)},
         {"levelsNorm.bmp", true, Button("MY LEVELS", kMissionWidth, kMissionHeight, false)},
         {"levelsPress.bmp", true, Button("MY LEVELS", kMissionWidth, kMissionHeight, true)},
+        {"quitNorm.bmp", true, Button("QUIT", kMissionWidth, kMissionHeight, false)},
+        {"quitPress.bmp", true, Button("QUIT", kMissionWidth, kMissionHeight, true)},
         {"helpscreen.bmp", false, [](const Fonts& f) { return HelpScreen(f).ToImage(); }},
         {"statscreen.bmp", false, [](const Fonts& f) { return StatScreen(f).ToImage(); }},
         {"mainmenubtn.bmp", true, Button("MAIN MENU", 200, 40, false)},

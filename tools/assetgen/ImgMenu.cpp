@@ -73,13 +73,16 @@ Canvas StartScreen(const Fonts& fonts)
     DrawText(canvas, fonts.condensed, "DESCEND  -  RELOAD  -  SURVIVE", 19, 450, 232, Align::Centre,
              LabelStyle(theme::kLabel));
 
-    // The control panel; sunken wells sit under the buttons the game draws on top.
+    // The control panel; sunken wells sit under the buttons the game draws on top. The side wells
+    // hold one button each at the missions' middle row; the rows of LEVEL 1 and BONUS beside the
+    // column are free for the buttons still to come (CONTINUE and LOAD), the wells growing to the
+    // column's height.
     RaisedPlate(canvas, Rect{186, 262, 744, 600}, theme::kDarkSteel, 5u);
     SunkenPanel(canvas, Rect{282, 304, 648, 346}, 18);   // skill row, centres x 345/465/585, y 325
     SunkenPanel(canvas, Rect{376, 409, 544, 521}, 16);   // mission column, y 430/465/500
     SunkenPanel(canvas, Rect{206, 445, 370, 485}, 18);   // records, left of the missions: x 288, y 465
     SunkenPanel(canvas, Rect{556, 445, 720, 485}, 18);   // the player's own levels, right: x 638
-    SunkenPanel(canvas, Rect{206, 540, 545, 580}, 18);   // options and help: x 288/463, y 560
+    SunkenPanel(canvas, Rect{206, 540, 720, 580}, 18);   // options, help and quit: x 288/463/638, y 560
     const TextStyle header = LabelStyle(theme::kEmber);
     DrawText(canvas, fonts.condensed, "CHOOSE YOUR SKILL", 16, 465, 296, Align::Centre, header);
     DrawText(canvas, fonts.condensed, "SELECT MISSION", 16, 465, 398, Align::Centre, header);
