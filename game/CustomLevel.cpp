@@ -8,6 +8,7 @@ bool CMyGame::PlayLevelFile(const std::string& path)
 {
     if (RefuseDamagedLevel(CUSTOM_LEVEL)) return false;
     auto chosen = std::make_unique<StandaloneLevel>(ReadStandaloneLevel(path));
+    for (const std::string& line : chosen->leftOut) LogLevelFileLine(path, line);
     const std::string refusal = StandaloneRefusal(*chosen);
     if (!refusal.empty()) {
         LogLevelFileLine(path, refusal + "; it cannot be played");

@@ -1,8 +1,9 @@
 // The level check an author runs (rozizod --check-level): the tutorial level passes, and a table of
-// broken copies of it, one problem each, gets the right lines and status.
+// broken copies of it, one problem each, gets the right lines and status, each line once.
 #include "LevelVerdict.h"
 #include "TestSupport.h"
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace
@@ -77,7 +78,10 @@ TEST(LevelVerdict, BrokenLevelsTable)
         {"a wall thinner than a shot's step", Changed("1 0 150 -850 ", "1 0 150 -850 50 300 1100 0 0"),
          LEVEL_HAS_PROBLEMS, "wall of record 8 is thinner than 60: shots skip it"},
         {"a door no wall seals", Changed("1 75 150 0 ", ""), LEVEL_HAS_PROBLEMS, "no wall is removed by the blue door"},
-        {"not a level file", "walls and imps\n", LEVEL_UNREADABLE, "cannot be read as a level file"},
+        {"not a level file", "walls and imps\n", LEVEL_UNREADABLE,
+         "record 1: the code 'walls' is not an integer; reading stops there, before any record"},
+        {"a door's open place of an unknown colour", Changed("24 ", "24 0 140 1000 0 0 0 0 5"), LEVEL_HAS_PROBLEMS,
+         "record 11 names colour 5, not 1 (blue), 2 (yellow) or 3 (red); it is left out"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,6 +92,8 @@ TEST(LevelVerdict, BrokenLevelsTable)
         capture.Take();
         EXPECT_EQ(verdict.status, c.status);
         EXPECT_TRUE(HasLine(verdict, path + ": " + c.line)) << ::testing::PrintToString(verdict.lines);
+        EXPECT_EQ(std::set<std::string>(verdict.lines.begin(), verdict.lines.end()).size(), verdict.lines.size())
+            << "each problem once: " << ::testing::PrintToString(verdict.lines);
         if (c.status == LEVEL_HAS_PROBLEMS) {
             const size_t problems = verdict.lines.size() - 1;
             EXPECT_EQ(verdict.lines.back(),

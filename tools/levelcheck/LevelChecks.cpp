@@ -388,8 +388,14 @@ Problems CheckPlayThrough(const LevelScene& scene)
 Problems CheckLevel(const LevelScene& scene, const CheckLimits& limits)
 {
     if (!scene.layout) return scene.problems;
-    Problems all = CheckSize(scene, limits);
-    if (!all.empty()) return all;
+    // The records' own problems, which CheckPlacements reports, are told when the check stops short too.
+    const Problems size = CheckSize(scene, limits);
+    if (!size.empty()) {
+        Problems all = scene.problems;
+        all.insert(all.end(), size.begin(), size.end());
+        return all;
+    }
+    Problems all;
     for (Problems (*check)(const LevelScene&) : {CheckWalls, CheckPlacements, CheckClosed, CheckDoors, CheckForceField,
                                                   CheckSawBlades, CheckTriggerBoxes, CheckTrapTiming, CheckPlayThrough}) {
         const Problems found = check(scene);
