@@ -1,6 +1,7 @@
 // Playing a standalone level file, and the level the command line asks for at once.
 #include "Log.h"
 #include "MyGame.h"
+#include "ScreenText.h"
 #include <filesystem>
 
 // The file is read whole when chosen: a later change to it does not reach the level in play.
@@ -12,8 +13,8 @@ bool CMyGame::PlayLevelFile(const std::string& path)
     const std::string refusal = StandaloneRefusal(*chosen);
     if (!refusal.empty()) {
         LogLevelFileLine(path, refusal + "; it cannot be played");
-        ShowNotice("THE CUSTOM LEVEL CANNOT START: " + std::filesystem::path(path).filename().string() + " " +
-                   Upper(refusal));
+        const std::string name = std::filesystem::path(path).filename().string();
+        ShowNotice(FontLetters("THE CUSTOM LEVEL CANNOT START: " + name + " " + Upper(refusal)));
         return false;
     }
     customLevel = std::move(chosen);
@@ -35,4 +36,10 @@ void CMyGame::StartLevelAtOnce()
         level = warp;
         StartGame();
     }
+}
+
+std::string CMyGame::LevelLogName() const
+{
+    if (level == CUSTOM_LEVEL && customLevel) return std::filesystem::path(customLevel->path).filename().string();
+    return std::to_string(level);
 }

@@ -69,7 +69,7 @@ std::optional<Demo> LoadPlayableDemo(const std::string& path, const std::string&
 std::string DemoSummary(const std::string& path, uint32_t passes, const CMyGame& game)
 {
     return "demo " + path + ": " + std::to_string(passes) + " passes, level " +
-           std::to_string(game.level) + ", mode " + ModeName(game.gameMode) + ", score " + std::to_string(game.score) +
+           game.LevelLogName() + ", mode " + ModeName(game.gameMode) + ", score " + std::to_string(game.score) +
            ", health " + std::to_string(game.healthBar.health);
 }
 

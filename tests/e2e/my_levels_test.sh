@@ -52,10 +52,10 @@ open_my_levels
 click_at 300 "$(row_y 1)"
 expect_line "loading.. sounds/level1music.wav..ok"
 xdotool keydown --window "$window" w
-for _ in $(seq 100); do grep -q "^level 4 (hard) completed in " "$out/log" && break; sleep 0.1; done
+for _ in $(seq 100); do grep -q "^level room\.txt (hard) completed in " "$out/log" && break; sleep 0.1; done
 xdotool keyup --window "$window" w
-grep -q "^level 4 (hard) completed in " "$out/log" || fail "the room's exit was not reached"
-ticks=$(sed -n 's/^level 4 (hard) completed in .* (\([0-9]*\) ticks).*/\1/p' "$out/log")
+grep -q "^level room\.txt (hard) completed in " "$out/log" || fail "the room's exit was not reached"
+ticks=$(sed -n 's/^level room\.txt (hard) completed in .* (\([0-9]*\) ticks).*/\1/p' "$out/log")
 hash=$(fnv1a "$levels/room.txt")
 expect_in_file "$XDG_DATA_HOME/rozizod/records.cfg" "#custom $hash hard 0 $ticks 0 1 0"
 expect_line "record demo $XDG_DATA_HOME/rozizod/records/$hash-hard-fastest.dem: saved"
