@@ -11,6 +11,7 @@
 #include "RecordReplay.h"
 #include "ScreenshotWriter.h"
 #include "SettingsFile.h"
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -46,7 +47,7 @@ std::optional<Demo> LoadPlayableDemo(const std::string& path, const std::string&
     std::vector<uint8_t> bytes;
     const FileRead read = ReadWholeFile(file, bytes, DEMO_MAX_FILE_BYTES);
     if (read == FileRead::CannotOpen) {
-        Say("demo " + path + ": cannot open the file");
+        Say("demo " + path + ": cannot open the file" + FailureReason(OpenFailureReason(errno)));
         return std::nullopt;
     }
     if (read == FileRead::TooLarge) {
