@@ -137,6 +137,20 @@ std::string ReadLine(const std::string& line, Settings& settings)
     return name + " " + Quoted(value) + " is not " + row->expected + "; " + name + " stays " + row->write(settings);
 }
 
+// The setting a line sets, or null for a blank line, a comment or an unknown name.
+const SettingRow* SettingSetBy(const std::string& line)
+{
+    std::string name, value;
+    return SplitSetting(line, name, value) ? FindSetting(name) : nullptr;
+}
+
+// A setting given on `earlier` and again on `later`: the later line counts.
+std::string RepeatedLine(const SettingRow& row, size_t earlier, size_t later, const Settings& settings)
+{
+    return "line " + std::to_string(later) + ": " + row.name + " is given again, after line " + std::to_string(earlier) +
+           "; " + row.name + " is " + row.write(settings);
+}
+
 // The action whose key a line set, or ACTION_COUNT for any other line.
 Action KeySetBy(const std::string& line)
 {
@@ -233,9 +247,14 @@ SettingsReadResult ReadSettings(const uint8_t* data, size_t size)
     result.settings.lines = SplitLines(data, size);
     const std::vector<std::string>& lines = result.settings.lines;
     std::array<size_t, ACTION_COUNT> keyLineOf{};
+    size_t settingLineOf[sizeof SETTING_TABLE / sizeof SETTING_TABLE[0]] = {};
     for (size_t i = 0; i < lines.size(); i++) {
         const std::string problem = ReadLine(lines[i], result.settings);
         if (!problem.empty()) result.problems.push_back("line " + std::to_string(i + 1) + ": " + problem);
+        const SettingRow* row = problem.empty() ? SettingSetBy(lines[i]) : nullptr;
+        if (row && settingLineOf[row - SETTING_TABLE] != 0)
+            result.problems.push_back(RepeatedLine(*row, settingLineOf[row - SETTING_TABLE], i + 1, result.settings));
+        if (row) settingLineOf[row - SETTING_TABLE] = i + 1;
         const Action bound = problem.empty() ? KeySetBy(lines[i]) : ACTION_COUNT;
         if (bound != ACTION_COUNT) keyLineOf[bound] = i + 1;
     }
