@@ -3,9 +3,10 @@
 
 namespace {
 
-const char* const HEADER[] = {
+const std::string HEADER[] = {
     "# Rozizod settings: written by the game when a setting changes in its menu.",
-    "# One \"name = value\" a line; lines starting with # are comments. See rozizod(6).",
+    "# One \"name = value\" a line; lines starting with # are comments.",
+    std::string("# See ") + MANUAL_PAGE + ", or README.md.",
 };
 // A value quoted in a log line is cut to this many bytes.
 const size_t QUOTED_VALUE_BYTES = 40;
@@ -60,7 +61,7 @@ std::string WriteKey(const Settings& settings)
     return KeyName(settings.keyBindings[A]);
 }
 
-const char* const KEY_EXPECTED = "a key name (see rozizod(6))";
+const char* const KEY_EXPECTED = "a key name (see man rozizod or README.md)";
 
 // One setting the game knows: its name, how its value is read and written, and what a value must be.
 struct SettingRow
@@ -267,7 +268,7 @@ std::string SettingsText(const Settings& settings)
     std::string text;
     const bool headed = !settings.lines.empty() && settings.lines[0] == HEADER[0];
     if (!headed)
-        for (const char* line : HEADER) text += std::string(line) + "\n";
+        for (const std::string& line : HEADER) text += line + "\n";
     bool written[sizeof SETTING_TABLE / sizeof SETTING_TABLE[0]] = {};
     for (const std::string& line : settings.lines) {
         std::string name, value;

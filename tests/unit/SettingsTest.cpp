@@ -51,7 +51,8 @@ const std::string DEFAULT_KEY_LINES = "key_run = w\nkey_open_door = e\nkey_pisto
 
 const std::string HEADER =
     "# Rozizod settings: written by the game when a setting changes in its menu.\n"
-    "# One \"name = value\" a line; lines starting with # are comments. See rozizod(6).\n";
+    "# One \"name = value\" a line; lines starting with # are comments.\n"
+    "# See man rozizod (from the source tree: man ./build/packaging/rozizod.6), or README.md.\n";
 
 }  // namespace
 
@@ -84,7 +85,7 @@ TEST(Settings, FilesAtStartTable)
         {"no name", true, " = hard\n", normal, 100, 100, {"line 1: no setting name before '='; the line is not used"},
          false},
         {"unknown key name", true, "key_run = banana\nmusic_volume = 20\n", normal, 20, 100,
-         {"line 1: key_run 'banana' is not a key name (see rozizod(6)); key_run stays w"}, false},
+         {"line 1: key_run 'banana' is not a key name (see man rozizod or README.md); key_run stays w"}, false},
         {"one key for two actions", true, "key_run = z\nkey_menu = Z\neffects_volume = 5\n", normal, 100, 5,
          {"line 2: key_menu 'z' is the key of key_run already; key_menu stays f2"}, false},
         {"binary", true, std::string("difficulty = hard\n\0\x01\x02\xff", 22), normal, 100, 100,
@@ -158,7 +159,7 @@ TEST(Settings, RewriteKeepsWhatItDoesNotKnowInPlace)
     const LoadedSettings again = LoadSettings(path);
     ASSERT_TRUE(SaveSettings(path, again.settings));
     EXPECT_EQ(capture.Take(),
-              "settings " + path + ": line 7: 'just words' is not \"name = value\"; the line is not used\n");
+              "settings " + path + ": line 8: 'just words' is not \"name = value\"; the line is not used\n");
     EXPECT_EQ(FileText(path), once);
 }
 
@@ -256,11 +257,11 @@ TEST(Settings, KeyLinesTable)
         {"the last of two lines for one action", "key_run = z\nkey_run = x\n", {"x", "e", "2", "3", "space", "f2", "f12"},
          {"line 2: key_run is given again, after line 1; key_run is x"}},
         {"an unknown key name", "key_run = banana\nkey_pause = p\n", {"w", "e", "2", "3", "p", "f2", "f12"},
-         {"line 1: key_run 'banana' is not a key name (see rozizod(6)); key_run stays w"}},
+         {"line 1: key_run 'banana' is not a key name (see man rozizod or README.md); key_run stays w"}},
         {"a mouse button is no key", "key_shotgun = mouse_left\n", {"w", "e", "2", "3", "space", "f2", "f12"},
-         {"line 1: key_shotgun 'mouse_left' is not a key name (see rozizod(6)); key_shotgun stays 3"}},
+         {"line 1: key_shotgun 'mouse_left' is not a key name (see man rozizod or README.md); key_shotgun stays 3"}},
         {"no key name", "key_menu =\n", {"w", "e", "2", "3", "space", "f2", "f12"},
-         {"line 1: key_menu '' is not a key name (see rozizod(6)); key_menu stays f2"}},
+         {"line 1: key_menu '' is not a key name (see man rozizod or README.md); key_menu stays f2"}},
         {"two lines bind one key: the later is not used", "key_run = z\nkey_pause = z\n",
          {"z", "e", "2", "3", "space", "f2", "f12"},
          {"line 2: key_pause 'z' is the key of key_run already; key_pause stays space"}},

@@ -270,7 +270,8 @@ Problems CheckSawBlades(const LevelScene& scene)
         if (t.kind != THING_SAW) continue;
         const std::string name = "saw blade of " + Where(t.line);
         if (t.extra <= 0) continue;  // a blade that does not move only spins where it stands
-        if (t.angle >= 0) problems.push_back(name + " spins against its rolling direction");
+        if (t.angle >= 0)
+            problems.push_back(name + " spins against its rolling direction: rolling toward +x, it needs a negative angle");
         const SawReport report = SimulateSaw(t.x, float(t.extra), 900, scene.layout->sawTrackMinX, scene.layout->sawTrackMaxX);
         const Rect track{report.minX - kSawBladeRadius, report.maxX + kSawBladeRadius, t.z - 20, t.z + 20};
         const std::string obstacle = ObstacleIn(scene, index, track, true);
