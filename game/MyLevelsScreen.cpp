@@ -38,8 +38,10 @@ void CMyGame::OpenMyLevels()
     showMyLevels = true;
     myLevels = ListLevelFiles(levelFolders);
     // The log has the whole name of a file the list shows cut or with letters the font lacks.
-    for (const ListedLevel& listed : myLevels.levels)
-        if (ListedName(listed.name) != Upper(listed.name)) LogLine("my levels: " + listed.name + " shows as " + ListedName(listed.name));
+    for (const ListedLevel& listed : myLevels.levels) {
+        const std::string shown = ListedName(listed.name);
+        if (shown != Upper(listed.name)) LogLine("my levels: " + listed.name + " shows as " + shown);
+    }
     myLevelMarks.clear();
     myLevelsPage = 0;
     myLevelsHovered = -1;
