@@ -1,5 +1,6 @@
 // Any text given to the level check, as `rozizod --check-level` runs it after the reader: it must
-// end with a verdict whose last line is the proof or the count of the problems above it. The
+// end with a verdict whose last line is the proof or the count of the problems above it, or with
+// one line when nothing can be read; text read in part is never finishable. The
 // check's size limits are lowered so that every input is checked in well under a second even in
 // this instrumented build (a 64 KB input holds a few thousand records); the default limits are
 // proved by the unit tests on large files.
@@ -26,11 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckLimits limits;
     limits.floorSide = 12000;
     limits.wallArea = 4e8;
-    const LevelVerdict verdict = CheckLevelRecords("fuzz.txt", ParseLevelText(text), limits);
+    const LevelText parsed = ReadLevelText(text);
+    const bool halfRead = parsed.HalfRead(), damaged = parsed.Damaged();
+    const LevelVerdict verdict = CheckLevelText("fuzz.txt", parsed, limits);
     Require(!verdict.lines.empty());
     for (const std::string& line : verdict.lines) Require(line.rfind("fuzz.txt: ", 0) == 0);
     const std::string& last = verdict.lines.back();
-    if (verdict.status == LEVEL_FINISHABLE) {
+    if (damaged) {
+        Require(verdict.status == LEVEL_UNREADABLE && verdict.lines.size() == 1);
+    } else if (verdict.status == LEVEL_FINISHABLE) {
+        Require(!halfRead);
         Require(verdict.lines.size() == 1 && last.find(": can be finished at every difficulty (") != std::string::npos);
     } else {
         Require(verdict.status == LEVEL_HAS_PROBLEMS);

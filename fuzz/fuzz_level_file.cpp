@@ -54,6 +54,11 @@ std::optional<int> IntegerToken(std::string_view token)
     return static_cast<int>(value);
 }
 
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 void Require(bool promise)
 {
     if (!promise) std::abort();
@@ -87,9 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (rest == 0)
         Require(problem.empty());
     else if (notInteger)
-        Require(problem == record + " holds a field that is not an integer; reading stops there");
+        Require(problem.rfind(record + ": the ", 0) == 0 && EndsWith(problem, "; reading stops there"));
     else
-        Require(rest < 9 && problem == record + " is cut short; reading stops there");
+        Require(rest < 9 && problem == record + ": cut short after " + std::to_string(rest) + " of its 9 numbers; reading stops there");
 
     const StandaloneLevel level = BuildStandaloneLevel("fuzz.txt", records);
     const auto lacks = [&](const char* part) {

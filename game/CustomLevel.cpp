@@ -1,6 +1,7 @@
 // Playing a standalone level file, and the level the command line asks for at once.
 #include "Log.h"
 #include "MyGame.h"
+#include "ScreenText.h"
 #include <filesystem>
 
 // The file is read whole when chosen: a later change to it does not reach the level in play. Its
@@ -12,17 +13,20 @@ bool CMyGame::PlayLevelFile(const std::string& path)
     InputFile file;
     const bool recorded = Input().FilesRecorded();
     if (recorded && !Input().TakeRecordedFile(file)) return false;
+    LevelText text;
     if (!recorded) {
         file.name = std::filesystem::path(path).filename().string();
-        if (!ReadLevelFileBytes(path, file.bytes)) file.bytes.clear();
+        text.refusal = ReadLevelFileBytes(path, file.bytes);
         Input().FileRead(file);
     }
-    auto chosen = std::make_unique<StandaloneLevel>(StandaloneLevelOf(recorded ? file.name : path, file.bytes));
+    if (text.refusal.empty()) text = LevelTextOf(file.bytes);
+    auto chosen = std::make_unique<StandaloneLevel>(StandaloneLevelOf(recorded ? file.name : path, std::move(text)));
+    for (const std::string& line : chosen->leftOut) LogLevelFileLine(path, line);
     const std::string refusal = StandaloneRefusal(*chosen);
     if (!refusal.empty()) {
         LogLevelFileLine(path, refusal + "; it cannot be played");
-        ShowNotice("THE CUSTOM LEVEL CANNOT START: " + std::filesystem::path(path).filename().string() + " " +
-                   Upper(refusal));
+        const std::string name = std::filesystem::path(path).filename().string();
+        ShowNotice(FontLetters("THE CUSTOM LEVEL CANNOT START: " + name + " " + Upper(refusal)));
         return false;
     }
     customLevel = std::move(chosen);
@@ -44,4 +48,10 @@ void CMyGame::StartLevelAtOnce()
         level = warp;
         StartGame();
     }
+}
+
+std::string CMyGame::LevelLogName() const
+{
+    if (level == CUSTOM_LEVEL && customLevel) return std::filesystem::path(customLevel->path).filename().string();
+    return std::to_string(level);
 }

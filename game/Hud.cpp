@@ -1,7 +1,9 @@
 // The 2D overlay: the menu (or the help, options or records screen over it) with the files of a damaged install named
 // under its panel, and in play the HUD; a notice from the engine over either.
 #include "MyGame.h"
+#include "ScreenText.h"
 #include <algorithm>
+#include <filesystem>
 
 void CMyGame::OnDraw(CRenderer* renderer)
 {
@@ -68,6 +70,23 @@ int FittingSize(const std::string& text, int largest, int width)
 {
     const int length = std::max(1, static_cast<int>(text.size()));
     return std::min(largest, 2 * (width - 2 * NOTICE_MARGIN) / length);
+}
+
+// The level's well in the HUD picture: its centre and the width text may take in it.
+const float LEVEL_WELL_X = 581, LEVEL_WELL_Y = 63.5f, LEVEL_WELL_WIDTH = 132;
+const int LEVEL_TEXT_SIZE = 32;
+
+// The width of `chars` characters of the font at `size`: each advances half the size, and the
+// last one's glyph is 0.7 of the size wide.
+float TextWidth(size_t chars, int size)
+{
+    return chars == 0 ? 0 : (chars - 1) * size / 2.0f + 0.7f * size;
+}
+
+// How many characters fit `width` at `size`.
+size_t FittingChars(float width, int size)
+{
+    return static_cast<size_t>((width - 0.7f * size) / (size / 2.0f)) + 1;
 }
 
 int ScoreX(int score)
@@ -139,15 +158,34 @@ void CMyGame::DrawKeyIcons(CRenderer* renderer)
 void CMyGame::DrawLevelAndScore()
 {
     font.SetColor(CColor::Green());
-    font.SetSize(32);
+    font.SetSize(LEVEL_TEXT_SIZE);
     if (level == CUSTOM_LEVEL) {
-        font.DrawText(520, 50, "CUSTOM");
+        DrawCustomLevelName();
     } else {
         font.DrawText(520, 50, "LEVEL");
         font.DrawNumber(620, 50, level);
     }
     font.SetColor(CColor::White());
     font.DrawNumber(ScoreX(score), 15, score);
+}
+
+// The file's name without its extension, centred in the level's well of the HUD picture at the
+// largest size it fits, and cut to fit at the smallest. The size comes back to the level's: the
+// score is drawn at it.
+void CMyGame::DrawCustomLevelName()
+{
+    const std::string name = Upper(FontLetters(std::filesystem::path(LevelLogName()).stem().string()));
+    const int sizes[] = {LEVEL_TEXT_SIZE, 24, 20, 16};
+    int size = sizes[0];
+    for (const int s : sizes) {
+        size = s;
+        if (TextWidth(name.size(), size) <= LEVEL_WELL_WIDTH) break;
+    }
+    const std::string shown = FittedText(name, FittingChars(LEVEL_WELL_WIDTH, size));
+    font.SetSize(size);
+    font.DrawText(static_cast<int>(LEVEL_WELL_X - TextWidth(shown.size(), size) / 2),
+                  static_cast<int>(LEVEL_WELL_Y - 0.4f * size), shown);
+    font.SetSize(LEVEL_TEXT_SIZE);
 }
 
 // A touched door sets its colour even when open; the text shows only while it is closed.

@@ -23,24 +23,53 @@ struct LevelRecord
     int extra;
 };
 
+// What a level text or file gave, before anything is logged.
+struct LevelText
+{
+    std::vector<LevelRecord> records;
+    // Why the text gives no level at all ("cannot be opened: ...", "more than ... records; the file
+    // is refused", "holds 4 bytes but no record"); the records are then empty.
+    std::string refusal;
+    // Where reading stopped before the end of the text, naming the record ("record 14: the angle
+    // 'abc' is not an integer", "record 21: cut short after 3 of its 9 numbers"); the records
+    // before it are kept.
+    std::string stop;
+    // LevelContentHash of a file's bytes, when they were read.
+    bool hashed = false;
+    uint64_t hash = 0;
+
+    // Unusable as a level: refused, or no record read from text that is not empty (an empty file is
+    // a level of the fixed objects only).
+    bool Damaged() const { return !refusal.empty() || (records.empty() && !stop.empty()); }
+    // Read in part: some records, then a stop.
+    bool HalfRead() const { return !records.empty() && !stop.empty(); }
+};
+
 // Parses `text` record by record. A record is kept only when all nine numbers were read, so
 // trailing blanks add nothing. Reading ends at the first token that is not an integer in int
-// range, and the records before it are kept; text with more than MAX_LEVEL_RECORDS records gives
-// none. `problem` then says what went wrong (empty when the whole text was read).
+// range and at a record cut short, and the records before it are kept; text with more than
+// MAX_LEVEL_RECORDS records gives none.
+LevelText ReadLevelText(const std::string& text);
+// The same, with what went wrong in one text (empty when the whole text was read).
 std::vector<LevelRecord> ParseLevelText(const std::string& text, std::string* problem = nullptr);
 
-// Reads the file at `path`. A file that cannot be opened or is larger than MAX_LEVEL_FILE_BYTES
-// gives no records; that and the parser's problems are logged as one line naming the file, as is
-// a file that holds bytes but no record. `damaged` (if given) says whether the file is unusable as
-// a level: it cannot be opened, is refused, or gives no record although it is not empty (an empty
-// file is a level of the fixed objects only).
+// Reads and parses the file at `path` (ReadLevelFileBytes, then LevelTextOf), writing no log line:
+// a file that cannot be opened, is larger than `maxBytes` or holds bytes but no record is refused.
+LevelText ReadLevelFileText(const std::string& path, uint64_t maxBytes = MAX_LEVEL_FILE_BYTES);
+
+// Reads the file at `path` as ReadLevelFileText does, and logs what went wrong as one line naming
+// the file. `damaged` (if given) says whether the file is unusable as a level (LevelText::Damaged).
 // `hash` (if given) receives LevelContentHash of the bytes read.
 std::vector<LevelRecord> ReadLevelFile(const std::string& path, bool* damaged = nullptr, uint64_t* hash = nullptr);
-// ReadLevelFile in two steps: the file's bytes (false after the line saying why there are none),
-// then the records of the bytes, named `path` in their lines.
-bool ReadLevelFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
-std::vector<LevelRecord> LevelRecordsOf(const std::string& path, const std::vector<uint8_t>& bytes,
-                                        bool* damaged = nullptr, uint64_t* hash = nullptr);
+// The file's bytes, or why there are none ("cannot be opened: no such file", "more than ... bytes;
+// the file is refused"), writing no log line.
+std::string ReadLevelFileBytes(const std::string& path, std::vector<uint8_t>& bytes,
+                               uint64_t maxBytes = MAX_LEVEL_FILE_BYTES);
+// The level text of a file's bytes: refused above MAX_LEVEL_FILE_BYTES or when they hold bytes but
+// no record, and hashed.
+LevelText LevelTextOf(const std::vector<uint8_t>& bytes);
+// The one log line's text for what went wrong in `text`, or empty when nothing did.
+std::string LevelTextProblem(const LevelText& text);
 
 // The 64-bit FNV-1a hash of a level file's bytes: the key of a custom level's records.
 uint64_t LevelContentHash(const uint8_t* bytes, size_t size);

@@ -1,7 +1,6 @@
 #include "LevelList.h"
 #include "LevelFile.h"
 #include "LevelVerdict.h"
-#include "ImageReaders.h"
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -39,22 +38,10 @@ LevelMark MarkListedLevel(const ListedLevel& level)
                       " KB (rozizod --check-level checks it)";
         return mark;
     }
-    std::vector<uint8_t> bytes;
-    if (ReadWholeFile(level.path, bytes, MAX_CHECKED_LEVEL_BYTES) != FileRead::Ok) {
-        mark.refused = true;
-        mark.reason = "cannot be read";
-        return mark;
-    }
-    mark.hashed = true;
-    mark.hash = LevelContentHash(bytes.data(), bytes.size());
-    std::string problem;
-    std::vector<LevelRecord> records = ParseLevelText(std::string(bytes.begin(), bytes.end()), &problem);
-    if (records.empty() && !bytes.empty()) {
-        mark.refused = true;
-        mark.reason = problem.empty() ? "holds no record" : problem;
-        return mark;
-    }
-    const LevelVerdict verdict = CheckLevelRecords(level.name, std::move(records));
+    LevelText text = ReadLevelFileText(level.path, MAX_CHECKED_LEVEL_BYTES);
+    mark.hashed = text.hashed;
+    mark.hash = text.hash;
+    const LevelVerdict verdict = CheckLevelText(level.name, std::move(text));
     if (verdict.status != LEVEL_FINISHABLE) {
         mark.refused = true;
         // Each line starts with the name; the first names the first problem.

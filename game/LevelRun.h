@@ -20,6 +20,8 @@ struct LevelRun
     int kills = 0;
     // A custom level: the content hash of its file, which keys its records.
     uint64_t levelHash = 0;
+    // A custom level: its file's name, which the log line names it by.
+    std::string levelName;
 };
 
 // A level's best score and fastest time (0: never completed) at one difficulty, as a list shows them.
@@ -46,5 +48,6 @@ struct RecordsBeaten
 // `ticks` update ticks.
 std::string GameTimeText(uint32_t ticks);
 // The log line of a run that ended: "level 1 (normal) completed in 0:41.13 (1234 ticks), score 230,
-// 5 imps killed"; a lost run says "lost after".
+// 5 imps killed"; a lost run says "lost after", and a custom level is named by its file
+// ("level room.txt (hard) ...").
 std::string LevelRunSummary(const LevelRun& run);

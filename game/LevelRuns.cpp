@@ -20,7 +20,8 @@ std::string GameTimeText(uint32_t ticks)
 
 std::string LevelRunSummary(const LevelRun& run)
 {
-    return "level " + std::to_string(run.level) + " (" + DIFFICULTY_LEVELS[run.difficulty].name + ") " +
+    const std::string name = run.level == CUSTOM_LEVEL ? run.levelName : std::to_string(run.level);
+    return "level " + name + " (" + DIFFICULTY_LEVELS[run.difficulty].name + ") " +
            (run.completed ? "completed in " : "lost after ") + GameTimeText(run.ticks) + " (" +
            std::to_string(run.ticks) + " ticks), score " + std::to_string(run.score) + ", " +
            std::to_string(run.kills) + " imps killed";
@@ -51,6 +52,7 @@ void CMyGame::EndLevelRun(bool completed)
     lastRun.score = score - levelStartScore;
     lastRun.kills = levelKills;
     lastRun.levelHash = level == CUSTOM_LEVEL && customLevel ? customLevel->contentHash : 0;
+    lastRun.levelName = level == CUSTOM_LEVEL ? LevelLogName() : "";
     LogLine(LevelRunSummary(lastRun));
     lastBeaten = levelEnded ? levelEnded(lastRun) : RecordsBeaten();
 }

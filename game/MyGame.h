@@ -294,6 +294,8 @@ public:
     // returns false; the level asked for on the command line, if any.
     bool PlayLevelFile(const std::string& path);
     void StartLevelAtOnce();
+    // How the log names the level in play: its number, or the custom level's file name.
+    std::string LevelLogName() const;
 
     // Menus.cpp
     void PlayTitleMusic();
@@ -412,6 +414,7 @@ public:
     void DrawAmmunition();
     void DrawKeyIcons(CRenderer* renderer);
     void DrawLevelAndScore();
+    void DrawCustomLevelName();
     void DrawDoorHints();
     void DrawPauseAndGameOver(CRenderer* renderer);
     void OnDrawNotice(CRenderer* renderer) override;

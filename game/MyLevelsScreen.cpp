@@ -4,6 +4,8 @@
 // run watches that run; the fixed parts are the picture levelsscreen.bmp.
 #include "MyGame.h"
 #include "Difficulty.h"
+#include "Log.h"
+#include "ScreenText.h"
 #include <algorithm>
 #include <cmath>
 
@@ -18,12 +20,14 @@ const float FIGURE_HALF_WIDTH = 60;
 const int INFO_X = 64, INFO_Y = 110, PAGE_NUMBER_X = 40, DIFFICULTY_X = 860, DIFFICULTY_Y = 636;
 const float PAGE_Y = 65, PREVIOUS_X = 200, NEXT_X = 700, PAGE_WIDTH = 200, PAGE_HEIGHT = 38, BACK_X = 450;
 const int TEXT_SIZE = 16;
-// Characters that fit: a name before the mark's column, a line of the panel below the list.
-const size_t NAME_CHARS = 46, INFO_CHARS = 96;
+// Characters that fit: a name before the widest mark ("NOT CHECKED") of the mark's column, a line
+// of the panel below the list.
+const size_t NAME_CHARS = 40, INFO_CHARS = 96;
 
-std::string Fitted(const std::string& text, size_t chars)
+// A file's name as its row shows it.
+std::string ListedName(const std::string& name)
 {
-    return text.size() <= chars ? text : text.substr(0, chars - 3) + "...";
+    return FittedText(Upper(FontLetters(name)), NAME_CHARS);
 }
 
 void DrawCentred(CFont& font, const std::string& text, float x, float y)
@@ -36,6 +40,11 @@ void CMyGame::OpenMyLevels()
 {
     showMyLevels = true;
     myLevels = ListLevelFiles(levelFolders);
+    // The log has the whole name of a file the list shows cut or with letters the font lacks.
+    for (const ListedLevel& listed : myLevels.levels) {
+        const std::string shown = ListedName(listed.name);
+        if (shown != Upper(listed.name)) LogLine("my levels: " + listed.name + " shows as " + shown);
+    }
     myLevelMarks.clear();
     myLevelBests.clear();
     myLevelsPage = 0;
@@ -108,7 +117,7 @@ void CMyGame::DrawMyLevels(CRenderer* renderer)
         else
             info = "Click a level to play it. Point at a refused one to see why.";
     }
-    font.DrawText(INFO_X, INFO_Y, Fitted(Upper(info), INFO_CHARS));
+    font.DrawText(INFO_X, INFO_Y, FittedText(Upper(FontLetters(info)), INFO_CHARS));
 
     font.SetColor(myLevelsPage > 0 ? CColor::Yellow() : CColor::Grey());
     DrawCentred(font, "< PREVIOUS", PREVIOUS_X, PAGE_Y - 6);
@@ -127,7 +136,7 @@ void CMyGame::DrawMyLevelRow(int row, size_t index)
     const bool marked = index < myLevelMarks.size();
     const LevelMark mark = marked ? myLevelMarks[index] : LevelMark();
     font.SetColor(static_cast<int>(index) == myLevelsHovered ? CColor::Yellow() : CColor::White());
-    font.DrawText(NAME_X, y, Fitted(Upper(myLevels.levels[index].name), NAME_CHARS));
+    font.DrawText(NAME_X, y, ListedName(myLevels.levels[index].name));
     if (!marked) {
         font.SetColor(CColor::Grey());
         DrawCentred(font, "CHECKING", MARK_X, y);

@@ -146,7 +146,10 @@ std::string LayoutRecordProblem(const LevelRecord& r)
 
 StandaloneLevel BuildStandaloneLevel(const std::string& path, std::vector<LevelRecord> records)
 {
-    StandaloneLevel level{path, std::move(records), EmptyLayout(), {}};
+    StandaloneLevel level;
+    level.path = path;
+    level.records = std::move(records);
+    level.layout = EmptyLayout();
     Seen seen;
     for (size_t i = 0; i < level.records.size(); i++) {
         const LevelRecord& r = level.records[i];
@@ -155,7 +158,7 @@ StandaloneLevel BuildStandaloneLevel(const std::string& path, std::vector<LevelR
         if (problem.empty())
             ApplyRecord(r, level.layout, seen);
         else
-            LogLevelFileLine(path, "record " + std::to_string(i + 1) + " " + problem + "; it is left out");
+            level.leftOut.push_back("record " + std::to_string(i + 1) + " " + problem + "; it is left out");
     }
     level.missing = MissingParts(seen);
     return level;
@@ -163,22 +166,21 @@ StandaloneLevel BuildStandaloneLevel(const std::string& path, std::vector<LevelR
 
 StandaloneLevel ReadStandaloneLevel(const std::string& path)
 {
-    uint64_t hash = 0;
-    StandaloneLevel level = BuildStandaloneLevel(path, ReadLevelFile(path, nullptr, &hash));
-    level.contentHash = hash;
-    return level;
+    return StandaloneLevelOf(path, ReadLevelFileText(path));
 }
 
-StandaloneLevel StandaloneLevelOf(const std::string& path, const std::vector<uint8_t>& bytes)
+StandaloneLevel StandaloneLevelOf(const std::string& path, LevelText text)
 {
-    uint64_t hash = 0;
-    StandaloneLevel level = BuildStandaloneLevel(path, LevelRecordsOf(path, bytes, nullptr, &hash));
-    level.contentHash = hash;
+    StandaloneLevel level = BuildStandaloneLevel(path, std::move(text.records));
+    level.contentHash = text.hash;
+    level.unread = text.refusal;
+    if (!text.stop.empty()) level.unread = "stops at " + text.stop;
     return level;
 }
 
 std::string StandaloneRefusal(const StandaloneLevel& level)
 {
+    if (!level.unread.empty()) return level.unread;
     if (level.missing.empty()) return "";
     std::string list;
     for (size_t i = 0; i < level.missing.size(); i++) {

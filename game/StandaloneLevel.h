@@ -35,6 +35,12 @@ struct StandaloneLevel
     std::vector<std::string> missing;
     // LevelContentHash of the file read (ReadStandaloneLevel), which keys the level's records.
     uint64_t contentHash = 0;
+    // Why the file, or the rest of it, was not read (ReadStandaloneLevel): the reader's refusal
+    // ("cannot be opened: ...") or where it stopped ("stops at record 14: ..."). A level read in part
+    // is not played: the records not read may be walls.
+    std::string unread;
+    // The layout records left out, each "record N <problem>; it is left out".
+    std::vector<std::string> leftOut;
 };
 
 // Whether the record is one of the layout codes.
@@ -44,13 +50,16 @@ bool IsLayoutRecord(const LevelRecord& record);
 std::string LayoutRecordProblem(const LevelRecord& record);
 
 // Builds the layout from `records`: a later record of the same object replaces an earlier one, and
-// a record with a problem is left out with a log line naming `path` and the record's number.
+// a record with a problem is left out and named in `leftOut`.
 StandaloneLevel BuildStandaloneLevel(const std::string& path, std::vector<LevelRecord> records);
 
-// Reads the file at `path` (the reader's own log lines included) and builds it.
+// Reads the file at `path` and builds it. Nothing is logged: `unread` and `leftOut` say what went
+// wrong, for whoever plays or checks the level to tell.
 StandaloneLevel ReadStandaloneLevel(const std::string& path);
-// The same for the bytes of a level file named `path`.
-StandaloneLevel StandaloneLevelOf(const std::string& path, const std::vector<uint8_t>& bytes);
+// The same for what was read of a level file named `path` (a file of the player's, or one a demo
+// holds).
+StandaloneLevel StandaloneLevelOf(const std::string& path, LevelText text);
 
-// "has no start and no exit", or empty when nothing is missing.
+// Why the level cannot be played: the file's `unread`, else what is missing ("has no start and no
+// exit"); empty when it can be.
 std::string StandaloneRefusal(const StandaloneLevel& level);

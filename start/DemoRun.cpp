@@ -12,6 +12,7 @@
 #include "RecordReplay.h"
 #include "ScreenshotWriter.h"
 #include "SettingsFile.h"
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -47,7 +48,7 @@ std::optional<Demo> LoadPlayableDemo(const std::string& path, const std::string&
     std::vector<uint8_t> bytes;
     const FileRead read = ReadWholeFile(file, bytes, DEMO_MAX_FILE_BYTES);
     if (read == FileRead::CannotOpen) {
-        Say("demo " + path + ": cannot open the file");
+        Say("demo " + path + ": cannot open the file" + FailureReason(OpenFailureReason(errno)));
         return std::nullopt;
     }
     if (read == FileRead::TooLarge) {
@@ -89,7 +90,7 @@ void StartAsRecorded(CMyGame& game, const Demo& demo)
 std::string DemoSummary(const std::string& path, uint32_t passes, const CMyGame& game)
 {
     return "demo " + path + ": " + std::to_string(passes) + " passes, level " +
-           std::to_string(game.level) + ", mode " + ModeName(game.gameMode) + ", score " + std::to_string(game.score) +
+           game.LevelLogName() + ", mode " + ModeName(game.gameMode) + ", score " + std::to_string(game.score) +
            ", health " + std::to_string(game.healthBar.health);
 }
 

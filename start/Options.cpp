@@ -166,7 +166,8 @@ std::string UsageText()
     text += "\nFiles: settings in ~/.config/rozizod/settings.cfg; records and the demos that prove them in\n"
             "~/.local/share/rozizod/records.cfg and records/; screenshots (F12) in $XDG_PICTURES_DIR/rozizod/\n"
             "or ~/.local/share/rozizod/screenshots/; your level files for MY LEVELS in\n"
-            "~/.local/share/rozizod/levels/ (XDG_CONFIG_HOME and XDG_DATA_HOME move them).\n";
+            "~/.local/share/rozizod/levels/ (XDG_CONFIG_HOME and XDG_DATA_HOME move them).\n"
+            "\nSee " + std::string(MANUAL_PAGE) + ", or README.md.\n";
     return text;
 }
 

@@ -3,9 +3,10 @@
 
 namespace {
 
-const char* const HEADER[] = {
+const std::string HEADER[] = {
     "# Rozizod settings: written by the game when a setting changes in its menu.",
-    "# One \"name = value\" a line; lines starting with # are comments. See rozizod(6).",
+    "# One \"name = value\" a line; lines starting with # are comments.",
+    std::string("# See ") + MANUAL_PAGE + ", or README.md.",
 };
 // A value quoted in a log line is cut to this many bytes.
 const size_t QUOTED_VALUE_BYTES = 40;
@@ -60,7 +61,7 @@ std::string WriteKey(const Settings& settings)
     return KeyName(settings.keyBindings[A]);
 }
 
-const char* const KEY_EXPECTED = "a key name (see rozizod(6))";
+const char* const KEY_EXPECTED = "a key name (see man rozizod or README.md)";
 
 // One setting the game knows: its name, how its value is read and written, and what a value must be.
 struct SettingRow
@@ -136,6 +137,20 @@ std::string ReadLine(const std::string& line, Settings& settings)
     const SettingRow* row = FindSetting(name);
     if (!row || row->read(value, settings)) return "";
     return name + " " + Quoted(value) + " is not " + row->expected + "; " + name + " stays " + row->write(settings);
+}
+
+// The setting a line sets, or null for a blank line, a comment or an unknown name.
+const SettingRow* SettingSetBy(const std::string& line)
+{
+    std::string name, value;
+    return SplitSetting(line, name, value) ? FindSetting(name) : nullptr;
+}
+
+// A setting given on `earlier` and again on `later`: the later line counts.
+std::string RepeatedLine(const SettingRow& row, size_t earlier, size_t later, const Settings& settings)
+{
+    return "line " + std::to_string(later) + ": " + row.name + " is given again, after line " + std::to_string(earlier) +
+           "; " + row.name + " is " + row.write(settings);
 }
 
 // The action whose key a line set, or ACTION_COUNT for any other line.
@@ -234,9 +249,14 @@ SettingsReadResult ReadSettings(const uint8_t* data, size_t size)
     result.settings.lines = SplitLines(data, size);
     const std::vector<std::string>& lines = result.settings.lines;
     std::array<size_t, ACTION_COUNT> keyLineOf{};
+    size_t settingLineOf[sizeof SETTING_TABLE / sizeof SETTING_TABLE[0]] = {};
     for (size_t i = 0; i < lines.size(); i++) {
         const std::string problem = ReadLine(lines[i], result.settings);
         if (!problem.empty()) result.problems.push_back("line " + std::to_string(i + 1) + ": " + problem);
+        const SettingRow* row = problem.empty() ? SettingSetBy(lines[i]) : nullptr;
+        if (row && settingLineOf[row - SETTING_TABLE] != 0)
+            result.problems.push_back(RepeatedLine(*row, settingLineOf[row - SETTING_TABLE], i + 1, result.settings));
+        if (row) settingLineOf[row - SETTING_TABLE] = i + 1;
         const Action bound = problem.empty() ? KeySetBy(lines[i]) : ACTION_COUNT;
         if (bound != ACTION_COUNT) keyLineOf[bound] = i + 1;
     }
@@ -255,7 +275,7 @@ std::string SettingsText(const Settings& settings)
     std::string text;
     const bool headed = !settings.lines.empty() && settings.lines[0] == HEADER[0];
     if (!headed)
-        for (const char* line : HEADER) text += std::string(line) + "\n";
+        for (const std::string& line : HEADER) text += line + "\n";
     bool written[sizeof SETTING_TABLE / sizeof SETTING_TABLE[0]] = {};
     for (const std::string& line : settings.lines) {
         std::string name, value;

@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+// Where a player reads the manual page, installed or in the build tree of the sources: the help
+// text and the settings file say it.
+constexpr const char MANUAL_PAGE[] = "man rozizod (from the source tree: man ./build/packaging/rozizod.6)";
+
 // The largest settings file read: a few hundred lines of settings and comments.
 constexpr size_t SETTINGS_MAX_BYTES = 64 * 1024;
 

@@ -19,6 +19,8 @@ nodisplay="env -u DISPLAY"
 
 # A standalone level without its start: refused before the game's files or a display are looked for.
 printf '20 0 0 0 3000 0 3000 0 0\n22 1000 0 0 100 0 0 0 0\n' >"$out/levels/nostart.txt"
+# A level read in part: refused for where its reading stops, not for the start it has not reached.
+printf '20 0 0 0 3000 0 3000 0 0\n22 1000 0 0 100 0 0 0 0\n21 0 0 start 0 0 0 0 0\n' >"$out/levels/half.txt"
 no_data_line="rozizod: the game's files (images/, models/, sounds/) were not found. Looked in:"
 no_display_line="rozizod: no display found (set DISPLAY, or run under a desktop session)"
 # status | first line | command
@@ -34,7 +36,9 @@ rows=(
   "2|rozizod: option '--warp' takes 1, 2 or 3, not '9'|$out/bin/rozizod --warp=9"
   "2|rozizod: options '--level' and '--warp' exclude each other|$out/bin/rozizod --warp 1 --level $out/levels/nostart.txt"
   "1|rozizod: level file $out/levels/nostart.txt has no start; it cannot be played|$out/bin/rozizod --level $out/levels/nostart.txt"
-  "1|rozizod: level file $out/levels/none.txt has no floor, no start and no exit; it cannot be played|$out/bin/rozizod --level $out/levels/none.txt"
+  "1|rozizod: level file $out/levels/half.txt stops at record 3: the z 'start' is not an integer; it cannot be played|$out/bin/rozizod --level $out/levels/half.txt"
+  "1|rozizod: level file $out/levels/none.txt cannot be opened: no such file (No such file or directory); it cannot be played|$out/bin/rozizod --level $out/levels/none.txt"
+  "1|rozizod: level file $out/levels cannot be opened: a folder, not a file (Is a directory); it cannot be played|$out/bin/rozizod --level $out/levels"
   "1|$no_data_line|$out/bin/rozizod --data $out/missing"
   "1|$no_data_line|env ROZIZOD_DATA=$out/missing $out/bin/rozizod"
   "1|$no_data_line|$out/bin/rozizod"

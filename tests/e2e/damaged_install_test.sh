@@ -23,7 +23,7 @@ rows=(
   "models/Imp.md2|cut|loading... models/Imp.md2fail: the file is shorter than its header|shut"
   "models/ss-soldier.md2|random|loading... models/ss-soldier.md2fail: |shut"
   "level1.txt|remove|Level file level1.txt: cannot be opened: $no_file|shut"
-  "level1.txt|cut|Level file level1.txt: record 1 is cut short; reading stops there|shut"
+  "level1.txt|cut|Level file level1.txt: record 1: cut short after |shut"
   "level1.txt|random|Level file level1.txt: |shut"
   "images/font.bmp|remove|$(font_line "$no_file")|stops"
   "images/font.bmp|cut|$(font_line "the file ends before its pixel rows")|stops"

@@ -66,7 +66,8 @@ refused() {
 }
 printf 'RZDM\005\000' >"$out/version.dem"
 refused "$out/version.dem" "format version 5, this program reads versions 1 to 4"
-refused "$out/missing.dem" "cannot open the file"
+refused "$out/missing.dem" "cannot open the file: no such file (No such file or directory)"
+refused "$out" "cannot open the file: a folder, not a file (Is a directory)"
 head -c 20 "$demo" >"$out/short.dem"
 refused "$out/short.dem" "the file ends inside its header"
 

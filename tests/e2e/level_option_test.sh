@@ -46,10 +46,10 @@ start_game "$data" --level room.txt --skill hard
 find_window
 expect_line "loading.. sounds/level1music.wav..ok"
 xdotool keydown --window "$window" w
-for _ in $(seq 100); do grep -q "^level 4 (hard) completed in " "$out/log" && break; sleep 0.1; done
+for _ in $(seq 100); do grep -q "^level room\.txt (hard) completed in " "$out/log" && break; sleep 0.1; done
 xdotool keyup --window "$window" w
-grep -q "^level 4 (hard) completed in " "$out/log" || fail "the room's exit was not reached"
-ticks=$(sed -n 's/^level 4 (hard) completed in .* (\([0-9]*\) ticks).*/\1/p' "$out/log")
+grep -q "^level room\.txt (hard) completed in " "$out/log" || fail "the room's exit was not reached"
+ticks=$(sed -n 's/^level room\.txt (hard) completed in .* (\([0-9]*\) ticks).*/\1/p' "$out/log")
 records="$XDG_DATA_HOME/rozizod/records.cfg"
 for _ in $(seq 30); do [ -e "$records" ] && break; sleep 0.1; done
 hash=$(fnv1a "$out/start/room.txt")

@@ -54,17 +54,17 @@ open_my_levels
 click_at 300 "$(row_y 1)"
 expect_line "loading.. sounds/level1music.wav..ok"
 xdotool keydown --window "$window" w
-for _ in $(seq 100); do grep -q "^level 4 (hard) completed in " "$out/log" && break; sleep 0.1; done
+for _ in $(seq 100); do grep -q "^level room\.txt (hard) completed in " "$out/log" && break; sleep 0.1; done
 xdotool keyup --window "$window" w
-grep -q "^level 4 (hard) completed in " "$out/log" || fail "the room's exit was not reached"
-ticks=$(sed -n 's/^level 4 (hard) completed in .* (\([0-9]*\) ticks).*/\1/p' "$out/log")
+grep -q "^level room\.txt (hard) completed in " "$out/log" || fail "the room's exit was not reached"
+ticks=$(sed -n 's/^level room\.txt (hard) completed in .* (\([0-9]*\) ticks).*/\1/p' "$out/log")
 hash=$(fnv1a "$levels/room.txt")
 expect_in_file "$XDG_DATA_HOME/rozizod/records.cfg" "#custom $hash hard 0 $ticks 0 1 0"
 expect_line "record demo $XDG_DATA_HOME/rozizod/records/$hash-hard-fastest.dem: saved"
 [ -s "$XDG_DATA_HOME/rozizod/records/$hash-hard-fastest.dem" ] || fail "no record demo under the room's hash"
 
 demo="$XDG_DATA_HOME/rozizod/records/$hash-hard-fastest.dem"
-run_line=$(grep "^level 4 (hard) completed in " "$out/log")
+run_line=$(grep "^level room\.txt (hard) completed in " "$out/log")
 # It starts at the menu and is watched from the room's start, some seconds of menu into the game.
 read -r start_level watch_from passes <<<"$(demo_start "$demo")"
 [ "$start_level" = 0 ] && [ "$watch_from" -gt 30 ] && [ "$watch_from" -lt "$passes" ] ||
@@ -82,7 +82,7 @@ close_and_expect_clean_exit
 replay_end() {
   (cd "$data" && SDL_AUDIODRIVER=dummy timeout 120 "$game" --timedemo "$demo" --nosound) >"$out/replay" 2>&1 ||
     { cat "$out/replay"; fail "the record's demo did not replay ($1)"; }
-  grep "^level 4 \|^demo $demo: " "$out/replay"
+  grep "^level room\.txt \|^demo $demo: " "$out/replay"
 }
 ending=$(replay_end "as recorded")
 [ "$(echo "$ending" | head -1)" = "$run_line" ] || fail "the replay's run is '$ending', the record's '$run_line'"

@@ -39,5 +39,5 @@ play_start "level 2 (hard) lost after " "level2 hard 0 - 0 0 1" - stand --warp 2
 level="$out/room.txt"
 write_room "$level"
 hash=$(fnv1a "$level")
-play_start "level 4 (easy) completed in " "#custom $hash easy 0 [0-9]* 0 1 0" "$hash-easy-fastest.dem" run --level "$level" --skill easy
+play_start "level room\.txt (easy) completed in " "#custom $hash easy 0 [0-9]* 0 1 0" "$hash-easy-fastest.dem" run --level "$level" --skill easy
 echo "PASS"

@@ -29,13 +29,14 @@ const FileCase FILE_CASES[] = {
     {"trailing blanks build the last record once", 1, "1 0 150 2000 4000 300 100 0 2\n\n  \t \n\n", 1, 0, 1, 0, ""},
     {"no line end after the last record", 1, "2 500 0 -300 0 0 0 0 0", 0, 1, 1, 0, ""},
     {"a record split over lines", 1, "2 500 0\n-300 0 0\n0 0 0\n", 0, 1, 1, 0, ""},
-    {"partial record", 1, "2 500 0 -300 0 0 0 0 0\n1 0 150 2000", 0, 1, 1, 0, "record 2 is cut short"},
+    {"partial record", 1, "2 500 0 -300 0 0 0 0 0\n1 0 150 2000", 0, 1, 1, 0,
+     "record 2: cut short after 4 of its 9 numbers; reading stops there"},
     {"unknown codes are consumed", 1, "0 1 2 3 4 5 6 7 8\n9 1 1 1 1 1 1 1 1\n-4 0 0 0 0 0 0 0 0\n2 1 0 1 0 0 0 0 0\n",
      0, 1, 1, 0, ""},
     {"text ends reading", 1, "2 500 0 -300 0 0 0 0 0\n2 x 0 0 0 0 0 0 0\n2 1 1 1 1 1 1 1 1\n", 0, 1, 1, 0,
-     "record 2 holds a field that is not an integer"},
+     "record 2: the x 'x' is not an integer; reading stops there"},
     {"huge number ends reading", 1, "3 0 0 0 0 0 0 0 1\n2 99999999999 0 0 0 0 0 0 0\n", 0, 0, 2, 0,
-     "record 2 holds a field that is not an integer"},
+     "record 2: the x '99999999999' is outside -2147483648 to 2147483647; reading stops there"},
     {"missing file", 1, nullptr, 0, 0, 1, 0, "cannot be opened"},
     {"a wall of negative width is left out, the rest builds", 1,
      "1 0 150 0 100 300 100 0 0\n1 0 150 2000 -4000 300 100 0 2\n2 500 0 -300 0 0 0 0 0\n", 1, 1, 1, 0,
@@ -458,15 +459,38 @@ TEST_F(LevelStartTest, TheExitOfAStandaloneLevelEndsTheGameWithItsStatistics)
     EXPECT_EQ(game->level, CUSTOM_LEVEL);
 }
 
+// A level read in part is not played, although its records read so far make a level: the ones
+// not read may be the walls that close it. A record left out is told once, when the level plays.
+TEST_F(LevelStartTest, AStandaloneLevelReadInPartIsRefusedWithItsRecordNamed)
+{
+    const std::string half = runtime.Write("half.txt", std::string(STANDALONE_LEVEL) + "2 700 0 -900 0 0 0 1e3 0\n");
+    StdoutCapture refused;
+    EXPECT_FALSE(game->PlayLevelFile(half));
+    EXPECT_EQ(refused.Take(),
+              "Level file " + half + ": stops at record 14: the angle '1e3' is not an integer; it cannot be played\n");
+    EXPECT_TRUE(game->IsMenuMode());
+    EXPECT_EQ(game->Notice(),
+              "THE CUSTOM LEVEL CANNOT START: half.txt STOPS AT RECORD 14: THE ANGLE '1E3' IS NOT AN INTEGER");
+
+    const std::string leftOut = runtime.Write("left.txt", std::string(STANDALONE_LEVEL) + "29 0 0 0 0 0 0 0 9\n");
+    StdoutCapture played;
+    EXPECT_TRUE(game->PlayLevelFile(leftOut));
+    const std::string log = played.Take();
+    const std::string line = "Level file " + leftOut + ": record 14 names music loop 9, not 1 to 2; it is left out\n";
+    ASSERT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << "told twice: " << log;
+}
+
 TEST_F(LevelStartTest, AStandaloneLevelThatCannotBePlayedLeavesTheMenu)
 {
     const std::string path = runtime.Write("bad.txt", std::string("1 2"));
     StdoutCapture capture;
     EXPECT_FALSE(game->PlayLevelFile(path));
-    EXPECT_NE(capture.Take().find("Level file " + path + ": has no floor, no start and no exit; it cannot be played"),
-              std::string::npos);
+    EXPECT_EQ(capture.Take(),
+              "Level file " + path + ": stops at record 1: cut short after 2 of its 9 numbers; it cannot be played\n");
     EXPECT_TRUE(game->IsMenuMode());
-    EXPECT_EQ(game->Notice(), "THE CUSTOM LEVEL CANNOT START: bad.txt HAS NO FLOOR, NO START AND NO EXIT");
+    EXPECT_EQ(game->Notice(),
+              "THE CUSTOM LEVEL CANNOT START: bad.txt STOPS AT RECORD 1: CUT SHORT AFTER 2 OF ITS 9 NUMBERS");
     StartLevel(1);
     EXPECT_EQ(game->level, 1) << "the shipped levels play on";
     EXPECT_EQ(game->keys.size(), 3u);

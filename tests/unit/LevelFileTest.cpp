@@ -33,6 +33,39 @@ TEST(LevelFile, ParsesWholeRecordsOnlyTable)
     }
 }
 
+// Where reading stops, the problem names the record and the field, quotes the token (cut, and
+// in printable ASCII) and says whether it is no integer or one out of range.
+TEST(LevelFile, AStopNamesTheRecordAndTheFieldTable)
+{
+    const std::string record = "2 700 0 -900 0 0 0 0 0\n";
+    const struct
+    {
+        const char* name;
+        std::string text;
+        size_t records;
+        const char* stop;
+    } cases[] = {
+        {"a word", record + "2 700 zero -900 0 0 0 0 0\n" + record, 1, "record 2: the y 'zero' is not an integer"},
+        {"one past the largest int", record + "2147483648", 1, "record 2: the code '2147483648' is outside -2147483648 to 2147483647"},
+        {"one below the smallest int", "2 -2147483649", 0, "record 1: the x '-2147483649' is outside -2147483648 to 2147483647"},
+        {"beyond 64 bits", record + record + "2 1 2 3 4 5 6 7 -99999999999999999999999", 2,
+         "record 3: the extra '-9999999999999999999...' is outside -2147483648 to 2147483647"},
+        {"a long word", "1 2 3 " + std::string(30, 'w'), 0, "record 1: the z 'wwwwwwwwwwwwwwwwwwww...' is not an integer"},
+        {"a name in UTF-8", "1 2 3 4 5 6 7 é", 0, "record 1: the angle '?\?' is not an integer"},
+        {"cut short", record + "1 0 150", 1, "record 2: cut short after 3 of its 9 numbers"},
+        {"read whole", record + record, 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LevelText text = ReadLevelText(c.text);
+        EXPECT_EQ(text.records.size(), c.records);
+        EXPECT_EQ(text.stop, c.stop);
+        EXPECT_EQ(text.refusal, "");
+        EXPECT_EQ(text.HalfRead(), c.records > 0 && *c.stop);
+        EXPECT_EQ(text.Damaged(), c.records == 0);
+    }
+}
+
 TEST(LevelFile, FieldsKeepFileOrder)
 {
     const std::vector<LevelRecord> r = ParseLevelText("1 0 150 2000 4000 300 100 0 2\n-8 -1 -2 -3 -4 -5 -6 -7 -9");
@@ -54,7 +87,7 @@ TEST(LevelFile, MissingFileAndBadTokenAreLoggedOnce)
     const std::string path = dir.Write("bad.txt", "1 2 3 4 5 6 7 8 9\nten 1 2 3 4 5 6 7 8\n");
     StdoutCapture bad;
     EXPECT_EQ(ReadLevelFile(path).size(), 1u);
-    EXPECT_EQ(bad.Take(), "Level file " + path + ": record 2 holds a field that is not an integer; reading stops there\n");
+    EXPECT_EQ(bad.Take(), "Level file " + path + ": record 2: the code 'ten' is not an integer; reading stops there\n");
 }
 
 // Walls need extent in every axis; other records are never refused for their sizes.
@@ -172,12 +205,11 @@ TEST(LevelFile, DamagedWhenItCannotServeAsALevelTable)
         {"whole records", "2 1 2 3 4 5 6 7 8\n", 1, false, ""},
         {"empty", "", 0, false, ""},
         {"some records, then a cut", "2 1 2 3 4 5 6 7 8\n2 1 2", 1, false,
-         ": record 2 is cut short; reading stops there"},
+         ": record 2: cut short after 3 of its 9 numbers; reading stops there"},
         {"no such file", "-", 0, true, ": cannot be opened: no such file (No such file or directory)"},
         {"blanks only", " \n\t\n", 0, true, ": holds 4 bytes but no record"},
-        {"cut to ten bytes", "1 0 150 20", 0, true, ": record 1 is cut short; reading stops there"},
-        {"random bytes", "\x8f\x02z\xff;", 0, true,
-         ": record 1 holds a field that is not an integer; reading stops there"},
+        {"cut to ten bytes", "1 0 150 20", 0, true, ": record 1: cut short after 4 of its 9 numbers; reading stops there"},
+        {"random bytes", "\x8f\x02z\xff;", 0, true, ": record 1: the code '??z?;' is not an integer; reading stops there"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,16 +233,18 @@ TEST(LevelFile, NulByteInATokenIsNotAnIntegerTable)
         const char* name;
         std::string text;
         size_t records;
+        const char* problem;  // before "; reading stops there"
     } cases[] = {
-        {"after the digits of a field", "1 2 3 4 5 6 7 8 9\0\n"s, 0},
-        {"between digits", wholeRecord + "1 2\0003 4 5 6 7 8 9 1\n"s, 1},
-        {"a token of NUL bytes", wholeRecord + "\0\0\0 2 3 4 5 6 7 8 9"s, 1},
-        {"cut into a real level record", wholeRecord + "1 -5025 150 2250 1\0\0\0\0"s, 1},
+        {"after the digits of a field", "1 2 3 4 5 6 7 8 9\0\n"s, 0, "record 1: the extra '9?' is not an integer"},
+        {"between digits", wholeRecord + "1 2\0003 4 5 6 7 8 9 1\n"s, 1, "record 2: the x '2?3' is not an integer"},
+        {"a token of NUL bytes", wholeRecord + "\0\0\0 2 3 4 5 6 7 8 9"s, 1, "record 2: the code '??\?' is not an integer"},
+        {"cut into a real level record", wholeRecord + "1 -5025 150 2250 1\0\0\0\0"s, 1,
+         "record 2: the sizeX '1???\?' is not an integer"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string problem;
         EXPECT_EQ(ParseLevelText(c.text, &problem).size(), c.records);
-        EXPECT_EQ(problem, "record " + std::to_string(c.records + 1) + " holds a field that is not an integer; reading stops there");
+        EXPECT_EQ(problem, std::string(c.problem) + "; reading stops there");
     }
 }

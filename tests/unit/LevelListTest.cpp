@@ -75,7 +75,9 @@ TEST(LevelList, MarksTable)
         {"the tutorial", tutorial, false, "", true},
         {"a level the check refuses", tutorial + "2 0 0 -850 0 0 0 0 0\n", true,
          "imp of record 21 at (0, -850) is inside the wall of record 8", true},
-        {"not a level", "walls and imps\n", true, "record 1 holds a field that is not an integer; reading stops there", true},
+        {"not a level", "walls and imps\n", true, "record 1: the code 'walls' is not an integer; reading stops there, before any record", true},
+        {"a level read in part", tutorial + "2 0 0 x 0 0 0 0 0\n2 700 0 -900 0 0 0 0 0\n", true,
+         "record 21: the z 'x' is not an integer; reading stops there, and the check covers only records 1 to 20", true},
         {"an empty file", "", true, "has no floor", true},
         {"too large to check here", tutorial + std::string(MAX_CHECKED_LEVEL_BYTES, ' '), false,
          "not checked here: larger than 256 KB (rozizod --check-level checks it)", false},
@@ -103,5 +105,5 @@ TEST(LevelList, MarksTable)
     std::remove(dir.File("gone.txt").c_str());
     const LevelMark gone = MarkListedLevel(listing.levels[0]);
     EXPECT_TRUE(gone.refused);
-    EXPECT_EQ(gone.reason, "cannot be read");
+    EXPECT_EQ(gone.reason, "cannot be opened: no such file (No such file or directory)");
 }

@@ -1,8 +1,9 @@
 // The level check an author runs (rozizod --check-level): the tutorial level passes, and a table of
-// broken copies of it, one problem each, gets the right lines and status.
+// broken copies of it, one problem each, gets the right lines and status, each line once.
 #include "LevelVerdict.h"
 #include "TestSupport.h"
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace
@@ -74,10 +75,16 @@ TEST(LevelVerdict, BrokenLevelsTable)
          "the level is not closed: there is a way off the floor"},
         {"a blade off its track", Changed("", "", "28 -500 0 0 400 0 0 0 0\n6 -1300 122 500 0 0 0 -250 300\n"),
          LEVEL_HAS_PROBLEMS, "saw blade of record 22 at (-1300, 500) starts outside its track: it would turn every tick"},
+        {"a blade spinning the wrong way", Changed("", "", "28 -1300 0 0 400 0 0 0 0\n6 -1100 122 500 0 0 0 250 300\n"),
+         LEVEL_HAS_PROBLEMS,
+         "saw blade of record 22 spins against its rolling direction: rolling toward +x, it needs a negative angle"},
         {"a wall thinner than a shot's step", Changed("1 0 150 -850 ", "1 0 150 -850 50 300 1100 0 0"),
          LEVEL_HAS_PROBLEMS, "wall of record 8 is thinner than 60: shots skip it"},
         {"a door no wall seals", Changed("1 75 150 0 ", ""), LEVEL_HAS_PROBLEMS, "no wall is removed by the blue door"},
-        {"not a level file", "walls and imps\n", LEVEL_UNREADABLE, "cannot be read as a level file"},
+        {"not a level file", "walls and imps\n", LEVEL_UNREADABLE,
+         "record 1: the code 'walls' is not an integer; reading stops there, before any record"},
+        {"a door's open place of an unknown colour", Changed("24 ", "24 0 140 1000 0 0 0 0 5"), LEVEL_HAS_PROBLEMS,
+         "record 11 names colour 5, not 1 (blue), 2 (yellow) or 3 (red); it is left out"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,6 +95,8 @@ TEST(LevelVerdict, BrokenLevelsTable)
         capture.Take();
         EXPECT_EQ(verdict.status, c.status);
         EXPECT_TRUE(HasLine(verdict, path + ": " + c.line)) << ::testing::PrintToString(verdict.lines);
+        EXPECT_EQ(std::set<std::string>(verdict.lines.begin(), verdict.lines.end()).size(), verdict.lines.size())
+            << "each problem once: " << ::testing::PrintToString(verdict.lines);
         if (c.status == LEVEL_HAS_PROBLEMS) {
             const size_t problems = verdict.lines.size() - 1;
             EXPECT_EQ(verdict.lines.back(),

@@ -122,5 +122,5 @@ TEST(RecordReplay, DemosARecordReplayRefusesSayWhyTable)
     }
     StdoutCapture log;
     EXPECT_FALSE(LoadPlayableDemo("gone.dem", dir.File("gone.dem")));
-    EXPECT_EQ(log.Take(), "demo gone.dem: cannot open the file\n");
+    EXPECT_EQ(log.Take(), "demo gone.dem: cannot open the file: no such file (No such file or directory)\n");
 }

@@ -51,7 +51,8 @@ const std::string DEFAULT_KEY_LINES = "key_run = w\nkey_open_door = e\nkey_pisto
 
 const std::string HEADER =
     "# Rozizod settings: written by the game when a setting changes in its menu.\n"
-    "# One \"name = value\" a line; lines starting with # are comments. See rozizod(6).\n";
+    "# One \"name = value\" a line; lines starting with # are comments.\n"
+    "# See man rozizod (from the source tree: man ./build/packaging/rozizod.6), or README.md.\n";
 
 }  // namespace
 
@@ -74,12 +75,17 @@ TEST(Settings, FilesAtStartTable)
           "line 2: effects_volume '50.5' is not a whole number from 0 to 100; effects_volume stays 100"},
          false},
         {"unknown setting", true, "window_scale = 2\ndifficulty = easy\n", 0, 100, 100, {}, false},
+        {"a setting given twice: the later line counts", true,
+         "music_volume = 20\ndifficulty = hard\nmusic_volume = 30\nmusic_volume = 3O\n", 2, 30, 100,
+         {"line 3: music_volume is given again, after line 1; music_volume is 30",
+          "line 4: music_volume '3O' is not a whole number from 0 to 100; music_volume stays 30"},
+         false},
         {"line without =", true, "loud music\neffects_volume = 10\n", normal, 100, 10,
          {"line 1: 'loud music' is not \"name = value\"; the line is not used"}, false},
         {"no name", true, " = hard\n", normal, 100, 100, {"line 1: no setting name before '='; the line is not used"},
          false},
         {"unknown key name", true, "key_run = banana\nmusic_volume = 20\n", normal, 20, 100,
-         {"line 1: key_run 'banana' is not a key name (see rozizod(6)); key_run stays w"}, false},
+         {"line 1: key_run 'banana' is not a key name (see man rozizod or README.md); key_run stays w"}, false},
         {"one key for two actions", true, "key_run = z\nkey_menu = Z\neffects_volume = 5\n", normal, 100, 5,
          {"line 2: key_menu 'z' is the key of key_run already; key_menu stays f2"}, false},
         {"binary", true, std::string("difficulty = hard\n\0\x01\x02\xff", 22), normal, 100, 100,
@@ -153,7 +159,7 @@ TEST(Settings, RewriteKeepsWhatItDoesNotKnowInPlace)
     const LoadedSettings again = LoadSettings(path);
     ASSERT_TRUE(SaveSettings(path, again.settings));
     EXPECT_EQ(capture.Take(),
-              "settings " + path + ": line 7: 'just words' is not \"name = value\"; the line is not used\n");
+              "settings " + path + ": line 8: 'just words' is not \"name = value\"; the line is not used\n");
     EXPECT_EQ(FileText(path), once);
 }
 
@@ -248,13 +254,14 @@ TEST(Settings, KeyLinesTable)
         {"any case, any spacing", "key_run=Z\n  key_pause   =   Left_Ctrl  \r\n",
          {"z", "e", "2", "3", "left_ctrl", "f2", "f12", "f"},
          {}},
-        {"the last of two lines for one action", "key_run = z\nkey_run = x\n", {"x", "e", "2", "3", "space", "f2", "f12", "f"}, {}},
+        {"the last of two lines for one action", "key_run = z\nkey_run = x\n", {"x", "e", "2", "3", "space", "f2", "f12", "f"},
+         {"line 2: key_run is given again, after line 1; key_run is x"}},
         {"an unknown key name", "key_run = banana\nkey_pause = p\n", {"w", "e", "2", "3", "p", "f2", "f12", "f"},
-         {"line 1: key_run 'banana' is not a key name (see rozizod(6)); key_run stays w"}},
+         {"line 1: key_run 'banana' is not a key name (see man rozizod or README.md); key_run stays w"}},
         {"a mouse button is no key", "key_shotgun = mouse_left\n", {"w", "e", "2", "3", "space", "f2", "f12", "f"},
-         {"line 1: key_shotgun 'mouse_left' is not a key name (see rozizod(6)); key_shotgun stays 3"}},
+         {"line 1: key_shotgun 'mouse_left' is not a key name (see man rozizod or README.md); key_shotgun stays 3"}},
         {"no key name", "key_menu =\n", {"w", "e", "2", "3", "space", "f2", "f12", "f"},
-         {"line 1: key_menu '' is not a key name (see rozizod(6)); key_menu stays f2"}},
+         {"line 1: key_menu '' is not a key name (see man rozizod or README.md); key_menu stays f2"}},
         {"two lines bind one key: the later is not used", "key_run = z\nkey_pause = z\n",
          {"z", "e", "2", "3", "space", "f2", "f12", "f"},
          {"line 2: key_pause 'z' is the key of key_run already; key_pause stays space"}},

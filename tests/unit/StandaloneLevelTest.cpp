@@ -107,7 +107,7 @@ TEST(StandaloneLevel, WhatTheFileLacksTable)
     }
 }
 
-TEST(StandaloneLevel, ABadLayoutRecordIsLeftOutWithALogLineTable)
+TEST(StandaloneLevel, ABadLayoutRecordIsLeftOutAndNamedTable)
 {
     struct Case
     {
@@ -128,7 +128,8 @@ TEST(StandaloneLevel, ABadLayoutRecordIsLeftOutWithALogLineTable)
         SCOPED_TRACE(c.record);
         StdoutCapture capture;
         const StandaloneLevel level = Build(std::string("1 0 150 0 100 300 100 0 0\n") + c.record + "\n");
-        EXPECT_EQ(capture.Take(), std::string("Level file mine.txt: ") + c.logged + "\n");
+        EXPECT_EQ(capture.Take(), "") << "whoever plays or checks the level tells it";
+        EXPECT_EQ(level.leftOut, std::vector<std::string>{c.logged});
         EXPECT_EQ(level.layout.doors[DOOR_BLUE].position.y, kHiddenY);
         EXPECT_STREQ(level.layout.musicFile, kMusicLoops[0]);
     }
@@ -143,11 +144,29 @@ TEST(StandaloneLevel, ALaterRecordReplacesAnEarlierOne)
     EXPECT_STREQ(level.layout.musicFile, kMusicLoops[0]);
 }
 
-TEST(StandaloneLevel, AMissingFileHasNothing)
+// A file that cannot be read, or is read only in part, is refused for what is wrong with it, not
+// for the parts that were not read; nothing is logged.
+TEST(StandaloneLevel, AFileNotReadWholeIsRefusedForWhyTable)
 {
     TempDir dir;
-    StdoutCapture capture;
-    const StandaloneLevel level = ReadStandaloneLevel(dir.File("none.txt"));
-    EXPECT_EQ(StandaloneRefusal(level), "has no floor, no start and no exit");
-    EXPECT_NE(capture.Take().find("cannot be opened"), std::string::npos);
+    dir.Write("half.txt", std::string(SMALL_LEVEL) + "2 700 0 -900 0 0 0 99999999999 0\n");
+    dir.Write("cut.txt", std::string(SMALL_LEVEL) + "2 700 0");
+    const struct
+    {
+        std::string path;
+        const char* refusal;
+    } cases[] = {
+        {dir.File("none.txt"), "cannot be opened: no such file (No such file or directory)"},
+        {dir.Path(), "cannot be opened: a folder, not a file (Is a directory)"},
+        {dir.File("half.txt"), "stops at record 13: the angle '99999999999' is outside -2147483648 to 2147483647"},
+        {dir.File("cut.txt"), "stops at record 13: cut short after 3 of its 9 numbers"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        StdoutCapture capture;
+        const StandaloneLevel level = ReadStandaloneLevel(c.path);
+        EXPECT_EQ(StandaloneRefusal(level), c.refusal);
+        EXPECT_EQ(capture.Take(), "");
+    }
+    EXPECT_EQ(ReadStandaloneLevel(dir.File("half.txt")).records.size(), 12u) << "the records before the stop are kept";
 }

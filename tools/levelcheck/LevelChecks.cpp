@@ -270,7 +270,8 @@ Problems CheckSawBlades(const LevelScene& scene)
         if (t.kind != THING_SAW) continue;
         const std::string name = "saw blade of " + Where(t.line);
         if (t.extra <= 0) continue;  // a blade that does not move only spins where it stands
-        if (t.angle >= 0) problems.push_back(name + " spins against its rolling direction");
+        if (t.angle >= 0)
+            problems.push_back(name + " spins against its rolling direction: rolling toward +x, it needs a negative angle");
         const SawReport report = SimulateSaw(t.x, float(t.extra), 900, scene.layout->sawTrackMinX, scene.layout->sawTrackMaxX);
         const Rect track{report.minX - kSawBladeRadius, report.maxX + kSawBladeRadius, t.z - 20, t.z + 20};
         const std::string obstacle = ObstacleIn(scene, index, track, true);
@@ -388,8 +389,14 @@ Problems CheckPlayThrough(const LevelScene& scene)
 Problems CheckLevel(const LevelScene& scene, const CheckLimits& limits)
 {
     if (!scene.layout) return scene.problems;
-    Problems all = CheckSize(scene, limits);
-    if (!all.empty()) return all;
+    // The records' own problems, which CheckPlacements reports, are told when the check stops short too.
+    const Problems size = CheckSize(scene, limits);
+    if (!size.empty()) {
+        Problems all = scene.problems;
+        all.insert(all.end(), size.begin(), size.end());
+        return all;
+    }
+    Problems all;
     for (Problems (*check)(const LevelScene&) : {CheckWalls, CheckPlacements, CheckClosed, CheckDoors, CheckForceField,
                                                   CheckSawBlades, CheckTriggerBoxes, CheckTrapTiming, CheckPlayThrough}) {
         const Problems found = check(scene);

@@ -43,5 +43,5 @@ Problems CheckTrapTiming(const LevelScene& scene);
 // every key, pickup and imp on floor the player can walk to.
 Problems CheckPlayThrough(const LevelScene& scene);
 
-// All of the above (only the size when it is too large).
+// All of the above, each problem once (only the records' own problems and the size when it is too large).
 Problems CheckLevel(const LevelScene& scene, const CheckLimits& limits = {});

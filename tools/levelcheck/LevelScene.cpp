@@ -30,8 +30,10 @@ void BuildNormalRecord(LevelScene& scene, const LevelRecord& r, int line)
     case 7: scene.things.push_back(Thing(THING_HEADPOLE, r, line)); return;
     case 8: scene.things.push_back(Thing(THING_TWITCHER, r, line)); return;
     default:
-        scene.problems.push_back("record " + std::to_string(line) + ": code " + std::to_string(r.code) +
-                                 " builds nothing in level " + std::to_string(scene.level));
+        scene.problems.push_back("record " + std::to_string(line) + ": code " + std::to_string(r.code) + " builds nothing" +
+                                 (scene.level == CUSTOM_LEVEL ? " (the codes are 1 to 8 and " + std::to_string(CODE_FLOOR) + " to " +
+                                                                    std::to_string(CODE_MUSIC) + ")"
+                                                              : " in level " + std::to_string(scene.level)));
     }
 }
 

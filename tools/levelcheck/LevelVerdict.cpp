@@ -12,24 +12,36 @@ std::string KeyOrder(const PlayThrough& play)
     for (size_t i = 0; i < play.keysTaken.size(); i++) order += (i > 0 ? ", " : "") + std::string(DoorName(play.keysTaken[i]));
     return "(keys in the order " + order + ")";
 }
+
+// Where reading stopped, and what the check then covers.
+std::string StopLine(const LevelText& text)
+{
+    const size_t read = text.records.size();
+    std::string covered = "before any record";
+    if (read == 1) covered = "and the check covers only record 1";
+    if (read > 1) covered = "and the check covers only records 1 to " + std::to_string(read);
+    return text.stop + "; reading stops there, " + covered;
+}
 } // namespace
 
 LevelVerdict CheckLevelFile(const std::string& path)
 {
-    bool damaged = false;
-    std::vector<LevelRecord> records = ReadLevelFile(path, &damaged);
-    if (damaged) return {LEVEL_UNREADABLE, {path + ": cannot be read as a level file"}};
-    return CheckLevelRecords(path, std::move(records));
+    return CheckLevelText(path, ReadLevelFileText(path));
 }
 
-LevelVerdict CheckLevelRecords(const std::string& path, std::vector<LevelRecord> records, const CheckLimits& limits)
+LevelVerdict CheckLevelText(const std::string& path, LevelText text, const CheckLimits& limits)
 {
-    const StandaloneLevel level = BuildStandaloneLevel(path, std::move(records));
+    if (!text.refusal.empty()) return {LEVEL_UNREADABLE, {path + ": " + text.refusal}};
+    if (text.Damaged()) return {LEVEL_UNREADABLE, {path + ": " + StopLine(text)}};
     LevelVerdict verdict{LEVEL_FINISHABLE, {}};
+    if (!text.stop.empty()) verdict.lines.push_back(path + ": " + StopLine(text));
+    const StandaloneLevel level = BuildStandaloneLevel(path, std::move(text.records));
+    // A layout record left out may be why a part is missing; with nothing missing, the checks tell it.
+    if (!level.missing.empty())
+        for (const std::string& line : level.leftOut) verdict.lines.push_back(path + ": " + line);
     for (const std::string& part : level.missing) verdict.lines.push_back(path + ": has no " + part);
     if (level.missing.empty()) {
         const LevelScene scene = BuildLevelScene(level);
-        for (const std::string& problem : scene.problems) verdict.lines.push_back(path + ": " + problem);
         for (const std::string& problem : CheckLevel(scene, limits)) verdict.lines.push_back(path + ": " + problem);
         if (verdict.lines.empty()) {
             verdict.lines.push_back(path + ": can be finished at every difficulty " + KeyOrder(PlayNormalLevel(scene)));

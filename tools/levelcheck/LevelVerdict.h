@@ -1,6 +1,6 @@
 // The verdict on a standalone level file for its author, as `rozizod --check-level FILE` prints it:
-// each problem on a line of its own, then either the proof that the level can be finished or the
-// count of problems.
+// each problem once, on a line of its own, then either the proof that the level can be finished or
+// the count of problems.
 #pragma once
 #include "LevelChecks.h"
 #include "LevelFile.h"
@@ -20,5 +20,6 @@ struct LevelVerdict
 
 // Reads the file with the game's reader and runs every level check over it.
 LevelVerdict CheckLevelFile(const std::string& path);
-// The same over the records read from the file at `path` (which the lines name).
-LevelVerdict CheckLevelRecords(const std::string& path, std::vector<LevelRecord> records, const CheckLimits& limits = {});
+// The same over what was read from the file at `path` (which the lines name). A file read in part
+// has a problem, whatever its records hold: the records not read may be walls.
+LevelVerdict CheckLevelText(const std::string& path, LevelText text, const CheckLimits& limits = {});

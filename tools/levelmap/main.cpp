@@ -22,7 +22,7 @@ int main(int argc, char** argv)
 {
     if (argc == 3) {
         const StandaloneLevel level = ReadStandaloneLevel(argv[1]);
-        if (!level.missing.empty()) {
+        if (!StandaloneRefusal(level).empty()) {
             std::fprintf(stderr, "levelmap: %s %s\n", argv[1], StandaloneRefusal(level).c_str());
             return 2;
         }
