@@ -15,6 +15,7 @@
 #include "Game.h"
 #include "HealthBar.h"
 #include "KeyBindings.h"
+#include "KeyCapture.h"
 #include "LevelFile.h"
 #include "LevelList.h"
 #include "LevelRun.h"
@@ -85,6 +86,7 @@ public:
     // The options screen is open over the menu; the action whose new key it waits for, if any.
     bool showOptions;
     int bindingAction;
+    CKeyCapture keyCapture;
 
     // The records screen is open over the menu, showing the view `recordsShown` gave when it
     // opened (none: an empty table); a click on a saved run hands its demo file to `replayRecord`,
@@ -239,7 +241,8 @@ public:
     // Keyboard.cpp: what a pressed action does, and whether the key of a held action is down.
     void OnAction(Action action);
     bool IsActionDown(Action action) const { return IsKeyDown(keyBindings[action]); }
-    void OnKeyUp(SDLKey, SDLMod, uint16_t) override {}
+    void OnKeyUp(SDLKey key, SDLMod mod, uint16_t unicode) override;
+    void OnKeyTaken() override;
     void OnMouseMove(uint16_t x, uint16_t y, int16_t relX, int16_t relY, bool left, bool right,
                      bool middle) override;
     void OnLButtonDown(uint16_t x, uint16_t y) override;
@@ -286,7 +289,8 @@ public:
     void ClickOptions(float x, float y);
     void DragVolume(float x, float y);
     // Whether the options screen took the key: it waits for one, or Escape closes it.
-    bool TakeOptionsKey(SDLKey key);
+    bool TakeOptionsKey(SDLKey key, SDLMod mod);
+    void TakeBindingKey(SDLKey key);
     void BindKey(Action action, SDLKey key);
     void ChangeOptions(const PlayerOptions& options);
 
