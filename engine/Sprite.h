@@ -48,6 +48,8 @@ public:
     // True when the picture loaded.
     bool Load(const std::string& filename);
     bool Load(const std::string& filename, const CColor& colorKey, int frameCount);
+    // A strip of `frameCount` frames without a colour key.
+    bool Load(const std::string& filename, int frameCount);
 
     bool HitTestFront(CSprite* other);
     void Update(int time);

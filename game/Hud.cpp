@@ -15,6 +15,7 @@ void CMyGame::DrawMenu(CRenderer* renderer)
 {
     if (showHelp) {
         helpScreen.Draw(renderer);
+        helpKeys.Draw(*this, renderer);
         return;
     }
     if (showOptions) {

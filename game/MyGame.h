@@ -14,6 +14,7 @@
 #include "Font.h"
 #include "Game.h"
 #include "HealthBar.h"
+#include "HelpKeys.h"
 #include "KeyBindings.h"
 #include "KeyCapture.h"
 #include "LevelFile.h"
@@ -182,6 +183,7 @@ public:
     CHealthBar musicBar;
     CHealthBar effectsBar;
     CSprite helpScreen;
+    CHelpKeys helpKeys;
     CSprite statScreen;
     CSprite mainMenuButton;
     CSprite hud;
@@ -260,7 +262,7 @@ public:
     // DamagedFiles.cpp
     void RecordDamagedFile(const std::string& path, bool everyLevelNeedsIt);
     void LoadModelAsset(CModel& model, const std::string& modelFile, const std::string& textureFile);
-    void LoadPicture(CSprite& sprite, const std::string& picture);
+    void LoadPicture(CSprite& sprite, const std::string& picture, int frames = 1);
     void CheckLevelFiles();
     // The damaged files `level` needs; it cannot start while there are any.
     std::vector<std::string> FilesLevelLacks(int level) const;

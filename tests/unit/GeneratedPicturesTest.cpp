@@ -99,6 +99,8 @@ const SizeRule kSizes[] = {
     {"yellowkey.bmp", 32, 8, 30, 20, 28},
     {"redkey.bmp", 32, 8, 30, 20, 28},
     {"reddot2.bmp", 32, 8, 40, 8, 40},
+    {"helpkeys.bmp", 24, 6 * 520, 6 * 520, 28, 28},
+    {"keycap.bmp", 32, 48, 48, 30, 30},
 };
 
 } // namespace
@@ -167,6 +169,40 @@ TEST(GeneratedPictures, MenuButtonsDoNotOverlapWhereTheGamePlacesThem)
                                boxes[j].y1 <= boxes[i].y0;
             EXPECT_TRUE(apart) << buttons[i].file << " overlaps " << buttons[j].file;
         }
+}
+
+// Each tile of helpkeys.bmp is the help page where it names a key, as the page looks without that
+// key: it differs from the page only where the key cap or the line is.
+TEST(GeneratedPictures, HelpKeyTilesAreThePageWithoutTheirKey)
+{
+    struct Tile
+    {
+        const char* what;
+        int left, top;
+        // The columns of the tile where the key is (the rest is the page as it is).
+        int keyFrom, keyTo;
+    };
+    const Tile tiles[] = {
+        {"W", 90, 162, 10, 210},     {"2 / 3", 90, 216, 10, 210}, {"E", 90, 243, 10, 210},
+        {"SPACE", 90, 270, 10, 210}, {"F2", 90, 297, 10, 210},    {"the shotgun's line", 296, 485, 0, 520},
+    };
+    const RgbaImage strip = Load("helpkeys.bmp").image;
+    const RgbaImage page = Load("helpscreen.bmp").image;
+    ASSERT_EQ(strip.width, int(std::size(tiles)) * 520);
+    for (size_t i = 0; i < std::size(tiles); i++) {
+        const Tile& t = tiles[i];
+        SCOPED_TRACE(t.what);
+        int changed = 0, changedOutside = 0;
+        for (int y = 0; y < strip.height; y++)
+            for (int x = 0; x < 520; x++) {
+                const bool same = std::equal(TopDown(strip, int(i) * 520 + x, y), TopDown(strip, int(i) * 520 + x, y) + 3,
+                                             TopDown(page, t.left + x, t.top + y));
+                changed += !same;
+                changedOutside += !same && (x < t.keyFrom || x >= t.keyTo);
+            }
+        EXPECT_GT(changed, 200) << "the key is still there";
+        EXPECT_EQ(changedOutside, 0);
+    }
 }
 
 TEST(GeneratedPictures, OverlaysLeaveTheHudBarVisible)

@@ -74,6 +74,8 @@ std::vector<Picture> Pictures()
         {"redkey.bmp", true, [](const Fonts&) { return KeyIcon(kRedKey).ToImage(); }},
         {"reddot2.bmp", true, [](const Fonts&) { return Crosshair().ToImage(); }},
         {"levelsscreen.bmp", false, [](const Fonts& f) { return LevelsScreen(f).ToImage(); }},
+        {"helpkeys.bmp", false, [](const Fonts& f) { return HelpKeyTiles(f).ToImage(); }},
+        {"keycap.bmp", true, [](const Fonts&) { return BlankKeyCap().ToImage(); }},
     };
 }
 
