@@ -15,7 +15,7 @@ void CMyGame::DrawMenu(CRenderer* renderer)
 {
     if (showHelp) {
         helpScreen.Draw(renderer);
-        helpKeys.Draw(*this, renderer);
+        keyOverlays.DrawHelp(*this, renderer);
         return;
     }
     if (showOptions) {

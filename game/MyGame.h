@@ -14,9 +14,9 @@
 #include "Font.h"
 #include "Game.h"
 #include "HealthBar.h"
-#include "HelpKeys.h"
 #include "KeyBindings.h"
 #include "KeyCapture.h"
+#include "KeyOverlays.h"
 #include "LevelFile.h"
 #include "LevelList.h"
 #include "LevelRun.h"
@@ -183,7 +183,7 @@ public:
     CHealthBar musicBar;
     CHealthBar effectsBar;
     CSprite helpScreen;
-    CHelpKeys helpKeys;
+    CKeyOverlays keyOverlays;
     CSprite statScreen;
     CSprite mainMenuButton;
     CSprite hud;

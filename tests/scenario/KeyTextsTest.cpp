@@ -1,5 +1,5 @@
-// The texts that name a key name the player's: the help screen, the door hint and the line under
-// GAME OVER, read back from the frame with rebound keys, against the same frames with the default
+// The texts that name a key name the player's: the help screen, the records screen's line on
+// replays, the door hint and the line under GAME OVER, read back from the frame with rebound keys, against the same frames with the default
 // keys. A text differs where its key differs, and is the same pixel for pixel where it does not;
 // on the help screen only the parts naming a rebound key change.
 #include "PlayScenario.h"
@@ -29,13 +29,14 @@ const std::map<Action, std::vector<Region>> HELP_PLACES = {
     {ACTION_PAUSE, {CapRow(270)}},
     {ACTION_MENU, {CapRow(297)}},
 };
-// The door hint's line and the line under GAME OVER.
+// The records screen's line on saved runs, the door hint's line and the line under GAME OVER.
+const Region RECORDS_LINE = {100, 700 - 587 - 28, 800, 700 - 587};
 const Region DOOR_HINT = {0, 510, 900, 560};
 const Region RESTART = {0, 290, 900, 345};
 
 struct Frames
 {
-    std::vector<uint8_t> help, door, gameOver;
+    std::vector<uint8_t> help, records, door, gameOver;
 };
 } // namespace
 
@@ -52,6 +53,10 @@ protected:
         Pass();
         frames.help = ReadFrame();
         game->showHelp = false;
+        game->OpenRecords();
+        Pass();
+        frames.records = ReadFrame();
+        game->showRecords = false;
 
         // The same level each time, to the imps' random steps.
         std::srand(1);
@@ -130,6 +135,9 @@ TEST_F(KeyTextsTest, TextsNameTheBoundKeysAndStayAsTheyWereWithTheDefaults)
         EXPECT_EQ(helpOutside, 0) << "the help screen changed outside the parts naming a rebound key";
         for (const Region& place : places) EXPECT_GT(Differences(defaults.help, frames.help, place, {}).first, 0);
 
+        const bool menuKey = keys[ACTION_MENU] != SDLK_F2;
+        EXPECT_EQ(Differences(defaults.records, frames.records, RECORDS_LINE, {}).first > 0, menuKey) << "the records line";
+        EXPECT_EQ(Differences(defaults.records, frames.records, whole, {RECORDS_LINE}).second, 0) << "beside the records line";
         EXPECT_EQ(Differences(defaults.door, frames.door, DOOR_HINT, {}).first > 0, c.door) << "the door hint";
         EXPECT_EQ(Differences(defaults.door, frames.door, whole, {DOOR_HINT}).second, 0) << "beside the door hint";
         EXPECT_EQ(Differences(defaults.gameOver, frames.gameOver, RESTART, {}).first > 0, c.restart) << "the restart line";

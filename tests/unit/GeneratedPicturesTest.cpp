@@ -101,6 +101,7 @@ const SizeRule kSizes[] = {
     {"reddot2.bmp", 32, 8, 40, 8, 40},
     {"helpkeys.bmp", 24, 6 * 520, 6 * 520, 28, 28},
     {"keycap.bmp", 32, 48, 48, 30, 30},
+    {"recordskeys.bmp", 24, 700, 700, 28, 28},
 };
 
 } // namespace
@@ -171,9 +172,30 @@ TEST(GeneratedPictures, MenuButtonsDoNotOverlapWhereTheGamePlacesThem)
         }
 }
 
-// Each tile of helpkeys.bmp is the help page where it names a key, as the page looks without that
-// key: it differs from the page only where the key cap or the line is.
-TEST(GeneratedPictures, HelpKeyTilesAreThePageWithoutTheirKey)
+namespace {
+
+// The `width` columns of `tiles` from `at` are the page at (left, top) but where the key is removed:
+// in the columns from `keyFrom` to `keyTo` of the tile, and nowhere else.
+void ExpectTileIsPageWithout(const RgbaImage& tiles, int at, int width, const RgbaImage& page, int left, int top,
+                             int keyFrom, int keyTo)
+{
+    int changed = 0, changedOutside = 0;
+    for (int y = 0; y < tiles.height; y++)
+        for (int x = 0; x < width; x++) {
+            const uint8_t* tile = TopDown(tiles, at + x, y);
+            const bool same = std::equal(tile, tile + 3, TopDown(page, left + x, top + y));
+            changed += !same;
+            changedOutside += !same && (x < keyFrom || x >= keyTo);
+        }
+    EXPECT_GT(changed, 200) << "the key is still there";
+    EXPECT_EQ(changedOutside, 0);
+}
+
+} // namespace
+
+// Each tile of helpkeys.bmp and recordskeys.bmp is its page where it names a key, as the page looks
+// without that key: it differs from the page only where the key cap or the line is.
+TEST(GeneratedPictures, KeyTilesAreThePageWithoutTheirKey)
 {
     struct Tile
     {
@@ -192,17 +214,11 @@ TEST(GeneratedPictures, HelpKeyTilesAreThePageWithoutTheirKey)
     for (size_t i = 0; i < std::size(tiles); i++) {
         const Tile& t = tiles[i];
         SCOPED_TRACE(t.what);
-        int changed = 0, changedOutside = 0;
-        for (int y = 0; y < strip.height; y++)
-            for (int x = 0; x < 520; x++) {
-                const bool same = std::equal(TopDown(strip, int(i) * 520 + x, y), TopDown(strip, int(i) * 520 + x, y) + 3,
-                                             TopDown(page, t.left + x, t.top + y));
-                changed += !same;
-                changedOutside += !same && (x < t.keyFrom || x >= t.keyTo);
-            }
-        EXPECT_GT(changed, 200) << "the key is still there";
-        EXPECT_EQ(changedOutside, 0);
+        ExpectTileIsPageWithout(strip, int(i) * 520, 520, page, t.left, t.top, t.keyFrom, t.keyTo);
     }
+    // The records screen's line on saved runs, which names the key that ends a replay.
+    const RgbaImage line = Load("recordskeys.bmp").image;
+    ExpectTileIsPageWithout(line, 0, line.width, Load("recordsscreen.bmp").image, 100, 587, 0, line.width);
 }
 
 TEST(GeneratedPictures, OverlaysLeaveTheHudBarVisible)

@@ -76,6 +76,7 @@ std::vector<Picture> Pictures()
         {"levelsscreen.bmp", false, [](const Fonts& f) { return LevelsScreen(f).ToImage(); }},
         {"helpkeys.bmp", false, [](const Fonts& f) { return HelpKeyTiles(f).ToImage(); }},
         {"keycap.bmp", true, [](const Fonts&) { return BlankKeyCap().ToImage(); }},
+        {"recordskeys.bmp", false, [](const Fonts& f) { return RecordsKeyTile(f).ToImage(); }},
     };
 }
 

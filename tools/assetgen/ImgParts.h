@@ -24,6 +24,9 @@ Canvas BlankKeyCap();
 Canvas StatScreen(const Fonts& fonts);
 Canvas OptionsScreen(const Fonts& fonts);
 Canvas RecordsScreen(const Fonts& fonts);
+// The records page where its line on saved runs names the key that ends a replay, without the line.
+constexpr int kRecordsKeyTileWidth = 700, kRecordsKeyTileHeight = 28;
+Canvas RecordsKeyTile(const Fonts& fonts);
 Canvas LevelsScreen(const Fonts& fonts);
 // A capsule-shaped button; `highlighted` is the selected or pointed-at look.
 Canvas MenuButton(const Fonts& fonts, const std::string& label, int width, int height, bool highlighted);

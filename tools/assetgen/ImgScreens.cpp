@@ -36,6 +36,13 @@ int HelpKeyTileTop(int part)
     return part == kShotgunLine ? 446 + 26 * 2 - 13 : 148 + part * 27 - 13;
 }
 
+// Copies the `width` x `height` pixels of `from` at (left, top) into `to` at (x, 0).
+void CopyRect(Canvas& to, int x, const Canvas& from, int left, int top, int width, int height)
+{
+    for (int y = 0; y < height; y++)
+        for (int i = 0; i < width; i++) to.Blend(x + i, y, from.Get(left + i, top + y));
+}
+
 TextStyle Shadowed(const Rgba& color, float tracking = 1)
 {
     TextStyle style = PlainText(color);
@@ -161,9 +168,7 @@ Canvas HelpKeyTiles(const Fonts& fonts)
         const Canvas page = HelpPage(fonts, part);
         const int left = kHelpKeyParts[part] == kShotgunLine ? kHelpLineTileLeft : kHelpCapTileLeft;
         const int top = HelpKeyTileTop(kHelpKeyParts[part]);
-        for (int y = 0; y < kHelpKeyTileHeight; y++)
-            for (int x = 0; x < kHelpKeyTileWidth; x++)
-                strip.Blend(part * kHelpKeyTileWidth + x, y, page.Get(left + x, top + y));
+        CopyRect(strip, part * kHelpKeyTileWidth, page, left, top, kHelpKeyTileWidth, kHelpKeyTileHeight);
     }
     return strip;
 }
@@ -227,10 +232,10 @@ Canvas OptionsScreen(const Fonts& fonts)
     return canvas;
 }
 
-// The records screen's fixed parts: a panel for each level with its column headings and the
-// difficulty of each row; the game draws the figures, their marks and the BACK button over them
-// (rows in this picture's y, from the top).
-Canvas RecordsScreen(const Fonts& fonts)
+namespace {
+
+// The records page, with its line on saved runs unless told otherwise.
+Canvas RecordsPage(const Fonts& fonts, bool withHint)
 {
     Canvas canvas = TitledPage(fonts, 71u, "RECORDS");
     const TextStyle header = Shadowed(theme::kGold, 2);
@@ -256,9 +261,28 @@ Canvas RecordsScreen(const Fonts& fonts)
             DrawText(canvas, fonts.condensed, difficulties[row], 18, 84, int(line), Align::Left, label);
         }
     }
-    DrawText(canvas, fonts.condensed, "*  A SAVED RUN: CLICK ITS SCORE OR TIME TO WATCH IT. F2 ENDS THE REPLAY.", 15, 450,
-             606, Align::Centre, label);
+    if (withHint)
+        DrawText(canvas, fonts.condensed, "*  A SAVED RUN: CLICK ITS SCORE OR TIME TO WATCH IT. F2 ENDS THE REPLAY.", 15,
+                 450, 606, Align::Centre, label);
     return canvas;
+}
+
+}  // namespace
+
+// The records screen's fixed parts: a panel for each level with its column headings and the
+// difficulty of each row; the game draws the figures, their marks and the BACK button over them
+// (rows in this picture's y, from the top).
+Canvas RecordsScreen(const Fonts& fonts)
+{
+    return RecordsPage(fonts, true);
+}
+
+Canvas RecordsKeyTile(const Fonts& fonts)
+{
+    const Canvas page = RecordsPage(fonts, false);
+    Canvas tile(kRecordsKeyTileWidth, kRecordsKeyTileHeight);
+    CopyRect(tile, 0, page, 450 - kRecordsKeyTileWidth / 2, 587, kRecordsKeyTileWidth, kRecordsKeyTileHeight);
+    return tile;
 }
 
 // MY LEVELS: the list of level files (the game writes the rows), a line under it for the hovered

@@ -1,4 +1,4 @@
-#include "HelpKeys.h"
+#include "KeyOverlays.h"
 #include "KeyTexts.h"
 #include "MyGame.h"
 #include <algorithm>
@@ -19,7 +19,7 @@ const HelpKeyPart PARTS[] = {
     {ACTION_OPEN_DOOR, ACTION_COUNT, false, 243}, {ACTION_PAUSE, ACTION_COUNT, false, 270},
     {ACTION_MENU, ACTION_COUNT, false, 297},      {ACTION_SHOTGUN, ACTION_COUNT, true, 485},
 };
-const int PICTURE_HEIGHT = 700, TILE_HEIGHT = 28, TILE_WIDTH = 520;
+const int PICTURE_HEIGHT = 700, TILE_HEIGHT = 28, HELP_TILE_WIDTH = 520;
 // The left edge of a key cap's tile and of a line's.
 const int CAP_TILE_LEFT = 90, LINE_TILE_LEFT = 296;
 // The key caps, centred on this x: the width of each end of keycap.bmp and the room its cap leaves
@@ -28,10 +28,40 @@ const float CAP_X = 200;
 const float CAP_END = 16, CAP_MARGIN = 2, CAP_LEAST_WIDTH = 34, CAP_PADDING = 18;
 // The label's largest size, and the widest cap: one that ends clear of the row's text.
 const int LABEL_SIZE = 20, CAP_MOST_WIDTH = 184;
-// The line's text: where it starts, its largest size and where the panel ends.
-const int LINE_X = 300, LINE_SIZE = 22, LINE_END = 836;
-// The colours of the picture's key labels and of its lines.
+// The shotgun's line: where it starts, its largest size and the room to the panel's edge.
+const int HELP_LINE_X = 300, HELP_LINE_SIZE = 22, HELP_LINE_ROOM = 536;
+// The records screen's line on saved runs: its tile's top row, centred on the picture; the line's
+// largest size and its room.
+const int RECORDS_TILE_TOP = 587, RECORDS_LINE_SIZE = 18, RECORDS_LINE_ROOM = 680;
+// The colours of the pictures' key labels and of their lines.
 const CColor CAP_LABEL_COLOUR(30, 24, 20), LABEL_COLOUR(200, 170, 130);
+
+// The game's y of the middle of a tile whose top is the picture's row `tileTop`.
+float TileMiddle(int tileTop)
+{
+    return static_cast<float>(PICTURE_HEIGHT - tileTop - TILE_HEIGHT / 2);
+}
+
+// `text` in the pictures' label colour, from `x` or centred on it, at `largest` or smaller so that
+// it keeps within `room` (a character advances half the size), its middle at `y`.
+void DrawLine(CFont& font, const std::string& text, int x, bool centred, float y, int largest, int room)
+{
+    const int size = std::min(largest, 2 * room / std::max(1, static_cast<int>(text.size())));
+    font.SetSize(size);
+    font.SetColor(LABEL_COLOUR);
+    font.DrawText(centred ? CentredTextX(text, static_cast<float>(x), size) : x, static_cast<int>(y - size / 2.0f), text);
+}
+
+// Keeps the font's size and colour across `draw`.
+template <typename Draw>
+void KeepingFont(CFont& font, Draw draw)
+{
+    const int size = font.size;
+    const CColor colour = font.color;
+    draw();
+    font.SetSize(size);
+    font.SetColor(colour);
+}
 
 bool IsDefault(const KeyBindings& keys, Action action)
 {
@@ -48,48 +78,53 @@ std::string PartText(const HelpKeyPart& part, const KeyBindings& keys)
 
 } // namespace
 
-// The font's size and colour come back as they were: the big counter of play draws at the size
-// the frame before left.
-void CHelpKeys::Draw(CMyGame& game, CRenderer* renderer)
+void CKeyOverlays::DrawHelp(CMyGame& game, CRenderer* renderer)
 {
-    const int size = game.font.size;
-    const CColor colour = game.font.color;
-    DrawParts(game, renderer);
-    game.font.SetSize(size);
-    game.font.SetColor(colour);
+    KeepingFont(game.font, [&] { DrawHelpParts(game, renderer); });
 }
 
-void CHelpKeys::DrawParts(CMyGame& game, CRenderer* renderer)
+void CKeyOverlays::DrawHelpParts(CMyGame& game, CRenderer* renderer)
 {
     for (int i = 0; i < static_cast<int>(std::size(PARTS)); i++) {
         const HelpKeyPart& part = PARTS[i];
         if (IsDefault(game.keyBindings, part.first) && IsDefault(game.keyBindings, part.second)) continue;
-        if (!loaded) {
-            game.LoadPicture(tiles, "helpkeys.bmp", static_cast<int>(std::size(PARTS)));
-            game.LoadPicture(cap, "keycap.bmp", 3);
-            loaded = true;
-        }
-        const float middle = static_cast<float>(PICTURE_HEIGHT - part.tileTop - TILE_HEIGHT / 2);
-        tiles.SetFrame(i + 1);
-        tiles.SetPosition((part.line ? LINE_TILE_LEFT : CAP_TILE_LEFT) + TILE_WIDTH / 2.0f, middle);
-        tiles.Draw(renderer);
+        Load(game, helpTiles, "helpkeys.bmp", static_cast<int>(std::size(PARTS)));
+        Load(game, cap, "keycap.bmp", 3);
+        const float middle = TileMiddle(part.tileTop);
+        helpTiles.SetFrame(i + 1);
+        helpTiles.SetPosition((part.line ? LINE_TILE_LEFT : CAP_TILE_LEFT) + HELP_TILE_WIDTH / 2.0f, middle);
+        helpTiles.Draw(renderer);
         const std::string text = PartText(part, game.keyBindings);
-        if (!part.line) {
-            DrawCap(game, renderer, text, middle);
-            continue;
-        }
-        // A character advances half the size.
-        const int size = std::min(LINE_SIZE, 2 * (LINE_END - LINE_X) / static_cast<int>(text.size()));
-        game.font.SetSize(size);
-        game.font.SetColor(LABEL_COLOUR);
-        game.font.DrawText(LINE_X, static_cast<int>(middle - size / 2.0f), text);
+        if (part.line) DrawLine(game.font, text, HELP_LINE_X, false, middle, HELP_LINE_SIZE, HELP_LINE_ROOM);
+        else DrawCap(game, renderer, text, middle);
     }
+}
+
+void CKeyOverlays::DrawRecords(CMyGame& game, CRenderer* renderer)
+{
+    if (IsDefault(game.keyBindings, ACTION_MENU)) return;
+    Load(game, recordsTile, "recordskeys.bmp", 1);
+    const float middle = TileMiddle(RECORDS_TILE_TOP);
+    recordsTile.SetPosition(game.width / 2.0f, middle);
+    recordsTile.Draw(renderer);
+    const std::string text = "*  A SAVED RUN: CLICK ITS SCORE OR TIME TO WATCH IT. " +
+                             KeyLabel(game.keyBindings[ACTION_MENU]) + " ENDS THE REPLAY.";
+    KeepingFont(game.font,
+                [&] { DrawLine(game.font, text, game.width / 2, true, middle, RECORDS_LINE_SIZE, RECORDS_LINE_ROOM); });
+}
+
+void CKeyOverlays::Load(CMyGame& game, CSprite& sprite, const char* picture, int frames)
+{
+    // A picture that failed to load is not read again each frame: its sprite is marked tried.
+    if (sprite.GetStatus() != 0) return;
+    game.LoadPicture(sprite, picture, frames);
+    sprite.SetStatus(1);
 }
 
 // The cap's body is the label's width and padding, at least as wide as the picture's narrowest; a
 // long label is drawn smaller (a character advances half the size). keycap.bmp has the middle of
 // its body one row above its own, as the tile has the cap's.
-void CHelpKeys::DrawCap(CMyGame& game, CRenderer* renderer, const std::string& label, float y)
+void CKeyOverlays::DrawCap(CMyGame& game, CRenderer* renderer, const std::string& label, float y)
 {
     const int size = std::min(LABEL_SIZE, static_cast<int>(2 * (CAP_MOST_WIDTH - CAP_PADDING) / label.size()));
     const float body = std::max(CAP_LEAST_WIDTH, label.size() * size / 2.0f + CAP_PADDING);
