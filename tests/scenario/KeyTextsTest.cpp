@@ -50,12 +50,10 @@ protected:
         game->NewGame();
         Pass();
         game->showHelp = true;
-        Pass();
-        frames.help = ReadFrame();
+        frames.help = Shown();
         game->showHelp = false;
         game->OpenRecords();
-        Pass();
-        frames.records = ReadFrame();
+        frames.records = Shown();
         game->showRecords = false;
 
         // The same level each time, to the imps' random steps.
@@ -66,14 +64,19 @@ protected:
         game->PauseGame();
         game->hasBlueKey = true;
         StandAt(game->blueDoor, FRONT);
-        Pass();
-        frames.door = ReadFrame();
+        frames.door = Shown();
 
         game->levelCompleted = false;
         game->GameOver();
-        Pass();
-        frames.gameOver = ReadFrame();
+        frames.gameOver = Shown();
         return frames;
+    }
+
+    // The frame of the next pass.
+    std::vector<uint8_t> Shown()
+    {
+        Pass();
+        return ReadFrame();
     }
 
     // The pixels of `a` and `b` that differ, and of those how many lie outside every region of `places`.

@@ -61,6 +61,22 @@ TEST(MyGameTest, DestructionFreesTheModelsOfEveryLevelList)
     EXPECT_EQ(CountedModel::alive, 0);
 }
 
+namespace {
+
+// A game showing its options screen, counting the changes it tells.
+struct OptionsScreenGame
+{
+    CMyGame game;
+    int changes = 0;
+    OptionsScreenGame()
+    {
+        game.optionsChanged = [this] { changes++; };
+        game.showOptions = true;
+    }
+};
+
+} // namespace
+
 // The options screen's keys, without a window: a key another action has moves to the chosen
 // action and that action takes the old key; Escape cancels a binding, and closes the screen when
 // none is waiting; a key the screen does not take goes on to the actions.
@@ -86,17 +102,15 @@ TEST(MyGameTest, OptionsScreenKeysTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMyGame game;
-        int changes = 0;
-        game.optionsChanged = [&changes] { changes++; };
-        game.showOptions = true;
+        OptionsScreenGame screen;
+        CMyGame& game = screen.game;
         game.bindingAction = c.waiting;
         EXPECT_EQ(game.TakeOptionsKey(c.key, KMOD_NONE), c.taken);
         EXPECT_EQ(game.keyBindings[ACTION_RUN], c.run);
         EXPECT_EQ(game.keyBindings[ACTION_OPEN_DOOR], c.openDoor);
         EXPECT_EQ(game.showOptions, c.stillOpen);
         EXPECT_EQ(game.bindingAction, -1);
-        EXPECT_EQ(changes, c.changes);
+        EXPECT_EQ(screen.changes, c.changes);
     }
 }
 
@@ -150,10 +164,8 @@ TEST(MyGameTest, OptionsScreenBindsOnlyAKeyPressedAlone)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMyGame game;
-        int changes = 0;
-        game.optionsChanged = [&changes] { changes++; };
-        game.showOptions = true;
+        OptionsScreenGame screen;
+        CMyGame& game = screen.game;
         game.ClickOptions(600, 535);
         ASSERT_EQ(game.bindingAction, ACTION_RUN);
         for (const Event& e : c.events) {
@@ -163,7 +175,7 @@ TEST(MyGameTest, OptionsScreenBindsOnlyAKeyPressedAlone)
         }
         EXPECT_EQ(game.keyBindings[ACTION_RUN], c.run);
         EXPECT_EQ(game.bindingAction, c.waiting ? ACTION_RUN : -1);
-        EXPECT_EQ(changes, c.run != SDLK_w ? 1 : 0);
+        EXPECT_EQ(screen.changes, c.run != SDLK_w ? 1 : 0);
         EXPECT_EQ(game.IsExitMode(), c.quit);
         for (int a = 1; a < ACTION_COUNT; a++) EXPECT_EQ(game.keyBindings[a], ACTIONS[a].defaultKey);
     }
