@@ -280,6 +280,7 @@ void CApplication::DispatchEvents()
     while (Input().PollEvent(event)) {
         if (Input().TakenByApplication(event)) {
             TakeApplicationKey(event);
+            if (event.type == SDL_KEYDOWN) game->OnKeyTaken();
             continue;
         }
         game->DispatchEvent(event);

@@ -12,11 +12,10 @@ CDemoPlayer::CDemoPlayer(Demo d)
 
 namespace
 {
-// The live keys that end a replay: the game's own ways back to the menu and out, and Escape.
+// The live keys that end a replay: the player's key back to the menu, the way out, and Escape.
 bool IsStopKey(const SDL_keysym& key, SDLKey menuKey)
 {
-    return key.sym == SDLK_ESCAPE || key.sym == SDLK_F2 || key.sym == menuKey ||
-           (key.sym == SDLK_F4 && (key.mod & KMOD_ALT));
+    return key.sym == SDLK_ESCAPE || key.sym == menuKey || (key.sym == SDLK_F4 && (key.mod & KMOD_ALT));
 }
 } // namespace
 

@@ -63,6 +63,9 @@ public:
     virtual void OnRender3DBetweenTicks(CRenderer* renderer, float) { OnRender3D(renderer); }
     virtual void OnKeyDown(SDLKey, SDLMod, uint16_t) {}
     virtual void OnKeyUp(SDLKey, SDLMod, uint16_t) {}
+    // A key went down that the application took in front of the game (CInputSource::
+    // TakenByApplication): the game does not act on it, but may need to know a key was pressed.
+    virtual void OnKeyTaken() {}
     virtual void OnMouseMove(uint16_t, uint16_t, int16_t, int16_t, bool, bool, bool) {}
     virtual void OnLButtonDown(uint16_t, uint16_t) {}
     virtual void OnLButtonUp(uint16_t, uint16_t) {}

@@ -62,6 +62,13 @@ bool CSprite::Load(const std::string& filename)
     return loaded;
 }
 
+bool CSprite::Load(const std::string& filename, int frames)
+{
+    const bool loaded = texture.Load(PicturePath(filename), frames);
+    ResetAfterLoad();
+    return loaded;
+}
+
 bool CSprite::Load(const std::string& filename, const CColor& colorKey, int frames)
 {
     const bool loaded = texture.Load(PicturePath(filename), colorKey, frames);

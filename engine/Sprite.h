@@ -50,6 +50,8 @@ public:
     bool Load(const std::string& filename, const CColor& colorKey, int frameCount);
     // Shows `picture`, loaded by another object that outlives the sprite, as Load would show it.
     void Show(const CTexture& picture);
+    // A strip of `frameCount` frames without a colour key.
+    bool Load(const std::string& filename, int frameCount);
 
     bool HitTestFront(CSprite* other);
     void Update(int time);

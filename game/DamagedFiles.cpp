@@ -47,9 +47,9 @@ void CMyGame::LoadModelAsset(CModel& model, const std::string& modelFile, const 
 }
 
 // Also for the pictures swapped in later (highlighted buttons, faces): the menu names them too.
-void CMyGame::LoadPicture(CSprite& sprite, const std::string& picture)
+void CMyGame::LoadPicture(CSprite& sprite, const std::string& picture, int frames)
 {
-    if (!sprite.Load(picture)) RecordDamagedFile(PicturePath(picture), false);
+    if (!sprite.Load(picture, frames)) RecordDamagedFile(PicturePath(picture), false);
 }
 
 // Level files are read when a level starts; at start-up they are read once only to be judged,

@@ -1,6 +1,7 @@
 // The 2D overlay: the menu (or the help, options or records screen over it) with the files of a damaged install named
 // under its panel, and in play the HUD; a notice from the engine over either.
 #include "MyGame.h"
+#include "KeyTexts.h"
 #include "ScreenText.h"
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +17,7 @@ void CMyGame::DrawMenu(CRenderer* renderer)
 {
     if (showHelp) {
         helpScreen.Draw(renderer);
+        keyOverlays.DrawHelp(*this, renderer);
         return;
     }
     if (showOptions) {
@@ -206,7 +208,7 @@ void CMyGame::DrawDoorHints()
     for (const Hint& h : hints) {
         if (!soldier.HitTest(&h.door)) continue;
         font.SetColor(h.colour);
-        if (h.door.GetStatus() != 1) font.DrawText(width / 3, height - 180, h.key ? "PRESS E TO OPEN" : h.missing);
+        if (h.door.GetStatus() != 1) font.DrawText(width / 3, height - 180, h.key ? OpenDoorHint(keyBindings) : h.missing);
     }
 }
 
@@ -231,9 +233,13 @@ void CMyGame::DrawPauseAndGameOver(CRenderer* renderer)
     font.SetSize(48);
     font.SetColor(CColor::Red());
     font.DrawText(textX, textY, "GAME OVER");
-    font.SetSize(40);
+    // Centred where the line with the default key is, which starts at W / 3 - 75.
+    const int size = 40;
+    const float centre = static_cast<float>(w / 3 - 75) + RestartHint(DefaultKeyBindings()).size() * size / 4.0f;
+    const std::string restart = RestartHint(keyBindings);
+    font.SetSize(size);
     font.SetColor(CColor::Yellow());
-    font.DrawText(static_cast<int>(w / 3 - 75), static_cast<int>(h / 2 - 50), "PRESS F2 TO RESTART");
+    font.DrawText(CentredTextX(restart, centre, size), static_cast<int>(h / 2 - 50), restart);
 }
 
 // Along the top edge, clear of the HUD and the texts in the middle.

@@ -3,6 +3,7 @@
 // settings reader knows the actions without linking the game.
 #pragma once
 #include "InputSource.h"
+#include "KeyNames.h"
 #include <SDL.h>
 #include <array>
 #include <cstdint>
@@ -46,6 +47,19 @@ constexpr ActionRow ACTIONS[ACTION_COUNT] = {
     {"key_screenshot", DEFAULT_SCREENSHOT_KEY, "SCREENSHOT"},
     {"key_replay_fast", SDLK_f, "REPLAY AT 4X"},
 };
+
+// The keys no action can have, though they have names: Escape closes the game's screens, cancels
+// the options screen's wait for a key and ends a replay.
+constexpr SDLKey UNBINDABLE_KEYS[] = {SDLK_ESCAPE};
+
+// Whether an action can have `key`: a key with a name that the game keeps for nothing else. The
+// options screen and the settings file both ask this.
+inline bool IsBindable(SDLKey key)
+{
+    for (const SDLKey kept : UNBINDABLE_KEYS)
+        if (key == kept) return false;
+    return !KeyName(key).empty();
+}
 
 // The key of each action, indexed by Action; no two actions share a key.
 using KeyBindings = std::array<SDLKey, ACTION_COUNT>;

@@ -1,18 +1,33 @@
-// Key commands: quitting, and the actions whose keys the player binds (pause, return to the menu,
-// doors and the choice of weapon). Running and firing are read from the held keys and buttons by
-// the update rules.
+// Key commands: quitting, the key the options screen waits for, and the actions whose keys the
+// player binds (pause, return to the menu, doors and the choice of weapon). Running and firing are
+// read from the held keys and buttons by the update rules.
 #include "MyGame.h"
 
 void CMyGame::OnKeyDown(SDLKey key, SDLMod mod, uint16_t)
 {
-    if (key == SDLK_F4 && (mod & KMOD_ALT)) StopGame();
-    if (IsMenuMode() && showOptions && TakeOptionsKey(key)) return;
+    // Quitting is the key's only effect: no binding or action goes with it on the way out.
+    if (key == SDLK_F4 && (mod & KMOD_ALT)) {
+        StopGame();
+        return;
+    }
+    if (IsMenuMode() && showOptions && TakeOptionsKey(key, mod)) return;
     if (IsMenuMode() && (showHelp || showRecords || showMyLevels) && key == SDLK_ESCAPE) {
         CloseMenuScreen();
         return;
     }
     for (int a = 0; a < GAME_ACTION_COUNT; a++)
         if (keyBindings[a] == key) OnAction(static_cast<Action>(a));
+}
+
+// A modifier released alone is the key the options screen waits for.
+void CMyGame::OnKeyUp(SDLKey key, SDLMod, uint16_t)
+{
+    if (IsMenuMode() && showOptions && bindingAction >= 0) TakeBindingKey(keyCapture.KeyUp(key));
+}
+
+void CMyGame::OnKeyTaken()
+{
+    keyCapture.KeyTaken();
 }
 
 void CMyGame::OnAction(Action action)

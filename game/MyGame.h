@@ -15,6 +15,8 @@
 #include "Game.h"
 #include "HealthBar.h"
 #include "KeyBindings.h"
+#include "KeyCapture.h"
+#include "KeyOverlays.h"
 #include "LevelFile.h"
 #include "LevelList.h"
 #include "LevelRun.h"
@@ -88,6 +90,7 @@ public:
     // The options screen is open over the menu; the action whose new key it waits for, if any.
     bool showOptions;
     int bindingAction;
+    CKeyCapture keyCapture;
 
     // The records screen is open over the menu, showing the view `recordsShown` gave when it
     // opened (none: an empty table); a click on a saved run hands its demo file to `replayRecord`,
@@ -190,6 +193,7 @@ public:
     CHealthBar musicBar;
     CHealthBar effectsBar;
     CSprite helpScreen;
+    CKeyOverlays keyOverlays;
     CSprite statScreen;
     CSprite mainMenuButton;
     CSprite hud;
@@ -261,7 +265,8 @@ public:
     // Keyboard.cpp: what a pressed action does, and whether the key of a held action is down.
     void OnAction(Action action);
     bool IsActionDown(Action action) const { return IsKeyDown(keyBindings[action]); }
-    void OnKeyUp(SDLKey, SDLMod, uint16_t) override {}
+    void OnKeyUp(SDLKey key, SDLMod mod, uint16_t unicode) override;
+    void OnKeyTaken() override;
     void OnMouseMove(uint16_t x, uint16_t y, int16_t relX, int16_t relY, bool left, bool right,
                      bool middle) override;
     void OnLButtonDown(uint16_t x, uint16_t y) override;
@@ -279,7 +284,7 @@ public:
     // DamagedFiles.cpp
     void RecordDamagedFile(const std::string& path, bool everyLevelNeedsIt);
     void LoadModelAsset(CModel& model, const std::string& modelFile, const std::string& textureFile);
-    void LoadPicture(CSprite& sprite, const std::string& picture);
+    void LoadPicture(CSprite& sprite, const std::string& picture, int frames = 1);
     void CheckLevelFiles();
     // The damaged files `level` needs; it cannot start while there are any.
     std::vector<std::string> FilesLevelLacks(int level) const;
@@ -312,7 +317,8 @@ public:
     void ClickOptions(float x, float y);
     void DragVolume(float x, float y);
     // Whether the options screen took the key: it waits for one, or Escape closes it.
-    bool TakeOptionsKey(SDLKey key);
+    bool TakeOptionsKey(SDLKey key, SDLMod mod);
+    void TakeBindingKey(SDLKey key);
     void BindKey(Action action, SDLKey key);
     void ChangeOptions(const PlayerOptions& options);
 

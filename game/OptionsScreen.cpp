@@ -2,7 +2,7 @@
 // window scale, smooth motion (the frame rate) and the key of each action (click an action, then press its key). Every change is
 // handed to `optionsChanged` at once; the screen's fixed parts are the picture optionsscreen.bmp.
 #include "MyGame.h"
-#include "KeyNames.h"
+#include "KeyTexts.h"
 #include <algorithm>
 #include <cctype>
 
@@ -130,7 +130,7 @@ void CMyGame::DrawOptions(CRenderer* renderer)
         font.SetColor(waiting ? CColor::Yellow() : CColor::LightGrey());
         font.DrawText(ACTION_TEXT_X, y, ACTIONS[a].label);
         font.SetColor(CColor::Yellow());
-        font.DrawText(KEY_TEXT_X, y, waiting ? "PRESS A KEY" : Upper(KeyName(keyBindings[a])));
+        font.DrawText(KEY_TEXT_X, y, waiting ? "PRESS A KEY" : KeyLabel(keyBindings[a]));
     }
     font.SetColor(CColor::White());
 }
@@ -138,6 +138,7 @@ void CMyGame::DrawOptions(CRenderer* renderer)
 void CMyGame::ClickOptions(float x, float y)
 {
     bindingAction = KeyRowAt(x, y);
+    keyCapture.Clear();
     PlayerOptions options = playerOptions;
     if (musicBar.HitTest(x, y) || effectsBar.HitTest(x, y)) {
         DragVolume(x, y);
@@ -166,16 +167,22 @@ void CMyGame::DragVolume(float x, float y)
     if (!(options == playerOptions)) ChangeOptions(options);
 }
 
-bool CMyGame::TakeOptionsKey(SDLKey key)
+bool CMyGame::TakeOptionsKey(SDLKey key, SDLMod mod)
 {
     if (bindingAction < 0) {
         if (key != SDLK_ESCAPE) return false;
         CloseMenuScreen();
         return true;
     }
-    if (key == SDLK_ESCAPE) bindingAction = -1;
-    else if (!KeyName(key).empty()) BindKey(static_cast<Action>(bindingAction), key);
+    TakeBindingKey(keyCapture.KeyDown(key, mod));
     return true;
+}
+
+// A key that is no action's (IsBindable) leaves the screen waiting; Escape cancels the wait.
+void CMyGame::TakeBindingKey(SDLKey key)
+{
+    if (key == SDLK_ESCAPE) bindingAction = -1;
+    else if (IsBindable(key)) BindKey(static_cast<Action>(bindingAction), key);
 }
 
 // A key that another action has moves here, and that action takes this one's old key.

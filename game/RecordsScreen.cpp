@@ -60,6 +60,7 @@ void CMyGame::OpenRecords()
 void CMyGame::DrawRecords(CRenderer* renderer)
 {
     recordsScreen.Draw(renderer);
+    keyOverlays.DrawRecords(*this, renderer);
     litPictures.Draw(backButton, renderer);
     font.SetSize(TEXT_SIZE);
     for (int level = 1; level <= RECORD_LEVELS; level++)

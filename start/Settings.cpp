@@ -1,5 +1,6 @@
 #include "Settings.h"
 #include "KeyNames.h"
+#include <functional>
 
 namespace {
 
@@ -47,57 +48,60 @@ bool ReadOnOff(const std::string& value, bool& on)
     return true;
 }
 
-template <Action A>
-bool ReadKey(const std::string& value, Settings& settings)
+// A key an action can have (IsBindable), by its name.
+bool ReadKey(const std::string& value, SDLKey& key)
 {
-    const std::optional<SDLKey> key = KeyByName(value);
-    if (key) settings.keyBindings[A] = *key;
-    return key.has_value();
+    const std::optional<SDLKey> named = KeyByName(value);
+    if (!named || !IsBindable(*named)) return false;
+    key = *named;
+    return true;
 }
 
-template <Action A>
-std::string WriteKey(const Settings& settings)
-{
-    return KeyName(settings.keyBindings[A]);
-}
-
-const char* const KEY_EXPECTED = "a key name (see man rozizod or README.md)";
+const char* const KEY_EXPECTED = "a key name that can be bound (see man rozizod or README.md)";
 
 // One setting the game knows: its name, how its value is read and written, and what a value must be.
 struct SettingRow
 {
-    const char* name;
-    bool (*read)(const std::string& value, Settings& settings);
-    std::string (*write)(const Settings& settings);
+    std::string name;
+    std::function<bool(const std::string& value, Settings& settings)> read;
+    std::function<std::string(const Settings& settings)> write;
     const char* expected;
 };
 
-const SettingRow SETTING_TABLE[] = {
-    {"difficulty", ReadDifficulty, [](const Settings& s) { return std::string(DIFFICULTY_LEVELS[s.difficulty].name); },
-     "easy, normal or hard"},
-    {"music_volume", [](const std::string& v, Settings& s) { return ReadVolume(v, s.options.musicVolume); },
-     [](const Settings& s) { return std::to_string(s.options.musicVolume); }, "a whole number from 0 to 100"},
-    {"effects_volume", [](const std::string& v, Settings& s) { return ReadVolume(v, s.options.effectsVolume); },
-     [](const Settings& s) { return std::to_string(s.options.effectsVolume); }, "a whole number from 0 to 100"},
-    {"fullscreen", [](const std::string& v, Settings& s) { return ReadOnOff(v, s.options.fullScreen); },
-     [](const Settings& s) { return std::string(s.options.fullScreen ? "on" : "off"); }, "on or off"},
-    {"scale", [](const std::string& v, Settings& s) { return ReadWindowScale(v, s.options.windowScale); },
-     [](const Settings& s) { return std::to_string(s.options.windowScale); }, "a whole number from 1 to 4"},
-    {"fps", [](const std::string& v, Settings& s) { return ReadFrameRate(v, s.options.frameRate); },
-     [](const Settings& s) { return FrameRateText(s.options.frameRate); }, "a whole number from 30 to 240 or max"},
-    {ACTIONS[ACTION_RUN].setting, ReadKey<ACTION_RUN>, WriteKey<ACTION_RUN>, KEY_EXPECTED},
-    {ACTIONS[ACTION_OPEN_DOOR].setting, ReadKey<ACTION_OPEN_DOOR>, WriteKey<ACTION_OPEN_DOOR>, KEY_EXPECTED},
-    {ACTIONS[ACTION_PISTOL].setting, ReadKey<ACTION_PISTOL>, WriteKey<ACTION_PISTOL>, KEY_EXPECTED},
-    {ACTIONS[ACTION_SHOTGUN].setting, ReadKey<ACTION_SHOTGUN>, WriteKey<ACTION_SHOTGUN>, KEY_EXPECTED},
-    {ACTIONS[ACTION_PAUSE].setting, ReadKey<ACTION_PAUSE>, WriteKey<ACTION_PAUSE>, KEY_EXPECTED},
-    {ACTIONS[ACTION_MENU].setting, ReadKey<ACTION_MENU>, WriteKey<ACTION_MENU>, KEY_EXPECTED},
-    {ACTIONS[ACTION_SCREENSHOT].setting, ReadKey<ACTION_SCREENSHOT>, WriteKey<ACTION_SCREENSHOT>, KEY_EXPECTED},
-    {ACTIONS[ACTION_REPLAY_FAST].setting, ReadKey<ACTION_REPLAY_FAST>, WriteKey<ACTION_REPLAY_FAST>, KEY_EXPECTED},
-};
+// The settings that are not keys, then the key of each action in ACTIONS.
+std::vector<SettingRow> MakeSettingTable()
+{
+    std::vector<SettingRow> table = {
+        {"difficulty", ReadDifficulty, [](const Settings& s) { return std::string(DIFFICULTY_LEVELS[s.difficulty].name); },
+         "easy, normal or hard"},
+        {"music_volume", [](const std::string& v, Settings& s) { return ReadVolume(v, s.options.musicVolume); },
+         [](const Settings& s) { return std::to_string(s.options.musicVolume); }, "a whole number from 0 to 100"},
+        {"effects_volume", [](const std::string& v, Settings& s) { return ReadVolume(v, s.options.effectsVolume); },
+         [](const Settings& s) { return std::to_string(s.options.effectsVolume); }, "a whole number from 0 to 100"},
+        {"fullscreen", [](const std::string& v, Settings& s) { return ReadOnOff(v, s.options.fullScreen); },
+         [](const Settings& s) { return std::string(s.options.fullScreen ? "on" : "off"); }, "on or off"},
+        {"scale", [](const std::string& v, Settings& s) { return ReadWindowScale(v, s.options.windowScale); },
+         [](const Settings& s) { return std::to_string(s.options.windowScale); }, "a whole number from 1 to 4"},
+        {"fps", [](const std::string& v, Settings& s) { return ReadFrameRate(v, s.options.frameRate); },
+         [](const Settings& s) { return FrameRateText(s.options.frameRate); }, "a whole number from 30 to 240 or max"},
+    };
+    for (int a = 0; a < ACTION_COUNT; a++)
+        table.push_back({ACTIONS[a].setting,
+                         [a](const std::string& v, Settings& s) { return ReadKey(v, s.keyBindings[a]); },
+                         [a](const Settings& s) { return KeyName(s.keyBindings[a]); }, KEY_EXPECTED});
+    return table;
+}
+
+const std::vector<SettingRow>& SettingTable()
+{
+    // Made once and never changed.
+    static const std::vector<SettingRow> table = MakeSettingTable();
+    return table;
+}
 
 const SettingRow* FindSetting(const std::string& name)
 {
-    for (const SettingRow& row : SETTING_TABLE)
+    for (const SettingRow& row : SettingTable())
         if (name == row.name) return &row;
     return nullptr;
 }
@@ -249,14 +253,16 @@ SettingsReadResult ReadSettings(const uint8_t* data, size_t size)
     result.settings.lines = SplitLines(data, size);
     const std::vector<std::string>& lines = result.settings.lines;
     std::array<size_t, ACTION_COUNT> keyLineOf{};
-    size_t settingLineOf[sizeof SETTING_TABLE / sizeof SETTING_TABLE[0]] = {};
+    const std::vector<SettingRow>& table = SettingTable();
+    std::vector<size_t> settingLineOf(table.size());
     for (size_t i = 0; i < lines.size(); i++) {
         const std::string problem = ReadLine(lines[i], result.settings);
         if (!problem.empty()) result.problems.push_back("line " + std::to_string(i + 1) + ": " + problem);
         const SettingRow* row = problem.empty() ? SettingSetBy(lines[i]) : nullptr;
-        if (row && settingLineOf[row - SETTING_TABLE] != 0)
-            result.problems.push_back(RepeatedLine(*row, settingLineOf[row - SETTING_TABLE], i + 1, result.settings));
-        if (row) settingLineOf[row - SETTING_TABLE] = i + 1;
+        const size_t index = row ? size_t(row - table.data()) : 0;
+        if (row && settingLineOf[index] != 0)
+            result.problems.push_back(RepeatedLine(*row, settingLineOf[index], i + 1, result.settings));
+        if (row) settingLineOf[index] = i + 1;
         const Action bound = problem.empty() ? KeySetBy(lines[i]) : ACTION_COUNT;
         if (bound != ACTION_COUNT) keyLineOf[bound] = i + 1;
     }
@@ -266,8 +272,7 @@ SettingsReadResult ReadSettings(const uint8_t* data, size_t size)
 
 bool NamesAKnownSetting(const std::string& line)
 {
-    std::string name, value;
-    return SplitSetting(line, name, value) && FindSetting(name);
+    return SettingSetBy(line) != nullptr;
 }
 
 std::string SettingsText(const Settings& settings)
@@ -276,7 +281,8 @@ std::string SettingsText(const Settings& settings)
     const bool headed = !settings.lines.empty() && settings.lines[0] == HEADER[0];
     if (!headed)
         for (const std::string& line : HEADER) text += line + "\n";
-    bool written[sizeof SETTING_TABLE / sizeof SETTING_TABLE[0]] = {};
+    const std::vector<SettingRow>& table = SettingTable();
+    std::vector<bool> written(table.size());
     for (const std::string& line : settings.lines) {
         std::string name, value;
         const SettingRow* row = SplitSetting(line, name, value) ? FindSetting(name) : nullptr;
@@ -285,9 +291,9 @@ std::string SettingsText(const Settings& settings)
             continue;
         }
         text += name + " = " + row->write(settings) + "\n";
-        written[row - SETTING_TABLE] = true;
+        written[row - table.data()] = true;
     }
-    for (const SettingRow& row : SETTING_TABLE)
-        if (!written[&row - SETTING_TABLE]) text += std::string(row.name) + " = " + row.write(settings) + "\n";
+    for (size_t i = 0; i < table.size(); i++)
+        if (!written[i]) text += table[i].name + " = " + table[i].write(settings) + "\n";
     return text;
 }

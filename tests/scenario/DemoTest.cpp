@@ -1,8 +1,8 @@
 // Demos in the running game: a session played with real input and recorded is replayed into a
 // fresh game pass for pass, with every checksum equal and the same end state; a replay against a
 // changed level goes out of step at a checksum and names what differs; during a replay live input
-// does not reach the game, but closing the window ends it, and so do Escape, F2 and Alt+F4. A
-// session played with rebound keys replays through the bindings in the demo. The screenshot key
+// does not reach the game, but closing the window ends it, and so do Escape, the key back to the menu
+// and Alt+F4. A session played with rebound keys replays through the bindings in the demo. The screenshot key
 // pressed in a recording reaches the application's saver, never the game or the demo.
 #include "DemoPlayer.h"
 #include "DemoRecorder.h"
@@ -273,7 +273,7 @@ TEST_F(DemoTest, DuringAReplayLiveInputIsIgnoredButClosingEnds)
     EXPECT_FALSE(player.OutOfStep()) << player.Difference();
 }
 
-TEST_F(DemoTest, EscapeF2AndAltF4StopAReplayAfterAWholePassWithoutReachingTheGame)
+TEST_F(DemoTest, EscapeTheMenuKeyAndAltF4StopAReplayAfterAWholePassWithoutReachingTheGame)
 {
     RecordSession();
     const Demo demo = ReadBack();
@@ -283,25 +283,37 @@ TEST_F(DemoTest, EscapeF2AndAltF4StopAReplayAfterAWholePassWithoutReachingTheGam
     Replay(reference, passes);
     const EndState expected = StateOf(*game);
     ASSERT_TRUE(game->IsRunning());
+    // The menu key is the watching player's key back to the menu (F2 unless bound elsewhere).
     struct Case
     {
         const char* name;
         SDLKey key;
         SDLMod mod;
+        SDLKey menuKey;
+        bool stops;
     };
     const Case cases[] = {
-        {"Escape", SDLK_ESCAPE, KMOD_NONE}, {"F2", SDLK_F2, KMOD_NONE}, {"Alt+F4", SDLK_F4, KMOD_LALT}};
+        {"Escape", SDLK_ESCAPE, KMOD_NONE, SDLK_F2, true},
+        {"F2", SDLK_F2, KMOD_NONE, SDLK_F2, true},
+        {"Alt+F4", SDLK_F4, KMOD_LALT, SDLK_F2, true},
+        {"the player's key back to the menu", SDLK_F3, KMOD_NONE, SDLK_F3, true},
+        {"F2 once the player's key back to the menu is F3", SDLK_F2, KMOD_NONE, SDLK_F3, false},
+        {"Escape whatever the key back to the menu", SDLK_ESCAPE, KMOD_NONE, SDLK_F3, true},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CDemoPlayer player(demo);
+        player.SetMenuKey(c.menuKey);
         Replay(player, passes - 1);
         EXPECT_FALSE(player.AtEnd());
         PushKey(c.key, c.mod);
         Pass();
-        EXPECT_TRUE(player.Stopped());
-        EXPECT_TRUE(player.AtEnd());
+        EXPECT_EQ(player.Stopped(), c.stops);
+        EXPECT_EQ(player.AtEnd(), c.stops);
         EXPECT_EQ(player.PassesPlayed(), passes);
         EXPECT_TRUE(StateOf(*game) == expected) << "the key reached the game";
+        // A replay not stopped plays on to its end.
+        while (!player.AtEnd()) Pass();
         player.Finish();
         EXPECT_FALSE(player.OutOfStep()) << player.Difference();
     }

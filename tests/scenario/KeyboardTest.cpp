@@ -1,6 +1,7 @@
 // Key commands through real SDL key events dispatched by the loop: the mode keys in every mode,
 // the weapon keys, and E opening the doors whose key the player holds; with rebound keys, real X
 // key presses and held keys act through the bindings and the default keys do nothing.
+#include "DemoPlayer.h"
 #include "PlayScenario.h"
 #include "XInput.h"
 
@@ -229,4 +230,103 @@ TEST_F(ReboundKeysTest, PauseBoundToPPausesWithPAndNotWithSpace)
         Pass();
         EXPECT_EQ(ModeOf(*game), c.after);
     }
+}
+
+// Every action acts through the key bound to it, and its default key then does nothing: no key is
+// wired past the bindings. Real X key presses; an action added to the table needs its case here.
+TEST_F(ReboundKeysTest, EveryActionActsThroughItsBoundKeyAndNotItsDefault)
+{
+    const SDLKey bound = SDLK_k;
+    int screenshots = 0;
+    app().SetScreenshotSaver([&screenshots](const RgbImage&) {
+        screenshots++;
+        return std::string();
+    });
+    const auto tap = [this](SDLKey key) {
+        input->PressKey(key);
+        input->ReleaseKey(key);
+        Pass();
+    };
+    struct Case
+    {
+        Action action;
+        // Sets the game up for the action, presses `key` and tells whether the action was done.
+        std::function<bool(SDLKey key)> acts;
+    };
+    const std::vector<Case> cases = {
+        {ACTION_RUN, [&](SDLKey key) { return DistanceWithHeld(key, 20) > 100; }},
+        {ACTION_OPEN_DOOR,
+         [&](SDLKey key) {
+             StartLevelWith(1, Wall(3000, 3000, 100, 100, 0, 1));
+             StandAt(game->blueDoor, FRONT);
+             game->hasBlueKey = true;
+             tap(key);
+             return game->blueDoor.GetStatus() == 1;
+         }},
+        {ACTION_PISTOL,
+         [&](SDLKey key) {
+             game->pistolSelected = false;
+             game->shotgunSelected = true;
+             tap(key);
+             return game->pistolSelected;
+         }},
+        {ACTION_SHOTGUN,
+         [&](SDLKey key) {
+             game->hasShotgun = true;
+             game->pistolSelected = true;
+             game->shotgunSelected = false;
+             tap(key);
+             return game->shotgunSelected;
+         }},
+        {ACTION_PAUSE,
+         [&](SDLKey key) {
+             StartLevelWith(1, "");
+             tap(key);
+             return game->IsPaused();
+         }},
+        {ACTION_MENU,
+         [&](SDLKey key) {
+             StartLevelWith(1, "");
+             tap(key);
+             return game->IsMenuMode();
+         }},
+        {ACTION_SCREENSHOT,
+         [&](SDLKey key) {
+             // The application takes this key in front of the game, told it as the options screen does.
+             app().SetScreenshotKey(game->keyBindings[ACTION_SCREENSHOT]);
+             screenshots = 0;
+             tap(key);
+             return screenshots > 0;
+         }},
+        {ACTION_REPLAY_FAST,
+         [&](SDLKey key) {
+             // Read from the live keys by a watched replay, between its passes, with the key the
+             // record's replay hands it.
+             Demo demo;
+             demo.passes.resize(4);
+             demo.header.passCount = 4;
+             CDemoPlayer replay(std::move(demo));
+             replay.WatchRun(game->keyBindings[ACTION_REPLAY_FAST]);
+             input->PressKey(key);
+             input->ReleaseKey(key);
+             replay.EndPass(*game, false);
+             return replay.Fast();
+         }},
+    };
+    ASSERT_EQ(cases.size(), size_t(ACTION_COUNT));
+    for (size_t i = 0; i < cases.size(); i++) {
+        const Case& c = cases[i];
+        ASSERT_EQ(c.action, Action(i));
+        SCOPED_TRACE(ACTIONS[c.action].label);
+        game->keyBindings = DefaultKeyBindings();
+        game->keyBindings[c.action] = bound;
+        StartLevelWith(1, "");
+        Pass(2);
+        EXPECT_FALSE(c.acts(ACTIONS[c.action].defaultKey)) << "the default key still acts";
+        StartLevelWith(1, "");
+        Pass(2);
+        EXPECT_TRUE(c.acts(bound)) << "the bound key does not act";
+    }
+    app().SetScreenshotKey(DEFAULT_SCREENSHOT_KEY);
+    app().SetScreenshotSaver(nullptr);
 }

@@ -20,7 +20,8 @@ inline const std::vector<std::string>& GeneratedPictures()
         "helpscreen.bmp", "statscreen.bmp", "mainmenubtn.bmp", "optionsscreen.bmp", "recordsscreen.bmp",
         "defaultsNorm.bmp", "defaultsPress.bmp", "backNorm.bmp", "backPress.bmp",
         "doomhud.bmp", "doomface.bmp", "doomfacehurt.bmp", "doomfacehurtbad.bmp", "doomfacedead.bmp",
-        "bluekey.bmp", "yellowkey.bmp", "redkey.bmp", "reddot2.bmp", "levelsscreen.bmp",
+        "bluekey.bmp", "yellowkey.bmp", "redkey.bmp", "reddot2.bmp", "levelsscreen.bmp", "helpkeys.bmp", "keycap.bmp",
+        "recordskeys.bmp",
     };
     return names;
 }

@@ -101,6 +101,9 @@ const SizeRule kSizes[] = {
     {"yellowkey.bmp", 32, 8, 30, 20, 28},
     {"redkey.bmp", 32, 8, 30, 20, 28},
     {"reddot2.bmp", 32, 8, 40, 8, 40},
+    {"helpkeys.bmp", 24, 6 * 520, 6 * 520, 28, 28},
+    {"keycap.bmp", 32, 48, 48, 30, 30},
+    {"recordskeys.bmp", 24, 700, 700, 28, 28},
 };
 
 } // namespace
@@ -169,6 +172,55 @@ TEST(GeneratedPictures, MenuButtonsDoNotOverlapWhereTheGamePlacesThem)
                                boxes[j].y1 <= boxes[i].y0;
             EXPECT_TRUE(apart) << buttons[i].file << " overlaps " << buttons[j].file;
         }
+}
+
+namespace {
+
+// The `width` columns of `tiles` from `at` are the page at (left, top) but where the key is removed:
+// in the columns from `keyFrom` to `keyTo` of the tile, and nowhere else.
+void ExpectTileIsPageWithout(const RgbaImage& tiles, int at, int width, const RgbaImage& page, int left, int top,
+                             int keyFrom, int keyTo)
+{
+    int changed = 0, changedOutside = 0;
+    for (int y = 0; y < tiles.height; y++)
+        for (int x = 0; x < width; x++) {
+            const uint8_t* tile = TopDown(tiles, at + x, y);
+            const bool same = std::equal(tile, tile + 3, TopDown(page, left + x, top + y));
+            changed += !same;
+            changedOutside += !same && (x < keyFrom || x >= keyTo);
+        }
+    EXPECT_GT(changed, 200) << "the key is still there";
+    EXPECT_EQ(changedOutside, 0);
+}
+
+} // namespace
+
+// Each tile of helpkeys.bmp and recordskeys.bmp is its page where it names a key, as the page looks
+// without that key: it differs from the page only where the key cap or the line is.
+TEST(GeneratedPictures, KeyTilesAreThePageWithoutTheirKey)
+{
+    struct Tile
+    {
+        const char* what;
+        int left, top;
+        // The columns of the tile where the key is (the rest is the page as it is).
+        int keyFrom, keyTo;
+    };
+    const Tile tiles[] = {
+        {"W", 90, 162, 10, 210},     {"2 / 3", 90, 216, 10, 210}, {"E", 90, 243, 10, 210},
+        {"SPACE", 90, 270, 10, 210}, {"F2", 90, 297, 10, 210},    {"the shotgun's line", 296, 485, 0, 520},
+    };
+    const RgbaImage strip = Load("helpkeys.bmp").image;
+    const RgbaImage page = Load("helpscreen.bmp").image;
+    ASSERT_EQ(strip.width, int(std::size(tiles)) * 520);
+    for (size_t i = 0; i < std::size(tiles); i++) {
+        const Tile& t = tiles[i];
+        SCOPED_TRACE(t.what);
+        ExpectTileIsPageWithout(strip, int(i) * 520, 520, page, t.left, t.top, t.keyFrom, t.keyTo);
+    }
+    // The records screen's line on saved runs, which names the key that ends a replay.
+    const RgbaImage line = Load("recordskeys.bmp").image;
+    ExpectTileIsPageWithout(line, 0, line.width, Load("recordsscreen.bmp").image, 100, 587, 0, line.width);
 }
 
 TEST(GeneratedPictures, OverlaysLeaveTheHudBarVisible)

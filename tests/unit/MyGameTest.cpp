@@ -2,6 +2,7 @@
 // scalar undefined.
 #include "MyGame.h"
 #include "TestSupport.h"
+#include <vector>
 
 TEST(MyGameTest, ConstructionAndDestructionTouchNoFileAndDefineEveryScalar)
 {
@@ -60,6 +61,22 @@ TEST(MyGameTest, DestructionFreesTheModelsOfEveryLevelList)
     EXPECT_EQ(CountedModel::alive, 0);
 }
 
+namespace {
+
+// A game showing its options screen, counting the changes it tells.
+struct OptionsScreenGame
+{
+    CMyGame game;
+    int changes = 0;
+    OptionsScreenGame()
+    {
+        game.optionsChanged = [this] { changes++; };
+        game.showOptions = true;
+    }
+};
+
+} // namespace
+
 // The options screen's keys, without a window: a key another action has moves to the chosen
 // action and that action takes the old key; Escape cancels a binding, and closes the screen when
 // none is waiting; a key the screen does not take goes on to the actions.
@@ -85,17 +102,82 @@ TEST(MyGameTest, OptionsScreenKeysTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMyGame game;
-        int changes = 0;
-        game.optionsChanged = [&changes] { changes++; };
-        game.showOptions = true;
+        OptionsScreenGame screen;
+        CMyGame& game = screen.game;
         game.bindingAction = c.waiting;
-        EXPECT_EQ(game.TakeOptionsKey(c.key), c.taken);
+        EXPECT_EQ(game.TakeOptionsKey(c.key, KMOD_NONE), c.taken);
         EXPECT_EQ(game.keyBindings[ACTION_RUN], c.run);
         EXPECT_EQ(game.keyBindings[ACTION_OPEN_DOOR], c.openDoor);
         EXPECT_EQ(game.showOptions, c.stillOpen);
         EXPECT_EQ(game.bindingAction, -1);
-        EXPECT_EQ(changes, c.changes);
+        EXPECT_EQ(screen.changes, c.changes);
+    }
+}
+
+// The key the options screen waits for is one pressed alone: a key pressed as part of a
+// combination binds nothing (Alt+F4 quits, with every key as it was), a modifier binds when it is
+// released without another key in between, and a key that cannot be bound leaves it waiting.
+TEST(MyGameTest, OptionsScreenBindsOnlyAKeyPressedAlone)
+{
+    enum Kind { DOWN, UP, TAKEN };
+    struct Event
+    {
+        Kind kind;
+        SDLKey key;
+        int mod;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Event> events;
+        SDLKey run;
+        bool waiting;
+        bool quit;
+    };
+    const Case cases[] = {
+        {"a key", {{DOWN, SDLK_z, KMOD_NONE}}, SDLK_z, false, false},
+        {"a key with Num Lock and Caps Lock on", {{DOWN, SDLK_z, KMOD_NUM | KMOD_CAPS}}, SDLK_z, false, false},
+        {"left Alt pressed and released alone", {{DOWN, SDLK_LALT, KMOD_LALT}, {UP, SDLK_LALT, KMOD_NONE}}, SDLK_LALT,
+         false, false},
+        {"right Ctrl, its own bit not in the mask", {{DOWN, SDLK_RCTRL, KMOD_NONE}, {UP, SDLK_RCTRL, KMOD_NONE}},
+         SDLK_RCTRL, false, false},
+        {"a modifier still held binds nothing yet", {{DOWN, SDLK_LSHIFT, KMOD_LSHIFT}}, SDLK_w, true, false},
+        {"Alt+F4 quits and binds nothing",
+         {{DOWN, SDLK_LALT, KMOD_LALT}, {DOWN, SDLK_F4, KMOD_LALT}, {UP, SDLK_F4, KMOD_LALT}, {UP, SDLK_LALT, KMOD_NONE}},
+         SDLK_w, true, true},
+        {"Ctrl+S binds nothing",
+         {{DOWN, SDLK_LCTRL, KMOD_LCTRL}, {DOWN, SDLK_s, KMOD_LCTRL}, {UP, SDLK_s, KMOD_LCTRL}, {UP, SDLK_LCTRL, KMOD_NONE}},
+         SDLK_w, true, false},
+        {"a key with Shift held since before the wait", {{DOWN, SDLK_z, KMOD_RSHIFT}}, SDLK_w, true, false},
+        {"two modifiers together",
+         {{DOWN, SDLK_LCTRL, KMOD_LCTRL}, {DOWN, SDLK_LALT, KMOD_LCTRL | KMOD_LALT}, {UP, SDLK_LALT, KMOD_LCTRL},
+          {UP, SDLK_LCTRL, KMOD_NONE}},
+         SDLK_w, true, false},
+        {"Alt with a key the application takes (Alt+Enter)",
+         {{DOWN, SDLK_LALT, KMOD_LALT}, {TAKEN, SDLK_RETURN, KMOD_LALT}, {UP, SDLK_LALT, KMOD_NONE}}, SDLK_w, true, false},
+        {"a key alone after a combination",
+         {{DOWN, SDLK_LCTRL, KMOD_LCTRL}, {DOWN, SDLK_s, KMOD_LCTRL}, {UP, SDLK_s, KMOD_LCTRL}, {UP, SDLK_LCTRL, KMOD_NONE},
+          {DOWN, SDLK_x, KMOD_NONE}},
+         SDLK_x, false, false},
+        {"a key without a name", {{DOWN, SDLK_PRINT, KMOD_NONE}}, SDLK_w, true, false},
+        {"Super alone has no name", {{DOWN, SDLK_LSUPER, KMOD_NONE}, {UP, SDLK_LSUPER, KMOD_NONE}}, SDLK_w, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OptionsScreenGame screen;
+        CMyGame& game = screen.game;
+        game.ClickOptions(600, 535);
+        ASSERT_EQ(game.bindingAction, ACTION_RUN);
+        for (const Event& e : c.events) {
+            if (e.kind == DOWN) game.OnKeyDown(e.key, SDLMod(e.mod), 0);
+            if (e.kind == UP) game.OnKeyUp(e.key, SDLMod(e.mod), 0);
+            if (e.kind == TAKEN) game.OnKeyTaken();
+        }
+        EXPECT_EQ(game.keyBindings[ACTION_RUN], c.run);
+        EXPECT_EQ(game.bindingAction, c.waiting ? ACTION_RUN : -1);
+        EXPECT_EQ(screen.changes, c.run != SDLK_w ? 1 : 0);
+        EXPECT_EQ(game.IsExitMode(), c.quit);
+        for (int a = 1; a < ACTION_COUNT; a++) EXPECT_EQ(game.keyBindings[a], ACTIONS[a].defaultKey);
     }
 }
 

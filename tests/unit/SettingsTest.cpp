@@ -4,6 +4,7 @@
 #include "Settings.h"
 #include "SettingsFile.h"
 #include "TestSupport.h"
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -85,7 +86,7 @@ TEST(Settings, FilesAtStartTable)
         {"no name", true, " = hard\n", normal, 100, 100, {"line 1: no setting name before '='; the line is not used"},
          false},
         {"unknown key name", true, "key_run = banana\nmusic_volume = 20\n", normal, 20, 100,
-         {"line 1: key_run 'banana' is not a key name (see man rozizod or README.md); key_run stays w"}, false},
+         {"line 1: key_run 'banana' is not a key name that can be bound (see man rozizod or README.md); key_run stays w"}, false},
         {"one key for two actions", true, "key_run = z\nkey_menu = Z\neffects_volume = 5\n", normal, 100, 5,
          {"line 2: key_menu 'z' is the key of key_run already; key_menu stays f2"}, false},
         {"binary", true, std::string("difficulty = hard\n\0\x01\x02\xff", 22), normal, 100, 100,
@@ -248,8 +249,8 @@ TEST(Settings, KeyLinesTable)
         {"no key lines", "difficulty = hard\n", {"w", "e", "2", "3", "space", "f2", "f12", "f"}, {}},
         {"every key line",
          "key_run = up\nkey_open_door = return\nkey_pistol = kp_1\nkey_shotgun = f12\nkey_pause = p\n"
-         "key_menu = escape\nkey_screenshot = f11\n",
-         {"up", "return", "kp_1", "f12", "p", "escape", "f11", "f"},
+         "key_menu = f3\nkey_screenshot = f11\n",
+         {"up", "return", "kp_1", "f12", "p", "f3", "f11", "f"},
          {}},
         {"any case, any spacing", "key_run=Z\n  key_pause   =   Left_Ctrl  \r\n",
          {"z", "e", "2", "3", "left_ctrl", "f2", "f12", "f"},
@@ -257,11 +258,11 @@ TEST(Settings, KeyLinesTable)
         {"the last of two lines for one action", "key_run = z\nkey_run = x\n", {"x", "e", "2", "3", "space", "f2", "f12", "f"},
          {"line 2: key_run is given again, after line 1; key_run is x"}},
         {"an unknown key name", "key_run = banana\nkey_pause = p\n", {"w", "e", "2", "3", "p", "f2", "f12", "f"},
-         {"line 1: key_run 'banana' is not a key name (see man rozizod or README.md); key_run stays w"}},
+         {"line 1: key_run 'banana' is not a key name that can be bound (see man rozizod or README.md); key_run stays w"}},
         {"a mouse button is no key", "key_shotgun = mouse_left\n", {"w", "e", "2", "3", "space", "f2", "f12", "f"},
-         {"line 1: key_shotgun 'mouse_left' is not a key name (see man rozizod or README.md); key_shotgun stays 3"}},
+         {"line 1: key_shotgun 'mouse_left' is not a key name that can be bound (see man rozizod or README.md); key_shotgun stays 3"}},
         {"no key name", "key_menu =\n", {"w", "e", "2", "3", "space", "f2", "f12", "f"},
-         {"line 1: key_menu '' is not a key name (see man rozizod or README.md); key_menu stays f2"}},
+         {"line 1: key_menu '' is not a key name that can be bound (see man rozizod or README.md); key_menu stays f2"}},
         {"two lines bind one key: the later is not used", "key_run = z\nkey_pause = z\n",
          {"z", "e", "2", "3", "space", "f2", "f12", "f"},
          {"line 2: key_pause 'z' is the key of key_run already; key_pause stays space"}},
@@ -283,11 +284,33 @@ TEST(Settings, KeyLinesTable)
     }
 }
 
-// Every key of the name table, bound to run and written, reads back as the same key, without a
-// word: the table reads what it writes.
+// A line that binds a key no action can have (the options screen refuses it too) is not used: one
+// log line, and the action keeps its key. Every action's line follows the same rule.
+TEST(Settings, EveryActionRefusesTheKeysThatCannotBeBound)
+{
+    for (const SDLKey refused : UNBINDABLE_KEYS)
+        for (int a = 0; a < ACTION_COUNT; a++) {
+            const std::string name = ACTIONS[a].setting;
+            std::string capitals = KeyName(refused);
+            for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            for (const std::string& value : {KeyName(refused), capitals}) {
+                SCOPED_TRACE(name + " = " + value);
+                const std::string content = "difficulty = hard\n" + name + " = " + value + "\n";
+                const SettingsReadResult r = ReadSettings(reinterpret_cast<const uint8_t*>(content.data()), content.size());
+                EXPECT_EQ(r.settings.keyBindings, DefaultKeyBindings());
+                EXPECT_EQ(r.problems, std::vector<std::string>{"line 2: " + name + " '" + value +
+                                                              "' is not a key name that can be bound (see man rozizod or README.md); " +
+                                                              name + " stays " + KeyName(ACTIONS[a].defaultKey)});
+            }
+        }
+}
+
+// Every key of the name table that an action can have, bound to run and written, reads back as the
+// same key, without a word: the table reads what it writes.
 TEST(Settings, EveryKeyNameIsWrittenAndReadBack)
 {
     for (const KeyNameRow& row : KeyNameTable()) {
+        if (!IsBindable(row.key)) continue;
         SCOPED_TRACE(row.name);
         Settings settings;
         // The action whose default this key is takes run's default instead.

@@ -76,6 +76,9 @@ std::vector<Picture> Pictures()
         {"redkey.bmp", true, [](const Fonts&) { return KeyIcon(kRedKey).ToImage(); }},
         {"reddot2.bmp", true, [](const Fonts&) { return Crosshair().ToImage(); }},
         {"levelsscreen.bmp", false, [](const Fonts& f) { return LevelsScreen(f).ToImage(); }},
+        {"helpkeys.bmp", false, [](const Fonts& f) { return HelpKeyTiles(f).ToImage(); }},
+        {"keycap.bmp", true, [](const Fonts&) { return BlankKeyCap().ToImage(); }},
+        {"recordskeys.bmp", false, [](const Fonts& f) { return RecordsKeyTile(f).ToImage(); }},
     };
 }
 

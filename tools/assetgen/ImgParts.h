@@ -14,9 +14,19 @@ struct Fonts
 Canvas LoadingScreen(const Fonts& fonts);
 Canvas StartScreen(const Fonts& fonts);
 Canvas HelpScreen(const Fonts& fonts);
+// The help page where it names a key the player can bind, as it looks without that key (a strip of
+// tiles the game draws over the page, the key the player chose on it), and a blank key cap in three
+// slices (left end, middle, right end) for the game to draw that key on.
+constexpr int kHelpKeyTileWidth = 520, kHelpKeyTileHeight = 28;
+Canvas HelpKeyTiles(const Fonts& fonts);
+constexpr int kKeyCapSliceWidth = 16, kKeyCapHeight = 30, kKeyCapCentreY = 14;
+Canvas BlankKeyCap();
 Canvas StatScreen(const Fonts& fonts);
 Canvas OptionsScreen(const Fonts& fonts);
 Canvas RecordsScreen(const Fonts& fonts);
+// The records page where its line on saved runs names the key that ends a replay, without the line.
+constexpr int kRecordsKeyTileWidth = 700, kRecordsKeyTileHeight = 28;
+Canvas RecordsKeyTile(const Fonts& fonts);
 Canvas LevelsScreen(const Fonts& fonts);
 // A capsule-shaped button; `highlighted` is the selected or pointed-at look.
 Canvas MenuButton(const Fonts& fonts, const std::string& label, int width, int height, bool highlighted);

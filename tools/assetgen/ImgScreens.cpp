@@ -23,6 +23,26 @@ const Line kControls[] = {
     {"ALT + F4", "QUIT"},
 };
 
+// The parts of the help page that name a key the player can bind, in the order of the frames of
+// helpkeys.bmp: the key caps of the rows of run, pistol / shotgun, open door, pause and back to the
+// menu, and the shotgun's line among the pickups.
+constexpr int kShotgunLine = -2;
+const int kHelpKeyParts[] = {1, 3, 4, 5, 6, kShotgunLine};
+// A part's tile: the cap column (and the row's text beside it, as the page has it) or the line.
+constexpr int kHelpCapTileLeft = 90, kHelpLineTileLeft = 296;
+
+int HelpKeyTileTop(int part)
+{
+    return part == kShotgunLine ? 446 + 26 * 2 - 13 : 148 + part * 27 - 13;
+}
+
+// Copies the `width` x `height` pixels of `from` at (left, top) into `to` at (x, 0).
+void CopyRect(Canvas& to, int x, const Canvas& from, int left, int top, int width, int height)
+{
+    for (int y = 0; y < height; y++)
+        for (int i = 0; i < width; i++) to.Blend(x + i, y, from.Get(left + i, top + y));
+}
+
 TextStyle Shadowed(const Rgba& color, float tracking = 1)
 {
     TextStyle style = PlainText(color);
@@ -32,15 +52,22 @@ TextStyle Shadowed(const Rgba& color, float tracking = 1)
     return style;
 }
 
-// A key cap with its label, centred at (cx, cy).
-void KeyCap(Canvas& canvas, const Fonts& fonts, const char* label, float cx, float cy)
+// A key cap `w` wide and 26 high, with its shadow unless told otherwise, centred at (cx, cy).
+void KeyCapShape(Canvas& canvas, float cx, float w, float cy, bool shadow = true)
 {
-    const float w = std::max(34.0f, TextWidth(fonts.condensed, label, 15) + 18), h = 26;
-    canvas.Paint([=](float x, float y) { return SdRoundBox(x, y, cx + 1, cy + 2, w / 2, h / 2, 5); }, Rgba{0, 0, 0, 0.7f},
-                 int(cx - w), int(cy - h), int(cx + w), int(cy + h));
+    const float h = 26;
+    if (shadow)
+        canvas.Paint([=](float x, float y) { return SdRoundBox(x, y, cx + 1, cy + 2, w / 2, h / 2, 5); },
+                     Rgba{0, 0, 0, 0.7f}, int(cx - w), int(cy - h), int(cx + w), int(cy + h));
     canvas.Paint([=](float x, float y) { return SdRoundBox(x, y, cx, cy, w / 2, h / 2, 5); },
                  [=](float, float y) { return Mix(RgbaFromBytes(190, 184, 172), RgbaFromBytes(96, 90, 84), (y - cy + h / 2) / h); },
                  int(cx - w), int(cy - h), int(cx + w), int(cy + h));
+}
+
+// A key cap with its label, centred at (cx, cy).
+void KeyCap(Canvas& canvas, const Fonts& fonts, const char* label, float cx, float cy, bool shadow = true)
+{
+    KeyCapShape(canvas, cx, std::max(34.0f, TextWidth(fonts.condensed, label, 15) + 18), cy, shadow);
     DrawText(canvas, fonts.condensed, label, 15, cx, int(cy + 5.5f), Align::Centre, PlainText(RgbaFromBytes(30, 24, 20)));
 }
 
@@ -83,17 +110,19 @@ Canvas TitledPage(const Fonts& fonts, uint32_t seed, const char* title)
     return canvas;
 }
 
-}  // namespace
-
-Canvas HelpScreen(const Fonts& fonts)
+// The help page, without the part `omitted` of kHelpKeyParts when given. The last row of a key
+// cap's shadow lies in the tile of the cap below, so that tile has no shadow there: the game draws
+// the tiles of two such caps one after the other, and the new caps with their own shadows.
+Canvas HelpPage(const Fonts& fonts, int omitted)
 {
     Canvas canvas = TitledPage(fonts, 61u, "FIELD MANUAL");
 
     SunkenPanel(canvas, Rect{40, 96, 860, 372}, 6);
     DrawText(canvas, fonts.condensed, "CONTROLS", 22, 64, 126, Align::Left, Shadowed(theme::kGold, 2));
+    const int omittedPart = omitted >= 0 ? kHelpKeyParts[omitted] : -1;
     for (size_t i = 0; i < std::size(kControls); i++) {
         const float y = 148 + i * 27.0f;
-        KeyCap(canvas, fonts, kControls[i].key, 200, y);
+        if (int(i) != omittedPart) KeyCap(canvas, fonts, kControls[i].key, 200, y, int(i) + 1 != omittedPart);
         DrawText(canvas, fonts.condensed, kControls[i].meaning, 18, 300, int(y + 6), Align::Left, Shadowed(theme::kLabel));
     }
 
@@ -110,7 +139,7 @@ Canvas HelpScreen(const Fonts& fonts)
     DrawBullet(canvas, icon - 7, y, 22, brass);
     DrawBullet(canvas, icon + 7, y, 22, brass);
     DrawShellBox(canvas, icon, row(1, "SHELL BOX - SHOTGUN SHELLS, UP TO 50"), 22);
-    DrawShotgunShape(canvas, icon, row(2, "SHOTGUN - A SECOND WEAPON, PRESS 3 TO USE IT"), 56);
+    DrawShotgunShape(canvas, icon, omittedPart == kShotgunLine ? 446 + 26 * 2 : row(2, "SHOTGUN - A SECOND WEAPON, PRESS 3 TO USE IT"), 56);
     DrawMedikit(canvas, icon, row(3, "MEDIKIT - RESTORES HEALTH"), 24);
     y = row(4, "KEYS - OPEN THE DOOR OF THEIR COLOUR");
     DrawKeyShape(canvas, icon - 14, y, 22, RgbaFromBytes(60, 110, 255));
@@ -121,6 +150,33 @@ Canvas HelpScreen(const Fonts& fonts)
              Align::Centre, warning);
     DrawText(canvas, fonts.condensed, "REACH THE EXIT TO END THE LEVEL.", 17, 450, 616, Align::Centre, warning);
     DrawText(canvas, fonts.condensed, "CLICK TO RETURN", 20, 450, 672, Align::Centre, Shadowed(theme::kGold, 3));
+    return canvas;
+}
+
+}  // namespace
+
+Canvas HelpScreen(const Fonts& fonts)
+{
+    return HelpPage(fonts, -1);
+}
+
+Canvas HelpKeyTiles(const Fonts& fonts)
+{
+    const int count = int(std::size(kHelpKeyParts));
+    Canvas strip(count * kHelpKeyTileWidth, kHelpKeyTileHeight);
+    for (int part = 0; part < count; part++) {
+        const Canvas page = HelpPage(fonts, part);
+        const int left = kHelpKeyParts[part] == kShotgunLine ? kHelpLineTileLeft : kHelpCapTileLeft;
+        const int top = HelpKeyTileTop(kHelpKeyParts[part]);
+        CopyRect(strip, part * kHelpKeyTileWidth, page, left, top, kHelpKeyTileWidth, kHelpKeyTileHeight);
+    }
+    return strip;
+}
+
+Canvas BlankKeyCap()
+{
+    Canvas canvas(3 * kKeyCapSliceWidth, kKeyCapHeight);
+    KeyCapShape(canvas, 3 * kKeyCapSliceWidth / 2.0f, 3 * kKeyCapSliceWidth - 4, kKeyCapCentreY);
     return canvas;
 }
 
@@ -176,10 +232,10 @@ Canvas OptionsScreen(const Fonts& fonts)
     return canvas;
 }
 
-// The records screen's fixed parts: a panel for each level with its column headings and the
-// difficulty of each row; the game draws the figures, their marks and the BACK button over them
-// (rows in this picture's y, from the top).
-Canvas RecordsScreen(const Fonts& fonts)
+namespace {
+
+// The records page, with its line on saved runs unless told otherwise.
+Canvas RecordsPage(const Fonts& fonts, bool withHint)
 {
     Canvas canvas = TitledPage(fonts, 71u, "RECORDS");
     const TextStyle header = Shadowed(theme::kGold, 2);
@@ -205,9 +261,28 @@ Canvas RecordsScreen(const Fonts& fonts)
             DrawText(canvas, fonts.condensed, difficulties[row], 18, 84, int(line), Align::Left, label);
         }
     }
-    DrawText(canvas, fonts.condensed, "*  A SAVED RUN: CLICK ITS SCORE OR TIME TO WATCH IT. F2 ENDS THE REPLAY.", 15, 450,
-             606, Align::Centre, label);
+    if (withHint)
+        DrawText(canvas, fonts.condensed, "*  A SAVED RUN: CLICK ITS SCORE OR TIME TO WATCH IT. F2 ENDS THE REPLAY.", 15,
+                 450, 606, Align::Centre, label);
     return canvas;
+}
+
+}  // namespace
+
+// The records screen's fixed parts: a panel for each level with its column headings and the
+// difficulty of each row; the game draws the figures, their marks and the BACK button over them
+// (rows in this picture's y, from the top).
+Canvas RecordsScreen(const Fonts& fonts)
+{
+    return RecordsPage(fonts, true);
+}
+
+Canvas RecordsKeyTile(const Fonts& fonts)
+{
+    const Canvas page = RecordsPage(fonts, false);
+    Canvas tile(kRecordsKeyTileWidth, kRecordsKeyTileHeight);
+    CopyRect(tile, 0, page, 450 - kRecordsKeyTileWidth / 2, 587, kRecordsKeyTileWidth, kRecordsKeyTileHeight);
+    return tile;
 }
 
 // MY LEVELS: the list of level files (the game writes the rows), a line under it for the hovered

@@ -1,0 +1,30 @@
+// The game's pictures that name keys show the default ones: helpscreen.bmp its controls and the
+// shotgun's key, recordsscreen.bmp the key that ends a replay. Where such a picture names a key the
+// player bound elsewhere, that part is covered by its tile (helpkeys.bmp, recordskeys.bmp: the
+// picture as it looks without it) and the bound key is drawn over it, on a key cap of keycap.bmp
+// (a left end, a middle stretched to the label and a right end) or in its line of text.
+#pragma once
+#include "KeyBindings.h"
+#include "Sprite.h"
+#include <string>
+
+class CMyGame;
+
+class CKeyOverlays
+{
+public:
+    // Over the picture already drawn: every part whose key is not the default. The font's size and
+    // colour come back as they were (the big counter of play draws at the size the frame before left).
+    void DrawHelp(CMyGame& game, CRenderer* renderer);
+    void DrawRecords(CMyGame& game, CRenderer* renderer);
+
+private:
+    void DrawHelpParts(CMyGame& game, CRenderer* renderer);
+    void DrawCap(CMyGame& game, CRenderer* renderer, const std::string& label, float y);
+    // Read when first needed: only a player with other keys needs them.
+    void Load(CMyGame& game, CSprite& sprite, const char* picture, int frames);
+
+    CSprite helpTiles;
+    CSprite cap;
+    CSprite recordsTile;
+};
