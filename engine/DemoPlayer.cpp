@@ -22,6 +22,14 @@ bool IsStopKey(const SDL_keysym& key, SDLKey menuKey)
 
 bool CDemoPlayer::PollEvent(SDL_Event& event)
 {
+    if (fullScreenToggles > 0) {
+        fullScreenToggles--;
+        event = SDL_Event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = SDLK_RETURN;
+        event.key.keysym.mod = KMOD_LALT;
+        return true;
+    }
     if (played >= demo.passes.size()) return false;
     const std::vector<SDL_Event>& events = demo.passes[played].events;
     if (nextEvent >= events.size()) return false;
@@ -57,6 +65,7 @@ void CDemoPlayer::ReadLiveEvents()
     while (SDL_PollEvent(&live) == 1) {
         closed = closed || live.type == SDL_QUIT;
         stopped = stopped || (live.type == SDL_KEYDOWN && IsStopKey(live.key.keysym, menuKey));
+        if (IsFullScreenToggle(live)) fullScreenToggles++;
     }
 }
 

@@ -1,7 +1,8 @@
 // Plays a demo back as the game's input: each pass hands out the recorded events and held state,
 // and after the pass compares the game's state checksum where the recording has one. Live input
 // never reaches the game; after each whole pass it is read only for the ways out: closing the
-// window, and the stop keys Escape, F2 (or the menu key it is told) and Alt+F4.
+// window, and the stop keys Escape, F2 (or the menu key it is told) and Alt+F4; and for Alt+Enter,
+// handed to the application in front of the next pass's recorded events.
 #pragma once
 #include "DemoFile.h"
 #include "InputSource.h"
@@ -18,8 +19,9 @@ public:
     // Every pass played, the replay out of step, the window closed or a stop key pressed.
     bool AtEnd() const override;
     const uint8_t* KeyState() const override { return held; }
-    // The recorded events are the game's own: the application takes none of them.
-    bool TakenByApplication(const SDL_Event&) const override { return false; }
+    // The recorded events are the game's own (a recording never holds Alt+Enter): the application
+    // takes only the live Alt+Enter.
+    bool TakenByApplication(const SDL_Event& event) const override { return IsFullScreenToggle(event); }
     bool IsLButtonDown() const override { return buttons & 1; }
 
     // A key that ends the replay besides F2: the player's own key back to the menu.
@@ -53,4 +55,6 @@ private:
     uint32_t ticks;
     std::string difference;
     SDLKey menuKey;
+    // Live Alt+Enter presses not yet handed out.
+    int fullScreenToggles = 0;
 };

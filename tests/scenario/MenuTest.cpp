@@ -1,5 +1,6 @@
 // The menu through real SDL events dispatched by the loop: highlights, difficulty, level
 // buttons, the help screen, the return to the menu and the key commands that steer the states.
+#include "Pointer.h"
 #include "Scenario.h"
 #include <SDL_mixer.h>
 #include <functional>
@@ -63,7 +64,7 @@ TEST_F(MenuTest, FirstPassShowsTheMenuWithTitleMusicAndAFullHealthBar)
 {
     EXPECT_TRUE(game->IsMenuMode());
     EXPECT_FALSE(game->showHelp);
-    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), 1);
+    EXPECT_FALSE(PointerHidden());
     EXPECT_EQ(SDL_WM_GrabInput(SDL_GRAB_QUERY), SDL_GRAB_OFF);
     ASSERT_NE(game->music.chunk, nullptr) << "titlemusic.wav did not load";
     EXPECT_TRUE(Mix_Playing(game->music.channel));
@@ -193,7 +194,7 @@ TEST_F(MenuTest, LevelButtonsSetTheLevelAndStartTheGame)
         ClickOn(*buttons[level - 1]);
         EXPECT_TRUE(game->IsRunning());
         EXPECT_EQ(game->level, level);
-        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), 0);
+        EXPECT_TRUE(PointerHidden());
         game->NewGame();
     }
 }
@@ -237,7 +238,7 @@ TEST_F(MenuTest, ReturnToTheMenuKeepsTheDifficultyAndResetsTheRest)
     EXPECT_FALSE(game->hasShotgun);
     EXPECT_FALSE(game->levelCompleted);
     EXPECT_EQ(game->healthBar.GetHealth(), 100);
-    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), 1);
+    EXPECT_FALSE(PointerHidden());
 }
 
 TEST_F(MenuTest, MainMenuButtonReturnsOnlyAfterAFinishedGame)
