@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "VideoScaling.h"
 #include "Pointer.h"
+#include "ScreenCover.h"
 #include "Log.h"
 #include <GL/gl.h>
 #include <SDL_mixer.h>
@@ -98,6 +99,7 @@ bool CApplication::Open(uint32_t flags, const std::string* caption)
         return false;
     }
     atexit(SDL_Quit);
+    if (flags & SDL_FULLSCREEN) CoverScreenWithoutWindowManager(desktopWidth, desktopHeight);
     if (caption) SetCaption(*caption);
     renderer->SetSize(width, height);
     FitPicture();
@@ -303,8 +305,8 @@ void CApplication::SetScreenshotKey(SDLKey key)
 // The mode is set again rather than toggled in place: only then does the SDL 1.2 layer put the
 // window and its picture back at the game's size where no window manager answers the request.
 // The layer keeps the OpenGL context, so the textures stay. A full screen the layer does not scale
-// is asked at the desktop's size, which the layer shows without changing the screen's mode, with
-// or without a window manager; the picture is then drawn scaled into it (FitPicture).
+// is asked at the desktop's size, which the layer shows without changing the screen's mode; the
+// picture is then drawn scaled into it (FitPicture).
 bool CApplication::ToggleFullScreen()
 {
     const bool toFullScreen = !IsFullScreen();
@@ -319,7 +321,8 @@ bool CApplication::ToggleFullScreen()
     }
     screen = toggled;
     // The layer grabs the input of a full screen and keeps the grab in the window after it.
-    if (!toFullScreen) SDL_WM_GrabInput(SDL_GRAB_OFF);
+    if (toFullScreen) CoverScreenWithoutWindowManager(desktopWidth, desktopHeight);
+    else SDL_WM_GrabInput(SDL_GRAB_OFF);
     FitPicture();
     if (fullScreenChanged) fullScreenChanged(IsFullScreen());
     return true;

@@ -65,6 +65,15 @@ expect_line() {
   fail "no log line: $1"
 }
 
+# Waits up to SECONDS for a log line (fixed text, whole line): a level loads slowly on a loaded machine.
+expect_line_within() {
+  for _ in $(seq $(($1 * 10))); do
+    grep -qxF "$2" "$out/log" && return 0
+    sleep 0.1
+  done
+  fail "no log line within $1 s: $2"
+}
+
 # Waits up to 3 s for a log line that starts with a fixed text.
 expect_line_start() {
   for _ in $(seq 30); do

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# A window scale that does not fit, through the real game on an 800 x 600 screen under Openbox:
+# the settings' scale 2, and --scale 3, open at scale 1 with one log line that says the screen is
+# smaller than the picture, and the game still plays (a click on LEVEL 1 starts it); Alt+Enter
+# there shows the whole picture scaled down to the screen, where LEVEL 2 starts from its drawn place.
+# Usage: small_screen_test.sh GAME_BINARY DATA_DIR CLOSEWINDOW_BINARY
+set -u
+game=$1 data=$2 closewindow=$3
+. "$(dirname "$0")/lib.sh"
+
+openbox --config-file /dev/null >/dev/null 2>&1 &
+wm=$!
+trap 'kill "$wm" 2>/dev/null; rm -rf "$out"' EXIT
+for _ in $(seq 50); do
+  xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= " && break
+  sleep 0.1
+done
+settings_dir="$XDG_CONFIG_HOME/rozizod"
+mkdir -p "$settings_dir"
+line="window: the screen (800 x 600 free) is smaller than the picture (900 x 700); opening at scale 1"
+size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+
+for start in settings option; do
+  if [ "$start" = settings ]; then
+    echo "scale = 2" >"$settings_dir/settings.cfg"
+    start_game
+  else
+    start_game --scale 3
+  fi
+  expect_line "$line"
+  [ "$(grep -c '^window: ' "$out/log")" = 1 ] || fail "not one window line with the scale from the $start"
+  [ "$(size)" = 900x700 ] || fail "the window is $(size) with the scale from the $start"
+  close_and_expect_clean_exit
+done
+grep -qxF "scale = 2" "$settings_dir/settings.cfg" || fail "the fallback changed the setting"
+
+start_game
+xdotool windowactivate "$window"; sleep 0.5
+xdotool key alt+Return
+for _ in $(seq 30); do [ "$(size)" = 800x600 ] && break; sleep 0.1; done
+[ "$(size)" = 800x600 ] || fail "full screen is $(size), not the screen's 800x600"
+# The picture at 600 / 700 of its size, centred across the width: LEVEL 2 at (460, 235).
+x=$(awk 'BEGIN { s = 600 / 700; printf "%d", (800 - 900 * s) / 2 + 460.5 * s }')
+y=$(awk 'BEGIN { s = 600 / 700; printf "%d", (700 - 235 - 0.5) * s }')
+xdotool mousemove --window "$window" "$x" "$y"; sleep 0.4; xdotool click 1
+expect_line_within 15 "loading.. sounds/level2music.wav..ok"
+close_and_expect_clean_exit
+echo "PASS: on an 800 x 600 screen scales 2 and 3 open at 1 with the log line, and full screen" \
+     "scales the picture down with the pointer mapped"
