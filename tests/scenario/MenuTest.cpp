@@ -315,3 +315,34 @@ TEST_F(MenuTest, TheMenuDrawsItsButtonsAndTheHelpScreenHidesThem)
               std::make_tuple(helpNormal.r, helpNormal.g, helpNormal.b))
         << "a button is drawn over the help screen";
 }
+
+// The options screen says which scales fit this screen, and shows a chosen scale that does not fit
+// in grey.
+TEST_F(MenuTest, TheOptionsScreenShowsWhichScalesFitTheScreen)
+{
+    ClickOn(game->optionsButton);
+    ASSERT_TRUE(game->showOptions);
+    // The bytes of the frame's rows `bottom` to `top` between `left` and `right`.
+    const auto part = [](int left, int bottom, int right, int top) {
+        const std::vector<uint8_t> frame = ReadFrame();
+        const int w = TestApplication().width;
+        std::vector<uint8_t> bytes;
+        for (int y = bottom; y < top; y++)
+            bytes.insert(bytes.end(), frame.begin() + (y * w + left) * 4, frame.begin() + (y * w + right) * 4);
+        return bytes;
+    };
+    const auto line = [&] { return part(64, 205, 300, 230); };
+    const auto well = [&] { return part(280, 240, 400, 275); };
+    const auto drawn = [&](int fitting) {
+        game->fittingWindowScale = fitting;
+        Pass();
+        return std::make_pair(line(), well());
+    };
+    const auto allFit = drawn(4), oneFits = drawn(1);
+    EXPECT_NE(allFit.first, oneFits.first) << "the line says the same whatever fits";
+    EXPECT_EQ(allFit.second, oneFits.second) << "scale 1 fits any screen";
+    game->playerOptions.windowScale = 2;
+    const auto tooLarge = drawn(1), fits = drawn(2);
+    EXPECT_NE(tooLarge.second, fits.second) << "a scale too large looks like one that fits";
+    EXPECT_NE(tooLarge.first, fits.first);
+}
