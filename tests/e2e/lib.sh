@@ -27,6 +27,28 @@ start_game() {
   expect_line "loading.. sounds/titlemusic.wav..ok"
 }
 
+# Starts Openbox, stopped when the script ends, and waits up to 5 s for it to manage the screen
+# and publish its work area.
+start_openbox() {
+  openbox --config-file /dev/null >/dev/null 2>&1 &
+  wm=$!
+  trap 'kill "$wm" 2>/dev/null; rm -rf "$out"' EXIT
+  for _ in $(seq 50); do
+    [ "$(xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA 2>/dev/null | grep -c ' = ')" = 2 ] && break
+    sleep 0.1
+  done
+}
+
+# The size of the game's window, as WIDTHxHEIGHT; and waiting up to 3 s for it to be SIZE.
+window_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+expect_window_size() {
+  for _ in $(seq 30); do
+    [ "$(window_size)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the window is $(window_size), not $1"
+}
+
 # Moves the pointer to the game's point (X, Y), whose origin is the bottom-left corner, at window
 # scale `scale` (1 unless set); xdotool takes window points from the top-left.
 point_at() { xdotool mousemove --window "$window" $(($1 * ${scale:-1})) $(((700 - $2) * ${scale:-1})); sleep 0.4; }

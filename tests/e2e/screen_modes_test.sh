@@ -12,36 +12,19 @@ game=$1 data=$2 closewindow=$3 manager=$4
 
 screen=${OWN_DISPLAY_SCREEN:-1024x768}
 screen_w=${screen%x*} screen_h=${screen#*x}
-if [ "$manager" = openbox ]; then
-  openbox --config-file /dev/null >/dev/null 2>&1 &
-  wm=$!
-  trap 'kill "$wm" 2>/dev/null; rm -rf "$out"' EXIT
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-  done
-fi
-
-geometry() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
-expect_geometry() {
-  for _ in $(seq 30); do
-    [ "$(geometry)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "$mode: the window is $(geometry), not $1 ($(grep fullscreen "$XDG_CONFIG_HOME/rozizod/settings.cfg" 2>/dev/null))"
-}
+[ "$manager" = openbox ] && start_openbox
 
 # How the window shows the 900 x 700 picture: `factor` window pixels a picture pixel, from
 # `left`, `top`. In a window at scale N, N; in full screen as large as it fits, centred.
 shown_in_window() {
   factor=$1 left=0 top=0
-  expect_geometry "$((900 * factor))x$((700 * factor))"
+  expect_window_size "$((900 * factor))x$((700 * factor))"
 }
 shown_full_screen() {
   factor=$(awk -v w="$screen_w" -v h="$screen_h" 'BEGIN { s = w / 900; if (h / 700 < s) s = h / 700; print s }')
   left=$(awk -v w="$screen_w" -v s="$factor" 'BEGIN { printf "%d", (w - 900 * s) / 2 }')
   top=$(awk -v h="$screen_h" -v s="$factor" 'BEGIN { printf "%d", (h - 700 * s) / 2 }')
-  expect_geometry "${screen_w}x${screen_h}"
+  expect_window_size "${screen_w}x${screen_h}"
 }
 # The window point of the picture's point (X, Y), whose origin is the bottom left.
 window_x() { awk -v x="$1" -v s="$factor" -v l="$left" 'BEGIN { printf "%d", l + (x + 0.5) * s }'; }
@@ -50,6 +33,7 @@ point() { xdotool mousemove --window "$window" "$(window_x "$1")" "$(window_y "$
 
 # Each mode from no settings: a full screen left on by the mode before would carry over.
 start() {
+  echo "--- $mode"
   rm -rf "$XDG_CONFIG_HOME"
   start_game "$@"
   xdotool windowactivate "$window" 2>/dev/null || xdotool windowfocus "$window"
@@ -90,7 +74,7 @@ run_toward() {
       fail "$mode: running toward the pointer on the right did not take the floor's left edge out ($before, then $after)"
   fi
 }
-finish() { close_and_expect_clean_exit; echo "ok: $mode"; }
+finish() { close_and_expect_clean_exit; echo "ok"; }
 
 # The largest scale whose window fits the screen (no panels here).
 fitting=1

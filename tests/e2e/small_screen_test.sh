@@ -8,17 +8,10 @@ set -u
 game=$1 data=$2 closewindow=$3
 . "$(dirname "$0")/lib.sh"
 
-openbox --config-file /dev/null >/dev/null 2>&1 &
-wm=$!
-trap 'kill "$wm" 2>/dev/null; rm -rf "$out"' EXIT
-for _ in $(seq 50); do
-  xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= " && break
-  sleep 0.1
-done
+start_openbox
 settings_dir="$XDG_CONFIG_HOME/rozizod"
 mkdir -p "$settings_dir"
 line="window: the screen (800 x 600 free) is smaller than the picture (900 x 700); opening at scale 1"
-size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
 for start in settings option; do
   if [ "$start" = settings ]; then
@@ -29,7 +22,7 @@ for start in settings option; do
   fi
   expect_line "$line"
   [ "$(grep -c '^window: ' "$out/log")" = 1 ] || fail "not one window line with the scale from the $start"
-  [ "$(size)" = 900x700 ] || fail "the window is $(size) with the scale from the $start"
+  [ "$(window_size)" = 900x700 ] || fail "the window is $(window_size) with the scale from the $start"
   close_and_expect_clean_exit
 done
 grep -qxF "scale = 2" "$settings_dir/settings.cfg" || fail "the fallback changed the setting"
@@ -37,8 +30,7 @@ grep -qxF "scale = 2" "$settings_dir/settings.cfg" || fail "the fallback changed
 start_game
 xdotool windowactivate "$window"; sleep 0.5
 xdotool key alt+Return
-for _ in $(seq 30); do [ "$(size)" = 800x600 ] && break; sleep 0.1; done
-[ "$(size)" = 800x600 ] || fail "full screen is $(size), not the screen's 800x600"
+expect_window_size 800x600
 # The picture at 600 / 700 of its size, centred across the width: LEVEL 2 at (460, 235).
 x=$(awk 'BEGIN { s = 600 / 700; printf "%d", (800 - 900 * s) / 2 + 460.5 * s }')
 y=$(awk 'BEGIN { s = 600 / 700; printf "%d", (700 - 235 - 0.5) * s }')
