@@ -320,7 +320,7 @@ bool CApplication::ToggleFullScreen()
         return false;
     }
     screen = toggled;
-    // The layer grabs the input of a full screen and keeps the grab in the window after it.
+    // The layer grabs the input of a full screen, and would keep the grab in the window after it.
     if (toFullScreen) CoverScreenWithoutWindowManager(desktopWidth, desktopHeight);
     else SDL_WM_GrabInput(SDL_GRAB_OFF);
     FitPicture();

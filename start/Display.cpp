@@ -129,6 +129,8 @@ ScreenArea FreeScreenArea()
     if (::Display* display = XOpenDisplay(nullptr)) {
         const bool known = WorkArea(display, area);
         XCloseDisplay(display);
+        // SDL's own connection may come next (VIDEO_RESTART_PAUSE_MS).
+        if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_Delay(VIDEO_RESTART_PAUSE_MS);
         if (known) return area;
     }
     if (const SDL_VideoInfo* info = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetVideoInfo() : nullptr)
