@@ -48,6 +48,18 @@ expect_window_size() {
   done
   fail "the window is $(window_size), not $1"
 }
+# Waits up to 3 s for the game's window to cover the screen of SIZE from its top left corner: a
+# window manager may size it first and move it after.
+expect_full_screen() {
+  local place
+  for _ in $(seq 30); do
+    place=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+      /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}')
+    [ "$place" = "$1+0+0" ] && return 0
+    sleep 0.1
+  done
+  fail "the window is at $place, not over the whole $1 screen"
+}
 
 # Moves the pointer to the game's point (X, Y), whose origin is the bottom-left corner, at window
 # scale `scale` (1 unless set); xdotool takes window points from the top-left.

@@ -24,7 +24,7 @@ shown_full_screen() {
   factor=$(awk -v w="$screen_w" -v h="$screen_h" 'BEGIN { s = w / 900; if (h / 700 < s) s = h / 700; print s }')
   left=$(awk -v w="$screen_w" -v s="$factor" 'BEGIN { printf "%d", (w - 900 * s) / 2 }')
   top=$(awk -v h="$screen_h" -v s="$factor" 'BEGIN { printf "%d", (h - 700 * s) / 2 }')
-  expect_window_size "${screen_w}x${screen_h}"
+  expect_full_screen "$screen"
 }
 # The window point of the picture's point (X, Y), whose origin is the bottom left.
 window_x() { awk -v x="$1" -v s="$factor" -v l="$left" 'BEGIN { printf "%d", l + (x + 0.5) * s }'; }

@@ -30,7 +30,7 @@ grep -qxF "scale = 2" "$settings_dir/settings.cfg" || fail "the fallback changed
 start_game
 xdotool windowactivate "$window"; sleep 0.5
 xdotool key alt+Return
-expect_window_size 800x600
+expect_full_screen 800x600
 # The picture at 600 / 700 of its size, centred across the width: LEVEL 2 at (460, 235).
 x=$(awk 'BEGIN { s = 600 / 700; printf "%d", (800 - 900 * s) / 2 + 460.5 * s }')
 y=$(awk 'BEGIN { s = 600 / 700; printf "%d", (700 - 235 - 0.5) * s }')
