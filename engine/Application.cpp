@@ -1,5 +1,7 @@
 #include "Application.h"
 #include "VideoScaling.h"
+#include "Pointer.h"
+#include "ScreenCover.h"
 #include "Log.h"
 #include <GL/gl.h>
 #include <SDL_mixer.h>
@@ -19,7 +21,7 @@ CApplication::CApplication()
       audio(true), seed(static_cast<uint32_t>(time(nullptr))), firstFrame(true), quit(false), period(1000.0 / 30),
       startTicks(0), frameCount(0), tickCount(0), input(nullptr), frameWait(true), timing(nullptr),
       screenshotWanted(false), frameRate(FRAME_RATE_TICKS), wantedFrameRate(FRAME_RATE_TICKS), frameTiming(nullptr), passTicked(false), passMs(0),
-      betweenMs(0), screenshotKey(DEFAULT_SCREENSHOT_KEY), windowScale(1)
+      betweenMs(0), screenshotKey(DEFAULT_SCREENSHOT_KEY), windowScale(1), desktopWidth(0), desktopHeight(0)
 {
 }
 
@@ -64,7 +66,9 @@ void CApplication::SetCaption(const std::string& caption)
 // started again.
 bool CApplication::StartSDL(bool scaled)
 {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) ForgetPointer();
     if (SDL_WasInit(SDL_INIT_VIDEO) && VideoScalingChosen() != scaled) {
+        ReleasePointer();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_Delay(VIDEO_RESTART_PAUSE_MS);
     }
@@ -86,14 +90,19 @@ bool CApplication::Open(uint32_t flags, const std::string* caption)
     if (wantedFrameRate == FRAME_RATE_MAX) SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
     setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 1);
     setenv("SDL12COMPAT_WINDOW_SCALING", std::to_string(windowScale).c_str(), 1);
+    const SDL_VideoInfo* desktop = SDL_GetVideoInfo();
+    desktopWidth = static_cast<uint16_t>(desktop->current_w);
+    desktopHeight = static_cast<uint16_t>(desktop->current_h);
     screen = SDL_SetVideoMode(width, height, 16, flags);
     if (!screen) {
         LogLine(" Error: Video not initialized");
         return false;
     }
     atexit(SDL_Quit);
+    if (flags & SDL_FULLSCREEN) CoverScreenWithoutWindowManager(desktopWidth, desktopHeight);
     if (caption) SetCaption(*caption);
     renderer->SetSize(width, height);
+    FitPicture();
     renderer->InitGL();
     renderer->Setup2D();
     if (audio) Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048);
@@ -138,6 +147,8 @@ void CApplication::RunInside(CGame* inner, CInputSource* source, uint32_t innerS
     setstate(outerRandom);
     std::tie(game, input, timing, frameTiming, firstFrame, quit, screenshotWanted, gameTime, startTicks, frameCount,
              tickCount, clockStart, passTicked, passMs, betweenMs) = outer;
+    // Full screen may have changed meanwhile.
+    Input().SetPictureFrame(frame);
 }
 
 void CApplication::Loop()
@@ -184,6 +195,7 @@ void CApplication::RunUnseenPass()
 void CApplication::EndSession()
 {
     while (Mix_QuerySpec(nullptr, nullptr, nullptr) > 0) Mix_CloseAudio();
+    ReleasePointer();
     SDL_Quit();
 }
 
@@ -201,6 +213,7 @@ void CApplication::Begin(CGame* g)
     quit = false;
     screenshotWanted = false;
     Input().SetScreenshotKey(screenshotKey);
+    Input().SetPictureFrame(frame);
     period = 1000.0 / fps;
     game = g;
     game->SetInput(input);
@@ -256,7 +269,8 @@ bool CApplication::ClearFrame(bool scene)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (covered == 0 || glIsEnabled(GL_SCISSOR_TEST)) return false;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(0, covered, width, height - covered);
+    const PixelRect above = frame.ToShown(PixelRect{0, covered, width, height - covered});
+    glScissor(above.x, above.y, above.width, above.height);
     return true;
 }
 
@@ -308,18 +322,38 @@ void CApplication::SetScreenshotKey(SDLKey key)
 
 // The mode is set again rather than toggled in place: only then does the SDL 1.2 layer put the
 // window and its picture back at the game's size where no window manager answers the request.
-// The layer keeps the OpenGL context, so the textures stay.
+// The layer keeps the OpenGL context, so the textures stay. A full screen the layer does not scale
+// is asked at the desktop's size, which the layer shows without changing the screen's mode; the
+// picture is then drawn scaled into it (FitPicture).
 bool CApplication::ToggleFullScreen()
 {
+    const bool toFullScreen = !IsFullScreen();
+    const bool drawnScaled = toFullScreen && !VideoScalingChosen() && desktopWidth > 0 && desktopHeight > 0;
     SDL_Surface* const toggled =
-        screen ? SDL_SetVideoMode(width, height, 16, WINDOW_FLAGS | (IsFullScreen() ? 0 : SDL_FULLSCREEN)) : nullptr;
+        screen ? SDL_SetVideoMode(drawnScaled ? desktopWidth : width, drawnScaled ? desktopHeight : height, 16,
+                                  WINDOW_FLAGS | (toFullScreen ? SDL_FULLSCREEN : 0))
+               : nullptr;
     if (!toggled) {
         LogLine(std::string("Cannot toggle full screen: ") + SDL_GetError());
         return false;
     }
     screen = toggled;
+    // The layer grabs the input of a full screen, and would keep the grab in the window after it.
+    if (toFullScreen) CoverScreenWithoutWindowManager(desktopWidth, desktopHeight);
+    else SDL_WM_GrabInput(SDL_GRAB_OFF);
+    FitPicture();
     if (fullScreenChanged) fullScreenChanged(IsFullScreen());
     return true;
+}
+
+// When the layer scales, the game draws into a buffer of the picture's size and the layer maps
+// the pointer itself: the frame is then the whole buffer.
+void CApplication::FitPicture()
+{
+    const bool layerScales = VideoScalingChosen();
+    frame.Fit(width, height, layerScales ? width : screen->w, layerScales ? height : screen->h);
+    renderer->SetViewport(frame.Shown());
+    Input().SetPictureFrame(frame);
 }
 
 void CApplication::UpdateTick()
@@ -355,7 +389,7 @@ void CApplication::DrawNoticeAndScreenshot()
 void CApplication::SaveScreenshot()
 {
     screenshotWanted = false;
-    if (screenshotSaver) ShowScreenshotNotice(screenshotSaver(ReadFrame(width, height)));
+    if (screenshotSaver) ShowScreenshotNotice(screenshotSaver(ReadPicture(frame.Shown(), width, height)));
 }
 
 void CApplication::ShowScreenshotNotice(const std::string& notice)

@@ -6,6 +6,7 @@
 #include "Game.h"
 #include "InputSource.h"
 #include "PassTimes.h"
+#include "PictureFrame.h"
 #include "Renderer.h"
 #include "Texture.h"
 #include <SDL.h>
@@ -77,10 +78,15 @@ public:
     // The key that saves a screenshot (DEFAULT_SCREENSHOT_KEY until told); the input source learns it too.
     void SetScreenshotKey(SDLKey key);
     // Alt+Enter toggles full screen through this, keeping the window's OpenGL context and so every
-    // texture; `changed` hears of each change.
+    // texture; `changed` hears of each change. Full screen fills the screen with the picture as
+    // large as it fits, its proportions kept: the SDL 1.2 layer scales it when it was chosen at
+    // the start (VideoScaling.h), else the picture is drawn that large itself (PictureFrame.h).
     bool ToggleFullScreen();
     bool IsFullScreen() const { return screen && (screen->flags & SDL_FULLSCREEN); }
     void SetFullScreenListener(std::function<void(bool)> changed) { fullScreenChanged = std::move(changed); }
+    // Where the window shows the picture: the viewport, the scissor, screenshots and the mouse's
+    // points go through it.
+    const CPictureFrame& PictureFrame() const { return frame; }
     // Asked once a pass for the notice of a screenshot saved away from the pass (empty: none).
     void SetScreenshotNotices(std::function<std::string()> take) { screenshotNotices = std::move(take); }
 
@@ -123,6 +129,9 @@ private:
     SDLKey screenshotKey;
     std::function<void(bool)> fullScreenChanged;
     int windowScale;
+    CPictureFrame frame;
+    // The desktop's size when the window opened: a full screen that the layer does not scale.
+    uint16_t desktopWidth, desktopHeight;
 
     // The passes until the game ends or its input runs out.
     void Loop();
@@ -130,6 +139,8 @@ private:
     // Starts SDL with video that scales the picture or not.
     bool StartSDL(bool scaled);
     bool Open(uint32_t flags, const std::string* caption);
+    // Fits the picture into what the window shows now and tells the renderer and the input.
+    void FitPicture();
     void EndSession();
     // Draws "images/LoadingScreen.bmp" centred, when it loads, into `picture`, which the caller keeps
     // until the loop ends.

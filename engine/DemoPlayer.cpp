@@ -21,6 +21,14 @@ bool IsStopKey(const SDL_keysym& key, SDLKey menuKey)
 
 bool CDemoPlayer::PollEvent(SDL_Event& event)
 {
+    if (fullScreenToggles > 0) {
+        fullScreenToggles--;
+        event = SDL_Event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = SDLK_RETURN;
+        event.key.keysym.mod = KMOD_LALT;
+        return true;
+    }
     if (played >= demo.passes.size()) return false;
     const std::vector<SDL_Event>& events = demo.passes[played].events;
     if (nextEvent >= events.size()) return false;
@@ -85,6 +93,7 @@ void CDemoPlayer::ReadLiveEvents()
         closed = closed || live.type == SDL_QUIT;
         stopped = stopped || (live.type == SDL_KEYDOWN && IsStopKey(live.key.keysym, menuKey));
         if (watching && live.type == SDL_KEYDOWN && live.key.keysym.sym == fastKey) fast = !fast;
+        if (IsFullScreenToggle(live)) fullScreenToggles++;
     }
 }
 

@@ -1,8 +1,9 @@
 // Plays a demo back as the game's input: each pass hands out the recorded events, held state and
 // files, and after the pass compares the game's state checksum where the recording has one. Live
 // input never reaches the game; after each whole pass it is read only for the ways out (closing
-// the window, and the stop keys Escape, F2 or the menu key it is told, and Alt+F4) and, when a run
-// is watched, for the key that plays it at WATCH_FAST_SPEED times its pace.
+// the window, and the stop keys Escape, the menu key it is told and Alt+F4); for Alt+Enter,
+// handed to the application in front of the next pass's recorded events; and, when a run is
+// watched, for the key that plays it at WATCH_FAST_SPEED times its pace.
 #pragma once
 #include "DemoFile.h"
 #include "InputSource.h"
@@ -22,8 +23,9 @@ public:
     // Every pass played, the replay out of step, the window closed or a stop key pressed.
     bool AtEnd() const override;
     const uint8_t* KeyState() const override { return held; }
-    // The recorded events are the game's own: the application takes none of them.
-    bool TakenByApplication(const SDL_Event&) const override { return false; }
+    // The recorded events are the game's own (a recording never holds Alt+Enter): the application
+    // takes only the live Alt+Enter.
+    bool TakenByApplication(const SDL_Event& event) const override { return IsFullScreenToggle(event); }
     bool IsLButtonDown() const override { return buttons & 1; }
     // A file older than the level files reads them from the disk, as it was recorded.
     bool FilesRecorded() const override { return demo.header.version >= DEMO_FIRST_LEVEL_FILES_VERSION; }
@@ -31,7 +33,7 @@ public:
     bool TakeRecordedFile(InputFile& file) override;
     bool PassSeen() const override;
 
-    // A key that ends the replay besides F2: the player's own key back to the menu.
+    // A key that ends the replay besides Escape: the player's own key back to the menu.
     void SetMenuKey(SDLKey key) { menuKey = key; }
     // Shows the run the demo proves rather than the whole demo: the passes before the run's
     // start (the header's watchFrom) and the paused ones play unseen, and `fastKey` switches
@@ -73,4 +75,6 @@ private:
     uint32_t ticks;
     std::string difference;
     SDLKey menuKey;
+    // Live Alt+Enter presses not yet handed out.
+    int fullScreenToggles = 0;
 };

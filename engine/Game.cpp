@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "Pointer.h"
 #include <GL/gl.h>
 
 const char* ModeName(int mode)
@@ -45,12 +46,12 @@ bool CGame::IsLButtonDown() const
 
 void CGame::ShowMouse()
 {
-    SDL_ShowCursor(1);
+    ShowPointer();
 }
 
 void CGame::HideMouse()
 {
-    SDL_ShowCursor(0);
+    HidePointer();
 }
 
 void CGame::SaveModelView()

@@ -18,9 +18,36 @@ bool CInputSource::TakenByApplication(const SDL_Event& event) const
     return IsKeyEvent(event, screenshotKey) || IsFullScreenToggle(event);
 }
 
+namespace
+{
+void MapPoint(const CPictureFrame& frame, Uint16& x, Uint16& y)
+{
+    int px = x, py = y;
+    frame.ToPicture(px, py);
+    x = static_cast<Uint16>(px);
+    y = static_cast<Uint16>(py);
+}
+
+// The mouse's events as the picture sees them; a recording holds them so, whatever the window.
+void MapToPicture(const CPictureFrame& frame, SDL_Event& event)
+{
+    if (event.type == SDL_MOUSEMOTION) {
+        MapPoint(frame, event.motion.x, event.motion.y);
+        int dx = event.motion.xrel, dy = event.motion.yrel;
+        frame.ToPictureMotion(dx, dy);
+        event.motion.xrel = static_cast<Sint16>(dx);
+        event.motion.yrel = static_cast<Sint16>(dy);
+    } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+        MapPoint(frame, event.button.x, event.button.y);
+    }
+}
+} // namespace
+
 bool CInputSource::PollEvent(SDL_Event& event)
 {
-    return SDL_PollEvent(&event) == 1;
+    if (SDL_PollEvent(&event) != 1) return false;
+    MapToPicture(frame, event);
+    return true;
 }
 
 const uint8_t* CInputSource::KeyState() const

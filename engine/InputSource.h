@@ -3,6 +3,7 @@
 // SDL's key and button state); the demo recorder and the demo player derive from it, and the game
 // cannot tell them apart.
 #pragma once
+#include "PictureFrame.h"
 #include <SDL.h>
 #include <cstdint>
 #include <string>
@@ -31,7 +32,8 @@ class CInputSource
 public:
     virtual ~CInputSource() = default;
 
-    // The next event of the current pass, or false when the pass has no more.
+    // The next event of the current pass, or false when the pass has no more. The live source
+    // hands out the mouse's points as points of the game's picture (SetPictureFrame).
     virtual bool PollEvent(SDL_Event& event);
     // After the pass's events: the held state the rules read in this pass is fixed from here on.
     virtual void EndEvents() {}
@@ -62,10 +64,13 @@ public:
     virtual bool TakenByApplication(const SDL_Event& event) const;
     void SetScreenshotKey(SDLKey key) { screenshotKey = key; }
     SDLKey ScreenshotKey() const { return screenshotKey; }
+    // Where the window shows the game's picture, told by the application whenever it changes.
+    void SetPictureFrame(const CPictureFrame& shown) { frame = shown; }
 
     // The live source a game uses when the application chose none.
     static CInputSource& Live();
 
 private:
     SDLKey screenshotKey = DEFAULT_SCREENSHOT_KEY;
+    CPictureFrame frame;
 };

@@ -18,6 +18,7 @@ void CRenderer::SetSize(uint16_t w, uint16_t h)
 {
     width = w;
     height = h;
+    viewport = PixelRect{0, 0, w, h};
 }
 
 void CRenderer::InitGL()
@@ -40,7 +41,7 @@ void CRenderer::InitGL()
 
 void CRenderer::Setup2D()
 {
-    glViewport(0, 0, width, height);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluOrtho2D(0, width, 0, height);
@@ -51,7 +52,7 @@ void CRenderer::Setup2D()
 
 void CRenderer::Setup3D()
 {
-    glViewport(0, 0, width, height);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     nearPlane = 1;

@@ -3,6 +3,7 @@
 // that the picking operations use.
 #pragma once
 #include "Color.h"
+#include "PictureFrame.h"
 #include "Vector.h"
 #include <cstdint>
 
@@ -22,7 +23,10 @@ public:
 
     CRenderer();
 
+    // Also makes the whole window the viewport.
     void SetSize(uint16_t width, uint16_t height);
+    // Where in the window the picture of `width` x `height` is drawn (scaled to that rectangle).
+    void SetViewport(const PixelRect& shown) { viewport = shown; }
     void InitGL();
     void Setup2D();
     void Setup3D();
@@ -44,4 +48,5 @@ public:
 
 private:
     bool betweenTicks = false;
+    PixelRect viewport;
 };

@@ -87,6 +87,9 @@ public:
     // tells `optionsChanged`, which keeps them (with the key bindings).
     PlayerOptions playerOptions;
     std::function<void()> optionsChanged;
+    // Set before the window opens: the largest window scale that fits this screen, which the
+    // options screen shows.
+    int fittingWindowScale = MAX_WINDOW_SCALE;
     // The options screen is open over the menu; the action whose new key it waits for, if any.
     bool showOptions;
     int bindingAction;

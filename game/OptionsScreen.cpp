@@ -17,6 +17,8 @@ const float BAR_ROW = 30;
 // The three value wells: full screen, the window scale and smooth motion.
 const float WELL_X = 340, WELL_WIDTH = 120, WELL_HEIGHT = 38;
 const float FULL_SCREEN_Y = 327, SCALE_Y = 257, SMOOTH_MOTION_Y = 187;
+// The line under SCALE that says which scales fit this screen.
+const int FITTING_SCALES_X = 64, FITTING_SCALES_Y = 212, FITTING_SCALES_SIZE = 14;
 // The frame rates a click on the smooth motion well goes through, in order.
 const int SMOOTH_MOTION_RATES[] = {FRAME_RATE_LOWEST, 60, 120, 144, FRAME_RATE_MAX};
 // The key rows: the first's text line, the distance between rows, and where the row's text starts.
@@ -57,6 +59,13 @@ int NextSmoothMotionRate(int rate)
     for (const int next : SMOOTH_MOTION_RATES)
         if (next == FRAME_RATE_MAX || next > rate) return next;
     return FRAME_RATE_MAX;
+}
+
+// "FITS THIS SCREEN: 1 X", or "1 TO 3 X".
+std::string FittingScalesText(int fitting)
+{
+    const std::string largest = std::to_string(fitting) + " X";
+    return "FITS THIS SCREEN: " + (fitting > 1 ? "1 TO " + largest : largest);
 }
 } // namespace
 
@@ -121,8 +130,16 @@ void CMyGame::DrawOptions(CRenderer* renderer)
         playerOptions.frameRate == FRAME_RATE_MAX ? "MAX" : std::to_string(playerOptions.frameRate);
     font.SetColor(CColor::Yellow());
     font.DrawText(CentredTextX(fullScreen, WELL_X, TEXT_SIZE), static_cast<int>(FULL_SCREEN_Y - 8), fullScreen);
+    // A scale too large for this screen opens at the largest that fits.
+    font.SetColor(playerOptions.windowScale <= fittingWindowScale ? CColor::Yellow() : CColor::Grey());
     font.DrawText(CentredTextX(scale, WELL_X, TEXT_SIZE), static_cast<int>(SCALE_Y - 8), scale);
+    font.SetColor(CColor::Yellow());
     font.DrawText(CentredTextX(rate, WELL_X, TEXT_SIZE), static_cast<int>(SMOOTH_MOTION_Y - 8), rate);
+
+    font.SetSize(FITTING_SCALES_SIZE);
+    font.SetColor(CColor::LightGrey());
+    font.DrawText(FITTING_SCALES_X, FITTING_SCALES_Y, FittingScalesText(fittingWindowScale));
+    font.SetSize(TEXT_SIZE);
 
     for (int a = 0; a < ACTION_COUNT; a++) {
         const int y = static_cast<int>(KEY_ROW_Y - a * KEY_ROW_STEP);

@@ -153,11 +153,21 @@ private:
     uint32_t runStart = 0;
 };
 
-bool OpenScreen(CApplication& app, const Options& options, const Settings& settings)
+// The scale `wanted`, or the largest below it whose window fits the screen; the log says why.
+int ScaleThatFits(int wanted, int width, int height, const ScreenArea& free)
+{
+    const int fitting = FittingScale(wanted, width, height, free);
+    const std::string line = WindowFitLine(wanted, fitting, width, height, free);
+    if (!line.empty()) LogLine(line);
+    return fitting;
+}
+
+bool OpenScreen(CApplication& app, const Options& options, const Settings& settings, const ScreenArea& free)
 {
     // The loop needs a window and an OpenGL context: without them there is nothing to run.
     app.audio = !options.nosound;
-    app.SetWindowScale(options.scale ? options.scale : settings.options.windowScale);
+    const int wanted = options.scale ? options.scale : settings.options.windowScale;
+    app.SetWindowScale(ScaleThatFits(wanted, WINDOW_WIDTH, WINDOW_HEIGHT, free));
     return OpenOnDisplay([&] {
         if (!options.fullscreen && !settings.options.fullScreen) return app.OpenWindow(WINDOW_WIDTH, WINDOW_HEIGHT, CAPTION);
         if (!app.OpenFullScreen(WINDOW_WIDTH, WINDOW_HEIGHT)) return false;
@@ -286,7 +296,9 @@ int RunLive(const Options& options, const std::string& startDir)
         return 1;
     }
     if (!path.empty() || keeper.KeepsDemos()) app.SetInput(&recorder);
-    if (!OpenScreen(app, options, settings.settings)) return 1;
+    const ScreenArea free = FreeScreenArea();
+    game.fittingWindowScale = FittingScale(MAX_WINDOW_SCALE, WINDOW_WIDTH, WINDOW_HEIGHT, free);
+    if (!OpenScreen(app, options, settings.settings, free)) return 1;
     game.playerOptions.fullScreen = app.IsFullScreen();
     app.Run(&game);
     recorder.Close();
@@ -317,7 +329,7 @@ int PlayDemo(const Options& options, const std::string& path, bool timed, const 
     app.SetFrameRate(options.frameRate);
     if (framesTimed) app.SetFrameTiming(&frameTimes);
     app.audio = !options.nosound;
-    app.SetWindowScale(options.scale ? options.scale : 1);
+    app.SetWindowScale(ScaleThatFits(options.scale ? options.scale : 1, header.width, header.height, FreeScreenArea()));
     app.seed = header.seed;
     app.SetInput(&player);
     app.SetFrameWait(!timed);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <unistd.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 const char* const NO_DISPLAY_MESSAGE = "rozizod: no display found (set DISPLAY, or run under a desktop session)";
@@ -89,6 +90,52 @@ bool OpenOnDisplay(const std::function<bool()>& open)
     std::cerr << "rozizod: could not open a window on the display " << DisplayName() << " ("
               << (reason.empty() ? "no reason given" : reason) << ")" << std::endl;
     return false;
+}
+
+namespace
+{
+// The current desktop's work area, when the window manager publishes one.
+bool WorkArea(::Display* display, ScreenArea& area)
+{
+    const Window root = DefaultRootWindow(display);
+    long desktop = 0;
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    const Atom current = XInternAtom(display, "_NET_CURRENT_DESKTOP", True);
+    if (current != None && XGetWindowProperty(display, root, current, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                                              &after, &data) == Success && data) {
+        if (count == 1) desktop = reinterpret_cast<long*>(data)[0];
+        XFree(data);
+        data = nullptr;
+    }
+    const Atom workArea = XInternAtom(display, "_NET_WORKAREA", True);
+    if (workArea == None || XGetWindowProperty(display, root, workArea, 0, 1024, False, XA_CARDINAL, &type, &format,
+                                               &count, &after, &data) != Success || !data)
+        return false;
+    // Four numbers a desktop: x, y, width, height.
+    const long* numbers = reinterpret_cast<long*>(data);
+    const bool known = format == 32 && count >= 4 * static_cast<unsigned long>(desktop + 1);
+    if (known) area = ScreenArea{static_cast<int>(numbers[4 * desktop + 2]), static_cast<int>(numbers[4 * desktop + 3])};
+    XFree(data);
+    return known && area.width > 0 && area.height > 0;
+}
+} // namespace
+
+ScreenArea FreeScreenArea()
+{
+    ScreenArea area;
+    if (::Display* display = XOpenDisplay(nullptr)) {
+        const bool known = WorkArea(display, area);
+        XCloseDisplay(display);
+        // SDL's own connection may come next (VIDEO_RESTART_PAUSE_MS).
+        if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_Delay(VIDEO_RESTART_PAUSE_MS);
+        if (known) return area;
+    }
+    if (const SDL_VideoInfo* info = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetVideoInfo() : nullptr)
+        area = ScreenArea{info->current_w, info->current_h};
+    return area;
 }
 
 namespace

@@ -2,6 +2,7 @@
 // falls back to an offscreen or dummy video driver when its first choice fails to start, and the
 // game would then run invisibly: the driver the check finds is the only one SDL may start later.
 #pragma once
+#include "WindowFit.h"
 #include <functional>
 #include <string>
 
@@ -20,6 +21,11 @@ void UseOnlyVideoDriver(const std::string& driver);
 // second failure it says "rozizod: could not open a window on the display :N (REASON)" on
 // standard error.
 bool OpenOnDisplay(const std::function<bool()>& open);
+
+// What the screen leaves free for a window: the work area the window manager publishes
+// (_NET_WORKAREA: the screen less its panels), else the screen's size from SDL's running video;
+// of no size when neither is known.
+ScreenArea FreeScreenArea();
 
 // Ends the process with a message when the connection to the X server breaks (the session ended,
 // the server was stopped) instead of leaving it to Xlib. Call before SDL starts, so that SDL's own

@@ -8,31 +8,17 @@ set -u
 game=$1 data=$2 closewindow=$3
 . "$(dirname "$0")/lib.sh"
 
-openbox --config-file /dev/null >/dev/null 2>&1 &
-wm=$!
-trap 'kill "$wm" 2>/dev/null; rm -rf "$out"' EXIT
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
-done
-geometry() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
-expect_geometry() {
-  for _ in $(seq 30); do
-    [ "$(geometry)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "the window is $(geometry), not $1"
-}
+start_openbox
 
 start_game --fullscreen
-expect_geometry 1024x768
+expect_window_size 1024x768
 # The picture's scale is 768 / 700, centred across the screen's width.
 scale_x() { awk -v x="$1" 'BEGIN { s = 768 / 700; printf "%d", (1024 - 900 * s) / 2 + x * s }'; }
 scale_y() { awk -v y="$1" 'BEGIN { printf "%d", (700 - y) * 768 / 700 }'; }
 xdotool mousemove --window "$window" "$(scale_x 460)" "$(scale_y 270)"; sleep 0.4; xdotool click 1
 expect_line "loading.. sounds/level1music.wav..ok"
 xdotool key alt+Return
-expect_geometry 900x700
+expect_window_size 900x700
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the game ended on Alt+Enter"
 close_and_expect_clean_exit

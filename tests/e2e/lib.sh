@@ -27,6 +27,40 @@ start_game() {
   expect_line "loading.. sounds/titlemusic.wav..ok"
 }
 
+# Starts Openbox, stopped when the script ends, and waits up to 5 s for it to manage the screen
+# and publish its work area.
+start_openbox() {
+  openbox --config-file /dev/null >/dev/null 2>&1 &
+  wm=$!
+  trap 'kill "$wm" 2>/dev/null; rm -rf "$out"' EXIT
+  for _ in $(seq 50); do
+    [ "$(xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA 2>/dev/null | grep -c ' = ')" = 2 ] && break
+    sleep 0.1
+  done
+}
+
+# The size of the game's window, as WIDTHxHEIGHT; and waiting up to 3 s for it to be SIZE.
+window_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+expect_window_size() {
+  for _ in $(seq 30); do
+    [ "$(window_size)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the window is $(window_size), not $1"
+}
+# Waits up to 3 s for the game's window to cover the screen of SIZE from its top left corner: a
+# window manager may size it first and move it after.
+expect_full_screen() {
+  local place
+  for _ in $(seq 30); do
+    place=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+      /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}')
+    [ "$place" = "$1+0+0" ] && return 0
+    sleep 0.1
+  done
+  fail "the window is at $place, not over the whole $1 screen"
+}
+
 # Moves the pointer to the game's point (X, Y), whose origin is the bottom-left corner, at window
 # scale `scale` (1 unless set); xdotool takes window points from the top-left.
 point_at() { xdotool mousemove --window "$window" $(($1 * ${scale:-1})) $(((700 - $2) * ${scale:-1})); sleep 0.4; }
@@ -63,6 +97,15 @@ expect_line() {
     sleep 0.1
   done
   fail "no log line: $1"
+}
+
+# Waits up to SECONDS for a log line (fixed text, whole line): a level loads slowly on a loaded machine.
+expect_line_within() {
+  for _ in $(seq $(($1 * 10))); do
+    grep -qxF "$2" "$out/log" && return 0
+    sleep 0.1
+  done
+  fail "no log line within $1 s: $2"
 }
 
 # Waits up to 3 s for a log line that starts with a fixed text.

@@ -273,6 +273,32 @@ TEST_F(DemoTest, DuringAReplayLiveInputIsIgnoredButClosingEnds)
     EXPECT_FALSE(player.OutOfStep()) << player.Difference();
 }
 
+// A live Alt+Enter during a replay toggles full screen, in front of the next pass's recorded
+// events, and the replay stays in step with the recording.
+TEST_F(DemoTest, AltEnterDuringAReplayTogglesFullScreenAndTheReplayStaysInStep)
+{
+    RecordSession();
+    CDemoPlayer player(ReadBack());
+    std::vector<bool> changes;
+    app().SetFullScreenListener([&](bool on) { changes.push_back(on); });
+    game = std::make_unique<CMyGame>();
+    app().SetInput(&player);
+    std::srand(SEED);
+    Start();
+    Pass(10);
+    for (bool on : {true, false}) {
+        PushKey(SDLK_RETURN, KMOD_LALT);
+        Pass(2);
+        EXPECT_EQ(app().IsFullScreen(), on);
+    }
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    while (!player.AtEnd()) Pass();
+    player.Finish();
+    EXPECT_FALSE(player.OutOfStep()) << player.Difference();
+    EXPECT_FALSE(player.Stopped());
+    app().SetFullScreenListener(nullptr);
+}
+
 TEST_F(DemoTest, EscapeTheMenuKeyAndAltF4StopAReplayAfterAWholePassWithoutReachingTheGame)
 {
     RecordSession();

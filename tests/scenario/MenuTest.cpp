@@ -1,5 +1,6 @@
 // The menu through real SDL events dispatched by the loop: highlights, difficulty, level
 // buttons, the help screen, the return to the menu and the key commands that steer the states.
+#include "Pointer.h"
 #include "Scenario.h"
 #include <SDL_mixer.h>
 #include <functional>
@@ -63,7 +64,7 @@ TEST_F(MenuTest, FirstPassShowsTheMenuWithTitleMusicAndAFullHealthBar)
 {
     EXPECT_TRUE(game->IsMenuMode());
     EXPECT_FALSE(game->showHelp);
-    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), 1);
+    EXPECT_FALSE(PointerHidden());
     EXPECT_EQ(SDL_WM_GrabInput(SDL_GRAB_QUERY), SDL_GRAB_OFF);
     ASSERT_NE(game->music.chunk, nullptr) << "titlemusic.wav did not load";
     EXPECT_TRUE(Mix_Playing(game->music.channel));
@@ -304,7 +305,7 @@ TEST_F(MenuTest, LevelButtonsSetTheLevelAndStartTheGame)
         ClickOn(*buttons[level - 1]);
         EXPECT_TRUE(game->IsRunning());
         EXPECT_EQ(game->level, level);
-        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), 0);
+        EXPECT_TRUE(PointerHidden());
         game->NewGame();
     }
 }
@@ -348,7 +349,7 @@ TEST_F(MenuTest, ReturnToTheMenuKeepsTheDifficultyAndResetsTheRest)
     EXPECT_FALSE(game->hasShotgun);
     EXPECT_FALSE(game->levelCompleted);
     EXPECT_EQ(game->healthBar.GetHealth(), 100);
-    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), 1);
+    EXPECT_FALSE(PointerHidden());
 }
 
 TEST_F(MenuTest, MainMenuButtonReturnsOnlyAfterAFinishedGame)
@@ -424,4 +425,35 @@ TEST_F(MenuTest, TheMenuDrawsItsButtonsAndTheHelpScreenHidesThem)
     EXPECT_EQ(std::make_tuple(helpHighlighted.r, helpHighlighted.g, helpHighlighted.b),
               std::make_tuple(helpNormal.r, helpNormal.g, helpNormal.b))
         << "a button is drawn over the help screen";
+}
+
+// The options screen says which scales fit this screen, and shows a chosen scale that does not fit
+// in grey.
+TEST_F(MenuTest, TheOptionsScreenShowsWhichScalesFitTheScreen)
+{
+    ClickOn(game->optionsButton);
+    ASSERT_TRUE(game->showOptions);
+    // The bytes of the frame's rows `bottom` to `top` between `left` and `right`.
+    const auto part = [](int left, int bottom, int right, int top) {
+        const std::vector<uint8_t> frame = ReadFrame();
+        const int w = TestApplication().width;
+        std::vector<uint8_t> bytes;
+        for (int y = bottom; y < top; y++)
+            bytes.insert(bytes.end(), frame.begin() + (y * w + left) * 4, frame.begin() + (y * w + right) * 4);
+        return bytes;
+    };
+    const auto line = [&] { return part(64, 205, 300, 230); };
+    const auto well = [&] { return part(280, 240, 400, 275); };
+    const auto drawn = [&](int fitting) {
+        game->fittingWindowScale = fitting;
+        Pass();
+        return std::make_pair(line(), well());
+    };
+    const auto allFit = drawn(4), oneFits = drawn(1);
+    EXPECT_NE(allFit.first, oneFits.first) << "the line says the same whatever fits";
+    EXPECT_EQ(allFit.second, oneFits.second) << "scale 1 fits any screen";
+    game->playerOptions.windowScale = 2;
+    const auto tooLarge = drawn(1), fits = drawn(2);
+    EXPECT_NE(tooLarge.second, fits.second) << "a scale too large looks like one that fits";
+    EXPECT_NE(tooLarge.first, fits.first);
 }

@@ -1,6 +1,7 @@
 // The player in play: running and standing, what blocks it, firing both weapons, death and
 // the level exits. Held keys and the held button are real X input.
 #include "Line.h"
+#include "Pointer.h"
 #include "Scenario.h"
 #include "XInput.h"
 #include <cmath>
@@ -254,7 +255,7 @@ TEST_F(PlayTest, NoHealthStartsTheDeathAndGameOverFollowsTwelveTicksLater)
         EXPECT_FALSE(game->soldier.loopAnimation);
         EXPECT_EQ(PassUntil([&] { return game->IsGameOverMode(); }, 40), 12);
         EXPECT_FALSE(game->levelCompleted);
-        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), 1);
+        EXPECT_FALSE(PointerHidden());
         game->NewGame();
     }
 }

@@ -1,0 +1,35 @@
+#include "ScreenCover.h"
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace
+{
+// A window manager publishes the window it checks in with on the root window.
+bool WindowManagerRuns(::Display* display)
+{
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                       &after, &data);
+    const bool runs = data && count == 1;
+    if (data) XFree(data);
+    return runs;
+}
+} // namespace
+
+void CoverScreenWithoutWindowManager(int width, int height)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) != 1 || info.subsystem != SDL_SYSWM_X11) return;
+    ::Display* display = info.info.x11.display;
+    if (!display || !info.info.x11.window || WindowManagerRuns(display)) return;
+    XMoveResizeWindow(display, info.info.x11.window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XFlush(display);
+}
