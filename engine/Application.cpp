@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "FrameSchedule.h"
 #include "VideoScaling.h"
 #include "Log.h"
 #include <GL/gl.h>
@@ -18,7 +19,8 @@ CApplication::CApplication()
     : game(nullptr), screen(nullptr), renderer(new CRenderer), height(0), width(0), fps(30), gameTime(0),
       audio(true), seed(static_cast<uint32_t>(time(nullptr))), firstFrame(true), quit(false), period(1000.0 / 30),
       startTicks(0), frameCount(0), tickCount(0), input(nullptr), frameWait(true), timing(nullptr),
-      screenshotWanted(false), frameRate(FRAME_RATE_TICKS), wantedFrameRate(FRAME_RATE_TICKS), frameTiming(nullptr), passTicked(false), passMs(0),
+      screenshotWanted(false), frameRate(FRAME_RATE_TICKS), wantedFrameRate(FRAME_RATE_TICKS), keptRate(0), passShown(true), waitedMs(0),
+      frameTiming(nullptr), passTicked(false), passMs(0),
       betweenMs(0), screenshotKey(DEFAULT_SCREENSHOT_KEY), windowScale(1)
 {
 }
@@ -155,7 +157,7 @@ void CApplication::Loop()
             if (DrawsBetweenTicks()) WaitForPassSlot();
             else WaitForFrameSlot();
         }
-        Swap();
+        if (passShown) Swap();
         frameCount += 1;
         if (DrawsBetweenTicks() && !quit) DrawBetweenTicks();
     }
@@ -197,11 +199,21 @@ void CApplication::Begin(CGame* g)
     clockStart = CFrameTimes::Clock::now();
     passTicked = false;
     passMs = betweenMs = 0;
+    lastSwap = clockStart;
+    waitedMs = 0;
+    game->SetKeptFrameRate(budget.SeenKept());
 }
 
 void CApplication::RunPass()
 {
-    frameRate = wantedFrameRate;
+    frameRate = keptRate ? keptRate : wantedFrameRate;
+    const bool hidden = HidesPass();
+    passShown = !DrawsScheduled() || CFrameSchedule(fps, frameRate).ShowsPass(frameCount);
+    // An empty scissor box: the pass does all it does for the game, and llvmpipe rasterizes none of it.
+    if (hidden) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 0, 0);
+    }
     if (DrawsBetweenTicks()) game->OnRememberPoses();
     if (game->IsGameOverMode()) {
         gameTime = 0;
@@ -224,7 +236,9 @@ void CApplication::RunPass()
     if (ticks) UpdateTick();
     passTicked = ticks;
     DrawOverlay();
-    if (screenshotWanted) SaveScreenshot();
+    if (hidden) glDisable(GL_SCISSOR_TEST);
+    // A pass drawn hidden leaves the screenshot to the next one, drawn whole.
+    if (screenshotWanted && !hidden) SaveScreenshot();
     if (screenshotNotices) ShowScreenshotNotice(screenshotNotices());
     Input().EndPass(*game, ticks);
 }
@@ -334,24 +348,61 @@ void CApplication::ShowScreenshotNotice(const std::string& notice)
     if (!notice.empty()) game->ShowNotice(notice);
 }
 
+void CApplication::SetFrameRate(int rate)
+{
+    wantedFrameRate = rate;
+    keptRate = 0;
+    budget.Restart();
+}
+
 void CApplication::WaitForFrameSlot()
 {
+    const CFrameTimes::Clock::time_point waitStart = CFrameTimes::Clock::now();
     const uint32_t target = static_cast<uint32_t>(frameCount * period + startTicks);
     if (target < GetTicks()) frameCount = static_cast<uint32_t>((GetTicks() - startTicks) / period);
     // One sleep for the whole wait: waking each millisecond to look at the clock only cost the
     // game processor time.
     for (uint32_t now = GetTicks(); now < target; now = GetTicks()) SDL_Delay(target - now);
+    waitedMs += CPassTimes::MsSince(waitStart);
 }
 
 void CApplication::Swap()
 {
     SDL_GL_SwapBuffers();
     if (frameTiming) frameTiming->AddSwap();
+    const CFrameTimes::Clock::time_point now = CFrameTimes::Clock::now();
+    if (frameWait) KeepRate(std::chrono::duration<double, std::milli>(now - lastSwap).count() - waitedMs);
+    lastSwap = now;
+    waitedMs = 0;
+}
+
+// A second's frames that could not keep the rate asked for give the rate they keep. Only a paced
+// rate gives way: one frame a tick is the least the loop draws, and FRAME_RATE_MAX draws what fits.
+void CApplication::KeepRate(double busyMs)
+{
+    if (!budget.Add(busyMs, static_cast<int>(std::lround(1000 / RefreshMs(frameRate))))) return;
+    game->SetKeptFrameRate(budget.SeenKept());
+    if (!DrawsScheduled() || budget.Keeps() >= frameRate) return;
+    keptRate = std::max(budget.Keeps(), FRAME_RATE_LOWEST);
+    LogLine("Cannot keep " + std::to_string(frameRate) + " frames a second here: drawing " +
+            std::to_string(keptRate));
 }
 
 bool CApplication::DrawsBetweenTicks() const
 {
     return frameRate == FRAME_RATE_MAX || frameRate > fps;
+}
+
+bool CApplication::DrawsScheduled() const
+{
+    return frameRate != FRAME_RATE_MAX && frameRate > fps;
+}
+
+// A test's scissor box stays; a screenshot asked for needs the frame.
+bool CApplication::HidesPass() const
+{
+    return DrawsScheduled() && !CFrameSchedule(fps, frameRate).ShowsPass(frameCount) && !screenshotWanted &&
+           !glIsEnabled(GL_SCISSOR_TEST);
 }
 
 CFrameTimes::Clock::time_point CApplication::PassSlot(uint32_t pass) const
@@ -369,7 +420,14 @@ void CApplication::WaitForPassSlot()
         frameCount = static_cast<uint32_t>(since.count() / period);
         return;
     }
-    std::this_thread::sleep_until(PassSlot(frameCount));
+    if (passShown) SleepUntil(PassSlot(frameCount));
+}
+
+void CApplication::SleepUntil(CFrameTimes::Clock::time_point at)
+{
+    const CFrameTimes::Clock::time_point start = CFrameTimes::Clock::now();
+    std::this_thread::sleep_until(at);
+    waitedMs += CPassTimes::MsSince(start);
 }
 
 void CApplication::DrawBetweenTicks()
@@ -386,9 +444,10 @@ void CApplication::DrawBetweenTicks()
         Swap();
         return;
     }
-    const int frames = frameRate / fps - 1;
-    for (int i = 1; i <= frames; ++i) {
-        DrawFrameBetweenTicks(static_cast<float>(i) / static_cast<float>(frames + 1));
+    const CFrameSchedule schedule(fps, frameRate);
+    const uint32_t pass = frameCount - 1;
+    for (uint64_t frame = schedule.FirstAfter(pass); frame <= schedule.LastBefore(pass); ++frame) {
+        DrawFrameBetweenTicks(schedule.Fraction(pass, frame));
         Swap();
     }
 }
@@ -396,17 +455,16 @@ void CApplication::DrawBetweenTicks()
 // Each frame goes up at its own moment of the rate; one whose moment has gone is skipped.
 void CApplication::DrawBetweenPaced()
 {
-    const CFrameTimes::Clock::time_point shown = PassSlot(frameCount - 1), next = PassSlot(frameCount);
-    const double step = 1000.0 / frameRate;
-    const std::chrono::duration<double, std::milli> margin(1);
-    for (int i = 1;; ++i) {
-        const std::chrono::duration<double, std::milli> offset(i * step);
-        const CFrameTimes::Clock::time_point at = shown + std::chrono::duration_cast<CFrameTimes::Clock::duration>(offset);
-        if (at + margin >= next) return;
+    const CFrameSchedule schedule(fps, frameRate);
+    const uint32_t pass = frameCount - 1;
+    for (uint64_t frame = schedule.FirstAfter(pass); frame <= schedule.LastBefore(pass); ++frame) {
+        const std::chrono::duration<double, std::milli> offset(schedule.Moment(frame));
+        const CFrameTimes::Clock::time_point at =
+            clockStart + std::chrono::duration_cast<CFrameTimes::Clock::duration>(offset);
         if (at < CFrameTimes::Clock::now()) continue;
-        DrawFrameBetweenTicks(static_cast<float>(i * step / period));
+        DrawFrameBetweenTicks(schedule.Fraction(pass, frame));
         glFinish();
-        std::this_thread::sleep_until(at);
+        SleepUntil(at);
         Swap();
     }
 }

@@ -93,6 +93,11 @@ public:
     void SetTime(int t) { gameTime = t; }
     void ResetTime() { gameTime = 0; }
 
+    // The highest frame rate the loop has kept through every second it measured, the loop says
+    // (FrameBudget.h; 0 before a whole second).
+    int KeptFrameRate() const { return keptFrameRate; }
+    void SetKeptFrameRate(int rate) { keptFrameRate = rate; }
+
     bool IsKeyDown(SDLKey key) const { return keyState && keyState[key] == 1; }
     bool IsLButtonDown() const;
     void ShowMouse();
@@ -121,4 +126,5 @@ private:
     CInputSource* input;
     std::string notice;
     uint32_t noticeEnds;
+    int keptFrameRate = 0;
 };
