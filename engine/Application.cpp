@@ -125,7 +125,8 @@ void CApplication::RunInside(CGame* inner, CInputSource* source, uint32_t innerS
 {
     // The running game's loop state goes back as it was; neither clock is measured meanwhile.
     const auto outer = std::make_tuple(game, input, timing, frameTiming, firstFrame, quit, screenshotWanted, gameTime,
-                                       startTicks, frameCount, tickCount, clockStart, passTicked, passMs, betweenMs);
+                                       startTicks, frameCount, tickCount, clockStart, passTicked, passMs, betweenMs,
+                                       passShown);
     // The inner game draws from a random state of its own, as srand(innerSeed) would start it.
     char innerRandom[128];
     char* const outerRandom = initstate(innerSeed, innerRandom, sizeof innerRandom);
@@ -139,7 +140,7 @@ void CApplication::RunInside(CGame* inner, CInputSource* source, uint32_t innerS
     inner->OnTerminate();
     setstate(outerRandom);
     std::tie(game, input, timing, frameTiming, firstFrame, quit, screenshotWanted, gameTime, startTicks, frameCount,
-             tickCount, clockStart, passTicked, passMs, betweenMs) = outer;
+             tickCount, clockStart, passTicked, passMs, betweenMs, passShown) = outer;
 }
 
 void CApplication::Loop()
@@ -209,11 +210,6 @@ void CApplication::RunPass()
     frameRate = keptRate ? keptRate : wantedFrameRate;
     const bool hidden = HidesPass();
     passShown = !DrawsScheduled() || CFrameSchedule(fps, frameRate).ShowsPass(frameCount);
-    // An empty scissor box: the pass does all it does for the game, and llvmpipe rasterizes none of it.
-    if (hidden) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, 0, 0, 0);
-    }
     if (DrawsBetweenTicks()) game->OnRememberPoses();
     if (game->IsGameOverMode()) {
         gameTime = 0;
@@ -222,9 +218,10 @@ void CApplication::RunPass()
     }
     if (game->IsExitMode()) quit = true;
     const bool scene = !game->IsMenuMode();
+    if (hidden) HideDrawing();
     const bool clipped = ClearFrame(scene);
     if (scene) RenderScene();
-    if (clipped) glDisable(GL_SCISSOR_TEST);
+    if (clipped || hidden) glDisable(GL_SCISSOR_TEST);
     DispatchEvents();
     if (firstFrame) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -235,6 +232,7 @@ void CApplication::RunPass()
     const bool ticks = game->IsRunning() || game->IsMenuMode();
     if (ticks) UpdateTick();
     passTicked = ticks;
+    if (hidden) HideDrawing();
     DrawOverlay();
     if (hidden) glDisable(GL_SCISSOR_TEST);
     // A pass drawn hidden leaves the screenshot to the next one, drawn whole.
@@ -396,6 +394,15 @@ bool CApplication::DrawsBetweenTicks() const
 bool CApplication::DrawsScheduled() const
 {
     return frameRate != FRAME_RATE_MAX && frameRate > fps;
+}
+
+// An empty scissor box, until the scissor test is turned off: the pass does all it does for the
+// game, and llvmpipe rasterizes none of it. Events are dispatched without it: a record's replay
+// runs inside them.
+void CApplication::HideDrawing()
+{
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
 }
 
 // A test's scissor box stays; a screenshot asked for needs the frame.

@@ -164,6 +164,7 @@ private:
     bool DrawsScheduled() const;
     // Whether the pass about to run draws a frame nobody sees (nothing of it is rasterized).
     bool HidesPass() const;
+    void HideDrawing();
     // The pass's own wait: until its slot on a clock finer than a millisecond; a pass not shown
     // does not wait, so that the frame after it has all of its interval.
     void WaitForPassSlot();

@@ -274,6 +274,35 @@ TEST_F(MainLoopTest, AScreenshotAskedInAPassNotShownTakesTheNextPassDrawnWhole)
     EXPECT_EQ(centre, (std::vector<uint8_t>{255, 0, 0}));
 }
 
+// A game run inside a pass not shown (a record's replay starts from a click) draws its frames.
+TEST_F(MainLoopTest, AGameRunInsideAPassNotShownDrawsItsFrames)
+{
+    RecordingGame inner;
+    inner.onUpdate = [](RecordingGame& g) {
+        if (g.updateTimes.size() == 3) g.StopGame();
+    };
+    std::vector<Pixel> innerCentre;
+    inner.onDraw = [&innerCentre](RecordingGame&, CRenderer*) {
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        innerCentre.push_back(ReadPixel(450, 350));
+    };
+    game.onUpdate = [](RecordingGame& g) {
+        if (g.updateTimes.size() == 1) PushKey(SDLK_a);
+        if (g.updateTimes.size() == 4) g.StopGame();
+    };
+    game.onKey = [this, &inner](RecordingGame&) { app().RunInside(&inner, nullptr, 1); };
+    // At 45 frames a second the second pass, which takes the key, is not shown.
+    app().SetFrameRate(45);
+    app().SetFrameWait(false);
+    RunToEnd();
+    app().SetFrameWait(true);
+    app().SetFrameRate(FRAME_RATE_TICKS);
+    glClearColor(0, 0, 0, 1);
+    ASSERT_FALSE(innerCentre.empty());
+    for (const Pixel& p : innerCentre) EXPECT_EQ(p.r, 255);
+}
+
 TEST(MainLoop, RunWithoutAGameReturnsFalse)
 {
     CApplication app;
