@@ -19,7 +19,7 @@ CApplication::CApplication()
     : game(nullptr), screen(nullptr), renderer(new CRenderer), height(0), width(0), fps(30), gameTime(0),
       audio(true), seed(static_cast<uint32_t>(time(nullptr))), firstFrame(true), quit(false), period(1000.0 / 30),
       startTicks(0), frameCount(0), tickCount(0), input(nullptr), frameWait(true), timing(nullptr),
-      screenshotWanted(false), frameRate(FRAME_RATE_TICKS), wantedFrameRate(FRAME_RATE_TICKS), keptRate(0), passShown(true), waitedMs(0),
+      screenshotWanted(false), frameRate(FRAME_RATE_TICKS), wantedFrameRate(FRAME_RATE_TICKS), keptRate(0), rateGaveWay(false), passShown(true), waitedMs(0),
       frameTiming(nullptr), passTicked(false), passMs(0),
       betweenMs(0), screenshotKey(DEFAULT_SCREENSHOT_KEY), windowScale(1)
 {
@@ -350,6 +350,7 @@ void CApplication::SetFrameRate(int rate)
 {
     wantedFrameRate = rate;
     keptRate = 0;
+    rateGaveWay = false;
     budget.Restart();
 }
 
@@ -374,16 +375,21 @@ void CApplication::Swap()
     waitedMs = 0;
 }
 
-// A second's frames that could not keep the rate asked for give the rate they keep. Only a paced
-// rate gives way: one frame a tick is the least the loop draws, and FRAME_RATE_MAX draws what fits.
+// Each second's frames set the rate of the next (CFrameBudget::RateAfter). Only a rate asked for
+// gives way: one frame a tick is the least the loop draws, and FRAME_RATE_MAX draws what fits. The
+// first time the rate asked for gives way, the log says so.
 void CApplication::KeepRate(double busyMs)
 {
     if (!budget.Add(busyMs, static_cast<int>(std::lround(1000 / RefreshMs(frameRate))))) return;
     game->SetKeptFrameRate(budget.SeenKept());
-    if (!DrawsScheduled() || budget.Keeps() >= frameRate) return;
-    keptRate = std::max(budget.Keeps(), FRAME_RATE_LOWEST);
-    LogLine("Cannot keep " + std::to_string(frameRate) + " frames a second here: drawing " +
-            std::to_string(keptRate));
+    if (wantedFrameRate == FRAME_RATE_MAX || wantedFrameRate <= fps) return;
+    const int next = budget.RateAfter(frameRate, wantedFrameRate);
+    if (next == frameRate) return;
+    if (!rateGaveWay)
+        LogLine("Cannot keep " + std::to_string(wantedFrameRate) + " frames a second here: drawing as many as it "
+                "keeps, evenly spaced (" + std::to_string(next) + " for now)");
+    rateGaveWay = true;
+    keptRate = next == wantedFrameRate ? 0 : next;
 }
 
 bool CApplication::DrawsBetweenTicks() const

@@ -114,9 +114,11 @@ private:
     std::function<std::string()> screenshotNotices;
     // Whether the screenshot key was pressed among this pass's events.
     bool screenshotWanted;
-    // The rate of this pass, the one the next pass takes, and the one drawn instead once that was
+    // The rate of this pass, the one the next pass takes, and the one drawn instead while that is
     // not kept (0: none).
     int frameRate, wantedFrameRate, keptRate;
+    // Whether the rate asked for has given way since it was asked for.
+    bool rateGaveWay;
     // Whether the frame of the last pass is shown: with frames between ticks, only when one of the
     // rate's frames falls on its slot.
     bool passShown;
@@ -169,7 +171,7 @@ private:
     // does not wait, so that the frame after it has all of its interval.
     void WaitForPassSlot();
     void SleepUntil(CFrameTimes::Clock::time_point at);
-    // Measures each frame shown, and gives way to the rate the machine keeps when it misses this one.
+    // Measures each frame shown, and draws at the rate the machine keeps when it misses the one asked for.
     void KeepRate(double busyMs);
     // The frames between the pass just shown and the next one.
     void DrawBetweenTicks();

@@ -1,6 +1,6 @@
 // How long the loop works on each frame it shows (everything but its waits), judged a second of
-// frames at a time: a rate is kept while the median frame leaves a tenth of its interval free.
-// Not the mean: a level loading inside one pass would count as a second of slow frames.
+// frames at a time by the frame that nine in ten do not exceed: a level loading inside one pass, or
+// the first frames of a new picture, do not make a slow second.
 #pragma once
 #include <vector>
 
@@ -8,16 +8,29 @@ class CFrameBudget
 {
 public:
     // One frame shown after `busyMs` of work, the loop aiming at `framesASecond`; true when it
-    // completes a second of frames, which Keeps and SeenKept then describe.
+    // completes a second of frames, which the functions below then describe.
     bool Add(double busyMs, int framesASecond);
-    // The highest rate the last second's frames would keep (0 before a whole second).
-    int Keeps() const { return last; }
-    // The lowest of those over every second so far: the rates up to it were kept throughout.
-    int SeenKept() const { return lowest; }
+    // Whether nine in ten of the last second's frames were made within an interval of `rate`.
+    bool Kept(int rate) const;
+    // The highest rate that would have left those frames a tenth of their interval free (0 before
+    // a whole second): what the loop gives way to when a rate is not kept, so that a second a little
+    // slower does not give way again at once.
+    int Keeps() const;
+    // The rate to draw after the last second, drawn at `rate` with `asked` asked for: the rate it
+    // keeps when it did not keep its own, up as far as it allows when it had room to spare, from
+    // one frame a tick to the rate asked for.
+    int RateAfter(int rate, int asked) const;
+    // What nine seconds in ten so far would have kept (0 before a whole second): the rates up to it
+    // were seen kept.
+    int SeenKept() const;
     // The next second starts with the next frame (the rate changed).
     void Restart() { busyMs.clear(); }
 
 private:
     std::vector<double> busyMs;
-    int last = 0, lowest = 0;
+    // The last whole second's figure.
+    double slowMs = 0;
+    bool judged = false;
+    // Keeps() of every whole second.
+    std::vector<double> secondsKeep;
 };

@@ -68,7 +68,8 @@ TEST(FrameScheduleTest, LatePassesKeepTheSpacing)
     EXPECT_FLOAT_EQ(schedule.Fraction(pass, schedule.FirstAfter(pass)), schedule.Fraction(7, schedule.FirstAfter(7)));
 }
 
-// A second of frames is judged by its median: the rate kept leaves a tenth of every interval free.
+// A second of frames is judged by the frame nine in ten do not exceed: a rate is kept while those
+// fit its interval, and the rate given way to leaves them a tenth of theirs free.
 TEST(FrameBudgetTest, ASecondOfFramesGivesTheRateItKeeps)
 {
     struct Case
@@ -76,16 +77,17 @@ TEST(FrameBudgetTest, ASecondOfFramesGivesTheRateItKeeps)
         const char* name;
         int rate;
         std::vector<double> busyMs;  // repeated to fill the second
+        bool kept;
         int keeps;
     };
     const Case cases[] = {
-        {"room to spare", 100, {4.5}, 200},
-        {"just within", 100, {9}, 100},
-        {"too slow", 100, {9.5}, 94},
-        {"a level loading in one pass", 60, {2000, 5, 5, 5, 5}, 180},
-        {"mostly too slow", 144, {12, 12, 5}, 75},
-        {"slower than one frame a tick", 45, {40}, 22},
-        {"no work measured", 60, {0}, 240},
+        {"room to spare", 100, {4.5}, true, 200},
+        {"just within", 100, {10}, true, 90},
+        {"too slow", 100, {10.5}, false, 85},
+        {"a level loading in one pass", 60, {2000, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, true, 180},
+        {"one frame in five too slow", 144, {12, 5, 5, 5, 5}, false, 75},
+        {"slower than one frame a tick", 45, {40}, false, 22},
+        {"no work measured", 60, {0}, true, 240},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,14 +95,19 @@ TEST(FrameBudgetTest, ASecondOfFramesGivesTheRateItKeeps)
         for (int i = 0; i < c.rate - 1; ++i) EXPECT_FALSE(budget.Add(c.busyMs[i % c.busyMs.size()], c.rate));
         EXPECT_EQ(budget.Keeps(), 0) << "nothing is judged before a whole second";
         EXPECT_TRUE(budget.Add(c.busyMs[(c.rate - 1) % c.busyMs.size()], c.rate));
+        EXPECT_EQ(budget.Kept(c.rate), c.kept);
         EXPECT_EQ(budget.Keeps(), c.keeps);
         EXPECT_EQ(budget.SeenKept(), c.keeps);
+        if (!c.kept) {
+            EXPECT_LT(budget.Keeps(), c.rate);
+        }
     }
 }
 
-// What was seen kept throughout is the slowest second's rate; a restart drops the frames of a
-// second not yet whole.
-TEST(FrameBudgetTest, SeenKeptIsTheSlowestSecond)
+// What was seen kept is what nine seconds in ten kept: one slow second in twenty (another program
+// busy for a moment) leaves it, three in twenty-two bring it down. A restart drops the frames of a second not yet
+// whole.
+TEST(FrameBudgetTest, SeenKeptIsWhatNineSecondsInTenKept)
 {
     CFrameBudget budget;
     const auto second = [&budget](double busy) {
@@ -108,14 +115,48 @@ TEST(FrameBudgetTest, SeenKeptIsTheSlowestSecond)
         for (int i = 0; i < 30; ++i) done = budget.Add(busy, 30);
         return done;
     };
-    EXPECT_TRUE(second(6));
-    EXPECT_TRUE(second(9));
+    EXPECT_EQ(budget.SeenKept(), 0);
+    EXPECT_TRUE(second(18));
+    for (int i = 0; i < 19; ++i) EXPECT_TRUE(second(6));
+    EXPECT_EQ(budget.Keeps(), 150);
+    EXPECT_EQ(budget.SeenKept(), 150);
+    EXPECT_TRUE(second(18));
+    EXPECT_EQ(budget.Keeps(), 50);
+    EXPECT_EQ(budget.SeenKept(), 150);
+    EXPECT_TRUE(second(18));
+    EXPECT_EQ(budget.SeenKept(), 50);
+    for (int i = 0; i < 29; ++i) budget.Add(1000, 30);
+    budget.Restart();
     EXPECT_TRUE(second(3));
     EXPECT_EQ(budget.Keeps(), 240);
-    EXPECT_EQ(budget.SeenKept(), 100);
-    for (int i = 0; i < 29; ++i) budget.Add(100, 30);
-    budget.Restart();
-    EXPECT_TRUE(second(4.5));
-    EXPECT_EQ(budget.Keeps(), 200);
-    EXPECT_EQ(budget.SeenKept(), 100);
+}
+
+// After each second the loop draws what that second kept: down when it missed its own rate, back
+// up as far as it allows with room to spare, never above the rate asked for nor below one frame a
+// tick.
+TEST(FrameBudgetTest, EachSecondSetsTheRateOfTheNext)
+{
+    struct Case
+    {
+        const char* name;
+        int rate, asked;
+        double busyMs;
+        int after;
+    };
+    const Case cases[] = {
+        {"kept with room to spare", 144, 144, 4, 144},
+        {"missed", 144, 144, 8, 112},
+        {"missed by a little", 144, 144, 7, 128},
+        {"kept, not enough room to go up", 112, 144, 8.5, 112},
+        {"room to go up part of the way", 112, 144, 7, 128},
+        {"room to go all the way", 112, 144, 5, 144},
+        {"missed one frame a tick", 45, 45, 50, 30},
+        {"back up from one frame a tick", 30, 45, 10, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFrameBudget budget;
+        for (int i = 0; i < c.rate; ++i) budget.Add(c.busyMs, c.rate);
+        EXPECT_EQ(budget.RateAfter(c.rate, c.asked), c.after);
+    }
 }
