@@ -83,6 +83,15 @@ protected:
         EXPECT_TRUE(app().Run(&game));
         ASSERT_TRUE(app().OpenWindow(900, 700, "Rozizod tests"));
     }
+    // Run without the frame wait from `rate`; the loop is back at its defaults after.
+    void RunUnpacedAt(int rate)
+    {
+        app().SetFrameRate(rate);
+        app().SetFrameWait(false);
+        RunToEnd();
+        app().SetFrameWait(true);
+        app().SetFrameRate(FRAME_RATE_TICKS);
+    }
 };
 
 } // namespace
@@ -205,10 +214,7 @@ TEST_F(MainLoopTest, ARateChangedDuringAPassIsTakenFromTheNextPass)
         if (g.updateTimes.size() == 6) g.StopGame();
     };
     // Unpaced, 60 frames a second are the pass's frame and one between two ticks.
-    app().SetFrameWait(false);
-    RunToEnd();
-    app().SetFrameWait(true);
-    app().SetFrameRate(FRAME_RATE_TICKS);
+    RunUnpacedAt(FRAME_RATE_TICKS);
     std::vector<int> drawsAfterTick;
     for (const std::string& call : game.calls) {
         if (call == "update") drawsAfterTick.push_back(0);
@@ -228,11 +234,7 @@ TEST_F(MainLoopTest, ARateBetweenMultiplesOfTheTickRateShowsItsFramesOnly)
     };
     CFrameTimes swaps;
     app().SetFrameTiming(&swaps);
-    app().SetFrameRate(45);
-    app().SetFrameWait(false);
-    RunToEnd();
-    app().SetFrameWait(true);
-    app().SetFrameRate(FRAME_RATE_TICKS);
+    RunUnpacedAt(45);
     app().SetFrameTiming(nullptr);
     EXPECT_EQ(swaps.Summary(1).frames, 46u);
     EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "update"), 30);
@@ -262,11 +264,7 @@ TEST_F(MainLoopTest, AScreenshotAskedInAPassNotShownTakesTheNextPassDrawnWhole)
         return std::string();
     });
     // At 144 frames a second only every fifth pass is shown.
-    app().SetFrameRate(144);
-    app().SetFrameWait(false);
-    RunToEnd();
-    app().SetFrameWait(true);
-    app().SetFrameRate(FRAME_RATE_TICKS);
+    RunUnpacedAt(144);
     app().SetScreenshotSaver(nullptr);
     glClearColor(0, 0, 0, 1);
     // The key came in the second pass (tick 2), hidden; the third (tick 3) took it.
@@ -293,11 +291,7 @@ TEST_F(MainLoopTest, AGameRunInsideAPassNotShownDrawsItsFrames)
     };
     game.onKey = [this, &inner](RecordingGame&) { app().RunInside(&inner, nullptr, 1); };
     // At 45 frames a second the second pass, which takes the key, is not shown.
-    app().SetFrameRate(45);
-    app().SetFrameWait(false);
-    RunToEnd();
-    app().SetFrameWait(true);
-    app().SetFrameRate(FRAME_RATE_TICKS);
+    RunUnpacedAt(45);
     glClearColor(0, 0, 0, 1);
     ASSERT_FALSE(innerCentre.empty());
     for (const Pixel& p : innerCentre) EXPECT_EQ(p.r, 255);
