@@ -13,6 +13,7 @@ bool CFrameBudget::Add(double busy, int framesASecond)
 {
     busyMs.push_back(busy);
     if (busyMs.size() < static_cast<size_t>(std::max(framesASecond, 1))) return false;
+    previousSlowMs = slowMs;
     slowMs = std::max(Percentile(busyMs, NINE_IN_TEN), 0.0);
     busyMs.clear();
     judged = true;
@@ -27,7 +28,9 @@ bool CFrameBudget::Kept(int rate) const
 
 int CFrameBudget::RateAfter(int rate, int asked) const
 {
-    return std::clamp(Kept(rate) ? std::max(rate, Keeps()) : Keeps(), FRAME_RATE_LOWEST, asked);
+    const bool missedTwice = !Kept(rate) && previousSlowMs > 1000.0 / rate;
+    const int next = Kept(rate) ? std::max(rate, Keeps()) : missedTwice ? Keeps() : rate;
+    return std::clamp(next, FRAME_RATE_LOWEST, asked);
 }
 
 int CFrameBudget::SeenKept() const

@@ -17,8 +17,9 @@ public:
     // slower does not give way again at once.
     int Keeps() const;
     // The rate to draw after the last second, drawn at `rate` with `asked` asked for: the rate it
-    // keeps when it did not keep its own, up as far as it allows when it had room to spare, from
-    // one frame a tick to the rate asked for.
+    // keeps when neither it nor the second before kept `rate` (one slow second may be another
+    // program's), up as far as it allows when it had room to spare, from one frame a tick to the
+    // rate asked for.
     int RateAfter(int rate, int asked) const;
     // What nine seconds in ten so far would have kept (0 before a whole second): the rates up to it
     // were seen kept.
@@ -28,8 +29,8 @@ public:
 
 private:
     std::vector<double> busyMs;
-    // The last whole second's figure.
-    double slowMs = 0;
+    // The last whole second's figure, and the one before's.
+    double slowMs = 0, previousSlowMs = 0;
     bool judged = false;
     // Keeps() of every whole second.
     std::vector<double> secondsKeep;

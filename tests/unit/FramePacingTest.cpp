@@ -131,32 +131,35 @@ TEST(FrameBudgetTest, SeenKeptIsWhatNineSecondsInTenKept)
     EXPECT_EQ(budget.Keeps(), 240);
 }
 
-// After each second the loop draws what that second kept: down when it missed its own rate, back
-// up as far as it allows with room to spare, never above the rate asked for nor below one frame a
-// tick.
+// After each second the loop draws what that second kept: down when it and the second before
+// missed their rate, back up as far as it allows with room to spare, never above the rate asked
+// for nor below one frame a tick.
 TEST(FrameBudgetTest, EachSecondSetsTheRateOfTheNext)
 {
     struct Case
     {
         const char* name;
         int rate, asked;
-        double busyMs;
+        std::vector<double> secondsBusyMs;  // each second's frames all take this long
         int after;
     };
     const Case cases[] = {
-        {"kept with room to spare", 144, 144, 4, 144},
-        {"missed", 144, 144, 8, 112},
-        {"missed by a little", 144, 144, 7, 128},
-        {"kept, not enough room to go up", 112, 144, 8.5, 112},
-        {"room to go up part of the way", 112, 144, 7, 128},
-        {"room to go all the way", 112, 144, 5, 144},
-        {"missed one frame a tick", 45, 45, 50, 30},
-        {"back up from one frame a tick", 30, 45, 10, 45},
+        {"kept with room to spare", 144, 144, {4}, 144},
+        {"missed twice", 144, 144, {8, 8}, 112},
+        {"missed twice, the second time by a little", 144, 144, {8, 7}, 128},
+        {"missed once: another program for a moment", 144, 144, {5, 8}, 144},
+        {"missed once at the start", 144, 144, {8}, 144},
+        {"kept, not enough room to go up", 112, 144, {8.5}, 112},
+        {"room to go up part of the way", 112, 144, {9, 7}, 128},
+        {"room to go all the way", 112, 144, {5}, 144},
+        {"missed one frame a tick", 45, 45, {50, 50}, 30},
+        {"back up from one frame a tick", 30, 45, {10}, 45},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CFrameBudget budget;
-        for (int i = 0; i < c.rate; ++i) budget.Add(c.busyMs, c.rate);
+        for (const double busy : c.secondsBusyMs)
+            for (int i = 0; i < c.rate; ++i) budget.Add(busy, c.rate);
         EXPECT_EQ(budget.RateAfter(c.rate, c.asked), c.after);
     }
 }
