@@ -202,6 +202,7 @@ void CApplication::Begin(CGame* g)
     passMs = betweenMs = 0;
     lastSwap = clockStart;
     waitedMs = 0;
+    budget.Start();
     game->SetKeptFrameRate(budget.SeenKept());
 }
 

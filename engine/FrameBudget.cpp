@@ -13,6 +13,11 @@ bool CFrameBudget::Add(double busy, int framesASecond)
 {
     busyMs.push_back(busy);
     if (busyMs.size() < static_cast<size_t>(std::max(framesASecond, 1))) return false;
+    if (warming) {
+        warming = false;
+        busyMs.clear();
+        return false;
+    }
     previousSlowMs = slowMs;
     slowMs = std::max(Percentile(busyMs, NINE_IN_TEN), 0.0);
     busyMs.clear();

@@ -26,12 +26,19 @@ public:
     int SeenKept() const;
     // The next second starts with the next frame (the rate changed).
     void Restart() { busyMs.clear(); }
+    // A game starts: its first second, whose frames load the menu's sounds and have llvmpipe
+    // compile its drawing code, is not judged.
+    void Start()
+    {
+        Restart();
+        warming = true;
+    }
 
 private:
     std::vector<double> busyMs;
     // The last whole second's figure, and the one before's.
     double slowMs = 0, previousSlowMs = 0;
-    bool judged = false;
+    bool judged = false, warming = false;
     // Keeps() of every whole second.
     std::vector<double> secondsKeep;
 };

@@ -131,6 +131,20 @@ TEST(FrameBudgetTest, SeenKeptIsWhatNineSecondsInTenKept)
     EXPECT_EQ(budget.Keeps(), 240);
 }
 
+// A game's first second is not judged: it loads, and llvmpipe compiles the drawing code.
+TEST(FrameBudgetTest, AGamesFirstSecondIsNotJudged)
+{
+    CFrameBudget budget;
+    budget.Start();
+    for (int i = 0; i < 60; ++i) EXPECT_FALSE(budget.Add(100, 60));
+    EXPECT_EQ(budget.Keeps(), 0);
+    EXPECT_EQ(budget.RateAfter(60, 60), 60);
+    for (int i = 0; i < 59; ++i) EXPECT_FALSE(budget.Add(5, 60));
+    EXPECT_TRUE(budget.Add(5, 60));
+    EXPECT_EQ(budget.Keeps(), 180);
+    EXPECT_EQ(budget.SeenKept(), 180);
+}
+
 // After each second the loop draws what that second kept: down when it and the second before
 // missed their rate, back up as far as it allows with room to spare, never above the rate asked
 // for nor below one frame a tick.
