@@ -19,8 +19,8 @@ CApplication::CApplication()
     : game(nullptr), screen(nullptr), renderer(new CRenderer), height(0), width(0), fps(30), gameTime(0),
       audio(true), seed(static_cast<uint32_t>(time(nullptr))), firstFrame(true), quit(false), period(1000.0 / 30),
       startTicks(0), frameCount(0), tickCount(0), input(nullptr), frameWait(true), timing(nullptr),
-      screenshotWanted(false), frameRate(FRAME_RATE_TICKS), wantedFrameRate(FRAME_RATE_TICKS), keptRate(0), rateGaveWay(false), passShown(true), waitedMs(0),
-      frameTiming(nullptr), passTicked(false), passMs(0),
+      screenshotWanted(false), frameRate(FRAME_RATE_TICKS), wantedFrameRate(FRAME_RATE_TICKS), keptRate(0),
+      rateGaveWay(false), passShown(true), waitedMs(0), frameTiming(nullptr), passTicked(false), passMs(0),
       betweenMs(0), screenshotKey(DEFAULT_SCREENSHOT_KEY), windowScale(1)
 {
 }

@@ -93,8 +93,8 @@ public:
     void SetTime(int t) { gameTime = t; }
     void ResetTime() { gameTime = 0; }
 
-    // The highest frame rate the loop has kept through every second it measured, the loop says
-    // (FrameBudget.h; 0 before a whole second).
+    // The highest frame rate nine in ten of the seconds the loop measured would have kept, the
+    // loop says (CFrameBudget::SeenKept; 0 before a whole second).
     int KeptFrameRate() const { return keptFrameRate; }
     void SetKeptFrameRate(int rate) { keptFrameRate = rate; }
 
