@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A shipped demo replayed with --playdemo at a rate that is not a multiple of the 30 ticks a
-# second: it ends where it always does, and its frame summary line gives about that rate (a loose
-# bound: the machine may be busy; the pacing itself is tested without a clock in the unit tests).
+# second: it ends where it always does (no tick went otherwise), and its frame summary line gives
+# about that rate: never more than 5% above it (whole frames a tick gave 60 for 45), and no more
+# than 10% below, which a machine busy with other programs may cost in frames whose moment went by
+# (the pacing itself is tested without a clock in the unit tests).
 # Usage: frame_rate_test.sh GAME_BINARY DATA_DIR DEMO_FILE RATE
 set -u
 game=$1 data=$2 demo=$3 rate=$4
@@ -19,6 +21,6 @@ frames=$(grep "^frames $demo: " "$out/log") || fail "no frame summary line"
 echo "$frames"
 per_second=$(echo "$frames" | sed -n 's/.* frames, \([0-9.]*\) frames\/s;.*/\1/p')
 [ -n "$per_second" ] || fail "no frames a second in '$frames'"
-awk -v got="$per_second" -v want="$rate" 'BEGIN { exit !(got >= want * 0.95 && got <= want * 1.05) }' ||
-  fail "$per_second frames a second, not within 5% of $rate"
+awk -v got="$per_second" -v want="$rate" 'BEGIN { exit !(got >= want * 0.9 && got <= want * 1.05) }' ||
+  fail "$per_second frames a second, not within 10% below or 5% above $rate"
 echo "PASS: $per_second frames a second at --fps $rate"
