@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "FrameSchedule.h"
 #include "VideoScaling.h"
 #include "Pointer.h"
 #include "ScreenCover.h"
@@ -20,7 +21,8 @@ CApplication::CApplication()
     : game(nullptr), screen(nullptr), renderer(new CRenderer), height(0), width(0), fps(30), gameTime(0),
       audio(true), seed(static_cast<uint32_t>(time(nullptr))), firstFrame(true), quit(false), period(1000.0 / 30),
       startTicks(0), frameCount(0), tickCount(0), input(nullptr), frameWait(true), timing(nullptr),
-      screenshotWanted(false), frameRate(FRAME_RATE_TICKS), wantedFrameRate(FRAME_RATE_TICKS), frameTiming(nullptr), passTicked(false), passMs(0),
+      screenshotWanted(false), frameRate(FRAME_RATE_TICKS), wantedFrameRate(FRAME_RATE_TICKS), keptRate(0),
+      rateGaveWay(false), passShown(true), waitedMs(0), frameTiming(nullptr), passTicked(false), passMs(0),
       betweenMs(0), screenshotKey(DEFAULT_SCREENSHOT_KEY), windowScale(1), desktopWidth(0), desktopHeight(0)
 {
 }
@@ -132,7 +134,8 @@ void CApplication::RunInside(CGame* inner, CInputSource* source, uint32_t innerS
 {
     // The running game's loop state goes back as it was; neither clock is measured meanwhile.
     const auto outer = std::make_tuple(game, input, timing, frameTiming, firstFrame, quit, screenshotWanted, gameTime,
-                                       startTicks, frameCount, tickCount, clockStart, passTicked, passMs, betweenMs);
+                                       startTicks, frameCount, tickCount, clockStart, passTicked, passMs, betweenMs,
+                                       passShown);
     // The inner game draws from a random state of its own, as srand(innerSeed) would start it.
     char innerRandom[128];
     char* const outerRandom = initstate(innerSeed, innerRandom, sizeof innerRandom);
@@ -146,7 +149,7 @@ void CApplication::RunInside(CGame* inner, CInputSource* source, uint32_t innerS
     inner->OnTerminate();
     setstate(outerRandom);
     std::tie(game, input, timing, frameTiming, firstFrame, quit, screenshotWanted, gameTime, startTicks, frameCount,
-             tickCount, clockStart, passTicked, passMs, betweenMs) = outer;
+             tickCount, clockStart, passTicked, passMs, betweenMs, passShown) = outer;
     // Full screen may have changed meanwhile.
     Input().SetPictureFrame(frame);
 }
@@ -170,7 +173,7 @@ void CApplication::Loop()
             if (DrawsBetweenTicks()) WaitForPassSlot();
             else WaitForFrameSlot();
         }
-        Swap();
+        if (passShown) Swap();
         frameCount += 1;
         if (DrawsBetweenTicks() && !quit) DrawBetweenTicks();
     }
@@ -228,11 +231,17 @@ void CApplication::Begin(CGame* g)
     clockStart = CFrameTimes::Clock::now();
     passTicked = false;
     passMs = betweenMs = 0;
+    lastSwap = clockStart;
+    waitedMs = 0;
+    budget.Start();
+    game->SetKeptFrameRate(budget.SeenKept());
 }
 
 void CApplication::RunPass()
 {
-    frameRate = wantedFrameRate;
+    frameRate = keptRate ? keptRate : wantedFrameRate;
+    const bool hidden = HidesPass();
+    passShown = !DrawsScheduled() || CFrameSchedule(fps, frameRate).ShowsPass(frameCount);
     if (DrawsBetweenTicks()) game->OnRememberPoses();
     if (game->IsGameOverMode()) {
         gameTime = 0;
@@ -241,9 +250,10 @@ void CApplication::RunPass()
     }
     if (game->IsExitMode()) quit = true;
     const bool scene = !game->IsMenuMode();
+    if (hidden) HideDrawing();
     const bool clipped = ClearFrame(scene);
     if (scene) RenderScene();
-    if (clipped) glDisable(GL_SCISSOR_TEST);
+    if (clipped || hidden) glDisable(GL_SCISSOR_TEST);
     DispatchEvents();
     if (firstFrame) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -254,7 +264,10 @@ void CApplication::RunPass()
     const bool ticks = game->IsRunning() || game->IsMenuMode();
     if (ticks) UpdateTick();
     passTicked = ticks;
-    DrawOverlay();
+    if (hidden) HideDrawing();
+    // A pass drawn hidden leaves the screenshot to the next one, drawn whole.
+    DrawOverlay(!hidden);
+    if (hidden) glDisable(GL_SCISSOR_TEST);
     if (screenshotNotices) ShowScreenshotNotice(screenshotNotices());
     Input().EndPass(*game, ticks);
 }
@@ -366,23 +379,23 @@ void CApplication::UpdateTick()
     if (timing) timing->AddTick(tickStart);
 }
 
-void CApplication::DrawOverlay()
+void CApplication::DrawOverlay(bool takesScreenshot)
 {
     renderer->Setup2D();
     const bool lighting = glIsEnabled(GL_LIGHTING);
     if (lighting) glDisable(GL_LIGHTING);
     game->OnDraw(renderer);
-    DrawNoticeAndScreenshot();
+    DrawNoticeAndScreenshot(takesScreenshot && screenshotWanted);
     if (lighting) glEnable(GL_LIGHTING);
 }
 
 // The notice goes over the overlay; a screenshot asked for in this pass reads the frame back
 // before the notice of an earlier screenshot is drawn, so that only the window shows it.
-void CApplication::DrawNoticeAndScreenshot()
+void CApplication::DrawNoticeAndScreenshot(bool shot)
 {
-    const bool noticeAfterShot = screenshotWanted && !game->NoticeInScreenshots();
+    const bool noticeAfterShot = shot && !game->NoticeInScreenshots();
     if (!noticeAfterShot) game->OnDrawNotice(renderer);
-    if (screenshotWanted) SaveScreenshot();
+    if (shot) SaveScreenshot();
     if (noticeAfterShot) game->OnDrawNotice(renderer);
 }
 
@@ -397,24 +410,76 @@ void CApplication::ShowScreenshotNotice(const std::string& notice)
     if (!notice.empty()) game->ShowNotice(notice, false);
 }
 
+void CApplication::SetFrameRate(int rate)
+{
+    wantedFrameRate = rate;
+    keptRate = 0;
+    rateGaveWay = false;
+    budget.Restart();
+}
+
 void CApplication::WaitForFrameSlot()
 {
+    const CFrameTimes::Clock::time_point waitStart = CFrameTimes::Clock::now();
     const uint32_t target = static_cast<uint32_t>(frameCount * period + startTicks);
     if (target < GetTicks()) frameCount = static_cast<uint32_t>((GetTicks() - startTicks) / period);
     // One sleep for the whole wait: waking each millisecond to look at the clock only cost the
     // game processor time.
     for (uint32_t now = GetTicks(); now < target; now = GetTicks()) SDL_Delay(target - now);
+    waitedMs += CPassTimes::MsSince(waitStart);
 }
 
 void CApplication::Swap()
 {
     SDL_GL_SwapBuffers();
     if (frameTiming) frameTiming->AddSwap();
+    const CFrameTimes::Clock::time_point now = CFrameTimes::Clock::now();
+    if (frameWait) KeepRate(std::chrono::duration<double, std::milli>(now - lastSwap).count() - waitedMs);
+    lastSwap = now;
+    waitedMs = 0;
+}
+
+// Each second's frames set the rate of the next (CFrameBudget::RateAfter). Only a rate asked for
+// gives way: one frame a tick is the least the loop draws, and FRAME_RATE_MAX draws what fits. The
+// first time the rate asked for gives way, the log says so.
+void CApplication::KeepRate(double busyMs)
+{
+    if (!budget.Add(busyMs, static_cast<int>(std::lround(1000 / RefreshMs(frameRate))))) return;
+    game->SetKeptFrameRate(budget.SeenKept());
+    if (wantedFrameRate == FRAME_RATE_MAX || wantedFrameRate <= fps) return;
+    const int next = budget.RateAfter(frameRate, wantedFrameRate);
+    if (next == frameRate) return;
+    if (!rateGaveWay)
+        LogLine("Cannot keep " + std::to_string(wantedFrameRate) + " frames a second here: drawing as many as it "
+                "keeps, evenly spaced (" + std::to_string(next) + " for now)");
+    rateGaveWay = true;
+    keptRate = next == wantedFrameRate ? 0 : next;
 }
 
 bool CApplication::DrawsBetweenTicks() const
 {
     return frameRate == FRAME_RATE_MAX || frameRate > fps;
+}
+
+bool CApplication::DrawsScheduled() const
+{
+    return frameRate != FRAME_RATE_MAX && frameRate > fps;
+}
+
+// An empty scissor box, until the scissor test is turned off: the pass does all it does for the
+// game, and llvmpipe rasterizes none of it. Events are dispatched without it: a record's replay
+// runs inside them.
+void CApplication::HideDrawing()
+{
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+}
+
+// A test's scissor box stays; a screenshot asked for needs the frame.
+bool CApplication::HidesPass() const
+{
+    return DrawsScheduled() && !CFrameSchedule(fps, frameRate).ShowsPass(frameCount) && !screenshotWanted &&
+           !glIsEnabled(GL_SCISSOR_TEST);
 }
 
 CFrameTimes::Clock::time_point CApplication::PassSlot(uint32_t pass) const
@@ -432,7 +497,14 @@ void CApplication::WaitForPassSlot()
         frameCount = static_cast<uint32_t>(since.count() / period);
         return;
     }
-    std::this_thread::sleep_until(PassSlot(frameCount));
+    if (passShown) SleepUntil(PassSlot(frameCount));
+}
+
+void CApplication::SleepUntil(CFrameTimes::Clock::time_point at)
+{
+    const CFrameTimes::Clock::time_point start = CFrameTimes::Clock::now();
+    std::this_thread::sleep_until(at);
+    waitedMs += CPassTimes::MsSince(start);
 }
 
 void CApplication::DrawBetweenTicks()
@@ -449,9 +521,10 @@ void CApplication::DrawBetweenTicks()
         Swap();
         return;
     }
-    const int frames = frameRate / fps - 1;
-    for (int i = 1; i <= frames; ++i) {
-        DrawFrameBetweenTicks(static_cast<float>(i) / static_cast<float>(frames + 1));
+    const CFrameSchedule schedule(fps, frameRate);
+    const uint32_t pass = frameCount - 1;
+    for (uint64_t frame = schedule.FirstAfter(pass); frame <= schedule.LastBefore(pass); ++frame) {
+        DrawFrameBetweenTicks(schedule.Fraction(pass, frame));
         Swap();
     }
 }
@@ -459,17 +532,16 @@ void CApplication::DrawBetweenTicks()
 // Each frame goes up at its own moment of the rate; one whose moment has gone is skipped.
 void CApplication::DrawBetweenPaced()
 {
-    const CFrameTimes::Clock::time_point shown = PassSlot(frameCount - 1), next = PassSlot(frameCount);
-    const double step = 1000.0 / frameRate;
-    const std::chrono::duration<double, std::milli> margin(1);
-    for (int i = 1;; ++i) {
-        const std::chrono::duration<double, std::milli> offset(i * step);
-        const CFrameTimes::Clock::time_point at = shown + std::chrono::duration_cast<CFrameTimes::Clock::duration>(offset);
-        if (at + margin >= next) return;
+    const CFrameSchedule schedule(fps, frameRate);
+    const uint32_t pass = frameCount - 1;
+    for (uint64_t frame = schedule.FirstAfter(pass); frame <= schedule.LastBefore(pass); ++frame) {
+        const std::chrono::duration<double, std::milli> offset(schedule.Moment(frame));
+        const CFrameTimes::Clock::time_point at =
+            clockStart + std::chrono::duration_cast<CFrameTimes::Clock::duration>(offset);
         if (at < CFrameTimes::Clock::now()) continue;
-        DrawFrameBetweenTicks(static_cast<float>(i * step / period));
+        DrawFrameBetweenTicks(schedule.Fraction(pass, frame));
         glFinish();
-        std::this_thread::sleep_until(at);
+        SleepUntil(at);
         Swap();
     }
 }
@@ -506,6 +578,6 @@ void CApplication::DrawFrameBetweenTicks(float fraction)
         game->OnRender3DBetweenTicks(renderer, passTicked ? fraction : 1);
     }
     if (clipped) glDisable(GL_SCISSOR_TEST);
-    DrawOverlay();
+    DrawOverlay(false);
     renderer->SetBetweenTicks(false);
 }

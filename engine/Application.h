@@ -1,6 +1,7 @@
 // The engine object that owns the window, the OpenGL context, the audio device and the
 // renderer, and runs a game in a fixed-rate loop of 30 passes per second.
 #pragma once
+#include "FrameBudget.h"
 #include "FrameGrab.h"
 #include "FrameTimes.h"
 #include "Game.h"
@@ -66,9 +67,11 @@ public:
     // for vsync only when set before opening the window. Above one frame a tick, the
     // loop draws frames between two passes, each with the moving things blended between the last
     // two ticks by the fraction of the tick gone; the passes, and so the game, stay as they are.
+    // The frames are evenly spaced at any rate (FrameSchedule.h); a rate whose frames the machine
+    // cannot make in time gives way, with one log line, to the highest it keeps (FrameBudget.h).
     // Without the frame wait a rate draws its share of frames between two passes at once, and
     // FRAME_RATE_MAX one, at a fraction that differs from pass to pass.
-    void SetFrameRate(int rate) { wantedFrameRate = rate; }
+    void SetFrameRate(int rate);
     // When set, Run records the instant of every buffer swap into `times`.
     void SetFrameTiming(CFrameTimes* times) { frameTiming = times; }
     // What the screenshot key does with the frame its pass drew, read back before the swap: `save`
@@ -117,8 +120,18 @@ private:
     std::function<std::string()> screenshotNotices;
     // Whether the screenshot key was pressed among this pass's events.
     bool screenshotWanted;
-    // The rate of this pass, and the one the next pass takes.
-    int frameRate, wantedFrameRate;
+    // The rate of this pass, the one the next pass takes, and the one drawn instead while that is
+    // not kept (0: none).
+    int frameRate, wantedFrameRate, keptRate;
+    // Whether the rate asked for has given way since it was asked for.
+    bool rateGaveWay;
+    // Whether the frame of the last pass is shown: with frames between ticks, only when one of the
+    // rate's frames falls on its slot.
+    bool passShown;
+    CFrameBudget budget;
+    // The end of the last swap, and how long the loop has waited since.
+    CFrameTimes::Clock::time_point lastSwap;
+    double waitedMs;
     CFrameTimes* frameTiming;
     // Whether the last pass ran a tick: only then do the frames after it blend.
     bool passTicked;
@@ -155,16 +168,25 @@ private:
     void DispatchEvents();
     void TakeApplicationKey(const SDL_Event& event);
     void UpdateTick();
-    // The game's overlay, its notice and the screenshot asked for in this pass.
-    void DrawOverlay();
-    void DrawNoticeAndScreenshot();
+    // The game's overlay, its notice and, when `takesScreenshot`, the screenshot asked for.
+    void DrawOverlay(bool takesScreenshot);
+    void DrawNoticeAndScreenshot(bool shot);
     void SaveScreenshot();
     void ShowScreenshotNotice(const std::string& notice);
     void WaitForFrameSlot();
     void Swap();
     bool DrawsBetweenTicks() const;
-    // The pass's own wait: until its slot on a clock finer than a millisecond.
+    // Whether the frames between ticks keep to the schedule of a rate (not FRAME_RATE_MAX).
+    bool DrawsScheduled() const;
+    // Whether the pass about to run draws a frame nobody sees (nothing of it is rasterized).
+    bool HidesPass() const;
+    void HideDrawing();
+    // The pass's own wait: until its slot on a clock finer than a millisecond; a pass not shown
+    // does not wait, so that the frame after it has all of its interval.
     void WaitForPassSlot();
+    void SleepUntil(CFrameTimes::Clock::time_point at);
+    // Measures each frame shown, and draws at the rate the machine keeps when it misses the one asked for.
+    void KeepRate(double busyMs);
     // The frames between the pass just shown and the next one.
     void DrawBetweenTicks();
     void DrawBetweenPaced();

@@ -98,6 +98,11 @@ public:
     void SetTime(int t) { gameTime = t; }
     void ResetTime() { gameTime = 0; }
 
+    // The highest frame rate nine in ten of the seconds the loop measured would have kept, the
+    // loop says (CFrameBudget::SeenKept; 0 before a whole second).
+    int KeptFrameRate() const { return keptFrameRate; }
+    void SetKeptFrameRate(int rate) { keptFrameRate = rate; }
+
     bool IsKeyDown(SDLKey key) const { return keyState && keyState[key] == 1; }
     bool IsLButtonDown() const;
     void ShowMouse();
@@ -129,4 +134,5 @@ private:
     std::string notice;
     uint32_t noticeEnds;
     bool noticeInScreenshots;
+    int keptFrameRate = 0;
 };

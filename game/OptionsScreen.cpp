@@ -19,8 +19,9 @@ const float WELL_X = 340, WELL_WIDTH = 120, WELL_HEIGHT = 38;
 const float FULL_SCREEN_Y = 327, SCALE_Y = 257, SMOOTH_MOTION_Y = 187;
 // The line under SCALE that says which scales fit this screen.
 const int FITTING_SCALES_X = 64, FITTING_SCALES_Y = 212, FITTING_SCALES_SIZE = 14;
-// The frame rates a click on the smooth motion well goes through, in order.
-const int SMOOTH_MOTION_RATES[] = {FRAME_RATE_LOWEST, 60, 120, 144, FRAME_RATE_MAX};
+// The frame rates a click on the smooth motion well goes through, in order: those of common
+// screens, of which the well offers the ones this machine was seen to keep.
+const int SMOOTH_MOTION_RATES[] = {FRAME_RATE_LOWEST, 60, 75, 100, 120, 144, 165, FRAME_RATE_HIGHEST, FRAME_RATE_MAX};
 // The key rows: the first's text line, the distance between rows, and where the row's text starts.
 const float KEY_ROW_Y = 530, KEY_ROW_STEP = 48, KEY_LEFT = 470, KEY_RIGHT = 850;
 const int ACTION_TEXT_X = 484, KEY_TEXT_X = 700;
@@ -51,13 +52,14 @@ int VolumeAt(float x)
     return std::clamp(static_cast<int>((x - left) * FULL_VOLUME / BAR_WIDTH + 0.5f), 0, FULL_VOLUME);
 }
 
-// The rate after `rate` in SMOOTH_MOTION_RATES; a rate from the settings file that is not among
-// them goes to the next higher one.
-int NextSmoothMotionRate(int rate)
+// The rate after `rate` in SMOOTH_MOTION_RATES, skipping those above `kept` (one frame a tick and
+// as many as it can are always offered); a rate from the settings file that is not among them goes
+// to the next higher one offered.
+int NextSmoothMotionRate(int rate, int kept)
 {
     if (rate == FRAME_RATE_MAX) return SMOOTH_MOTION_RATES[0];
     for (const int next : SMOOTH_MOTION_RATES)
-        if (next == FRAME_RATE_MAX || next > rate) return next;
+        if (next == FRAME_RATE_MAX || (next > rate && next <= kept)) return next;
     return FRAME_RATE_MAX;
 }
 
@@ -166,7 +168,7 @@ void CMyGame::ClickOptions(float x, float y)
         options.windowScale = options.windowScale % MAX_WINDOW_SCALE + 1;
         ChangeOptions(options);
     } else if (Inside(x, y, WELL_X, SMOOTH_MOTION_Y, WELL_WIDTH, WELL_HEIGHT)) {
-        options.frameRate = NextSmoothMotionRate(options.frameRate);
+        options.frameRate = NextSmoothMotionRate(options.frameRate, KeptFrameRate());
         ChangeOptions(options);
     } else if (defaultsButton.HitTest(x, y)) {
         keyBindings = DefaultKeyBindings();

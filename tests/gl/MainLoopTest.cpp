@@ -17,6 +17,7 @@ public:
     std::vector<bool> lightingDuringDraw;
     std::function<void(RecordingGame&)> onUpdate;
     std::function<void(RecordingGame&)> onKey;
+    std::function<void(RecordingGame&, CRenderer*)> onDraw;
 
     void OnInitialize() override { calls.push_back("init"); }
     void OnDisplayMenu() override { calls.push_back("menu@" + std::to_string(GetTime())); }
@@ -28,10 +29,11 @@ public:
         updateTimes.push_back(GetTime());
         if (onUpdate) onUpdate(*this);
     }
-    void OnDraw(CRenderer*) override
+    void OnDraw(CRenderer* r) override
     {
         calls.push_back("draw");
         lightingDuringDraw.push_back(glIsEnabled(GL_LIGHTING));
+        if (onDraw) onDraw(*this, r);
     }
     void OnKeyDown(SDLKey, SDLMod, uint16_t) override
     {
@@ -80,6 +82,15 @@ protected:
     {
         EXPECT_TRUE(app().Run(&game));
         ASSERT_TRUE(app().OpenWindow(900, 700, "Rozizod tests"));
+    }
+    // Run without the frame wait from `rate`; the loop is back at its defaults after.
+    void RunUnpacedAt(int rate)
+    {
+        app().SetFrameRate(rate);
+        app().SetFrameWait(false);
+        RunToEnd();
+        app().SetFrameWait(true);
+        app().SetFrameRate(FRAME_RATE_TICKS);
     }
 };
 
@@ -203,10 +214,7 @@ TEST_F(MainLoopTest, ARateChangedDuringAPassIsTakenFromTheNextPass)
         if (g.updateTimes.size() == 6) g.StopGame();
     };
     // Unpaced, 60 frames a second are the pass's frame and one between two ticks.
-    app().SetFrameWait(false);
-    RunToEnd();
-    app().SetFrameWait(true);
-    app().SetFrameRate(FRAME_RATE_TICKS);
+    RunUnpacedAt(FRAME_RATE_TICKS);
     std::vector<int> drawsAfterTick;
     for (const std::string& call : game.calls) {
         if (call == "update") drawsAfterTick.push_back(0);
@@ -215,6 +223,78 @@ TEST_F(MainLoopTest, ARateChangedDuringAPassIsTakenFromTheNextPass)
     // The last tick's count also holds the closing pass.
     ASSERT_EQ(drawsAfterTick.size(), 6u);
     EXPECT_EQ(std::vector<int>(drawsAfterTick.begin(), drawsAfterTick.begin() + 5), (std::vector<int>{1, 1, 1, 2, 2}));
+}
+
+// Unpaced, 45 frames a second over 30 ticks are 45 frames shown: the passes a frame falls on (every
+// other one) and one frame after each pass; the closing pass shows its frame as well.
+TEST_F(MainLoopTest, ARateBetweenMultiplesOfTheTickRateShowsItsFramesOnly)
+{
+    game.onUpdate = [](RecordingGame& g) {
+        if (g.updateTimes.size() == 30) g.StopGame();
+    };
+    CFrameTimes swaps;
+    app().SetFrameTiming(&swaps);
+    RunUnpacedAt(45);
+    app().SetFrameTiming(nullptr);
+    EXPECT_EQ(swaps.Summary(1).frames, 46u);
+    EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "update"), 30);
+}
+
+// A pass that no frame falls on draws nothing a screenshot could take: the screenshot key pressed
+// in one waits for the next pass, which is drawn whole though not shown either.
+TEST_F(MainLoopTest, AScreenshotAskedInAPassNotShownTakesTheNextPassDrawnWhole)
+{
+    const SDLKey key = DEFAULT_SCREENSHOT_KEY;
+    game.onUpdate = [key](RecordingGame& g) {
+        if (g.updateTimes.size() == 1) PushKey(key);
+        if (g.updateTimes.size() == 6) g.StopGame();
+    };
+    // The pass's own frame red, a frame between ticks blue.
+    game.onDraw = [](RecordingGame&, CRenderer* r) {
+        if (r->BetweenTicks()) glClearColor(0, 0, 1, 1);
+        else glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    std::vector<size_t> takenAtTick;
+    std::vector<uint8_t> centre;
+    app().SetScreenshotSaver([&](const RgbImage& frame) {
+        takenAtTick.push_back(game.updateTimes.size());
+        const size_t at = (static_cast<size_t>(frame.height / 2) * frame.width + frame.width / 2) * 3;
+        centre.assign(frame.pixels.begin() + at, frame.pixels.begin() + at + 3);
+        return std::string();
+    });
+    // At 144 frames a second only every fifth pass is shown.
+    RunUnpacedAt(144);
+    app().SetScreenshotSaver(nullptr);
+    glClearColor(0, 0, 0, 1);
+    // The key came in the second pass (tick 2), hidden; the third (tick 3) took it.
+    EXPECT_EQ(takenAtTick, (std::vector<size_t>{3}));
+    EXPECT_EQ(centre, (std::vector<uint8_t>{255, 0, 0}));
+}
+
+// A game run inside a pass not shown (a record's replay starts from a click) draws its frames.
+TEST_F(MainLoopTest, AGameRunInsideAPassNotShownDrawsItsFrames)
+{
+    RecordingGame inner;
+    inner.onUpdate = [](RecordingGame& g) {
+        if (g.updateTimes.size() == 3) g.StopGame();
+    };
+    std::vector<Pixel> innerCentre;
+    inner.onDraw = [&innerCentre](RecordingGame&, CRenderer*) {
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        innerCentre.push_back(ReadPixel(450, 350));
+    };
+    game.onUpdate = [](RecordingGame& g) {
+        if (g.updateTimes.size() == 1) PushKey(SDLK_a);
+        if (g.updateTimes.size() == 4) g.StopGame();
+    };
+    game.onKey = [this, &inner](RecordingGame&) { app().RunInside(&inner, nullptr, 1); };
+    // At 45 frames a second the second pass, which takes the key, is not shown.
+    RunUnpacedAt(45);
+    glClearColor(0, 0, 0, 1);
+    ASSERT_FALSE(innerCentre.empty());
+    for (const Pixel& p : innerCentre) EXPECT_EQ(p.r, 255);
 }
 
 TEST(MainLoop, RunWithoutAGameReturnsFalse)

@@ -181,27 +181,33 @@ TEST(MyGameTest, OptionsScreenBindsOnlyAKeyPressedAlone)
     }
 }
 
-// A click on the smooth motion well goes to the next rate of 30, 60, 120, 144, max and round again;
-// a rate from the settings file between them goes to the next higher one. A click beside the
-// well changes nothing.
+// A click on the smooth motion well goes to the next rate of 30, 60, 75, 100, 120, 144, 165, 240
+// and max that this machine was seen to keep, and round again; 30 and max are always offered, and
+// a rate from the settings file between them goes to the next higher one offered. A click beside
+// the well changes nothing.
 TEST(MyGameTest, OptionsScreenSmoothMotionTable)
 {
     struct Case
     {
-        int rate;
+        int rate, kept;
         float x, y;
         int after;
     };
     const Case cases[] = {
-        {30, 340, 187, 60},    {60, 340, 187, 120},   {120, 340, 187, 144},  {144, 340, 187, FRAME_RATE_MAX},
-        {FRAME_RATE_MAX, 340, 187, 30}, {75, 281, 170, 120}, {240, 399, 205, FRAME_RATE_MAX},
-        {60, 340, 212, 60},    {60, 275, 187, 60},
+        {30, 130, 340, 187, 60},   {60, 130, 340, 187, 75},     {75, 130, 340, 187, 100},
+        {100, 130, 340, 187, 120}, {120, 130, 340, 187, FRAME_RATE_MAX}, {120, 240, 340, 187, 144},
+        {144, 240, 340, 187, 165}, {165, 240, 340, 187, 240},   {240, 240, 340, 187, FRAME_RATE_MAX},
+        {FRAME_RATE_MAX, 130, 340, 187, 30}, {30, 0, 340, 187, FRAME_RATE_MAX}, {30, 59, 340, 187, FRAME_RATE_MAX},
+        {45, 130, 281, 170, 60},   {144, 130, 399, 205, FRAME_RATE_MAX},
+        {60, 240, 340, 212, 60},   {60, 240, 275, 187, 60},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.rate) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
+        SCOPED_TRACE(std::to_string(c.rate) + " kept " + std::to_string(c.kept) + " at " + std::to_string(c.x) + ", " +
+                     std::to_string(c.y));
         CMyGame game;
         PlayerOptions options;
         options.frameRate = c.rate;
+        game.SetKeptFrameRate(c.kept);
         game.SetPlayerOptions(options);
         int changes = 0;
         game.optionsChanged = [&changes] { changes++; };
