@@ -3,11 +3,20 @@
 #include "PassTimes.h"
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 static const double NINE_IN_TEN = 0.9;
 // The part of its interval a frame's work may take in the rate given way to: the rest absorbs the
 // scheduler's wake-up and a busier second.
 static const double BUSY_SHARE = 0.9;
+
+// The mean of the `share` (0..1) of `values` that are the lowest.
+static double MeanOfFastest(std::vector<double> values, double share)
+{
+    const size_t kept = std::max<size_t>(1, static_cast<size_t>(std::ceil(share * static_cast<double>(values.size()))));
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(kept - 1), values.end());
+    return std::accumulate(values.begin(), values.begin() + static_cast<long>(kept), 0.0) / static_cast<double>(kept);
+}
 
 bool CFrameBudget::Add(double busy, int framesASecond)
 {
@@ -18,8 +27,8 @@ bool CFrameBudget::Add(double busy, int framesASecond)
         busyMs.clear();
         return false;
     }
-    previousSlowMs = slowMs;
-    slowMs = std::max(Percentile(busyMs, NINE_IN_TEN), 0.0);
+    previousMeanMs = meanMs;
+    meanMs = std::max(MeanOfFastest(busyMs, NINE_IN_TEN), 0.0);
     busyMs.clear();
     judged = true;
     secondsKeep.push_back(Keeps());
@@ -28,12 +37,12 @@ bool CFrameBudget::Add(double busy, int framesASecond)
 
 bool CFrameBudget::Kept(int rate) const
 {
-    return slowMs <= 1000.0 / rate;
+    return meanMs <= 1000.0 / rate;
 }
 
 int CFrameBudget::RateAfter(int rate, int asked) const
 {
-    const bool missedTwice = !Kept(rate) && previousSlowMs > 1000.0 / rate;
+    const bool missedTwice = !Kept(rate) && previousMeanMs > 1000.0 / rate;
     const int next = Kept(rate) ? std::max(rate, Keeps()) : missedTwice ? Keeps() : rate;
     return std::clamp(next, FRAME_RATE_LOWEST, asked);
 }
@@ -46,6 +55,6 @@ int CFrameBudget::SeenKept() const
 int CFrameBudget::Keeps() const
 {
     if (!judged) return 0;
-    if (slowMs == 0) return FRAME_RATE_HIGHEST;
-    return static_cast<int>(std::min(std::floor(BUSY_SHARE * 1000 / slowMs), double{FRAME_RATE_HIGHEST}));
+    if (meanMs == 0) return FRAME_RATE_HIGHEST;
+    return static_cast<int>(std::min(std::floor(BUSY_SHARE * 1000 / meanMs), double{FRAME_RATE_HIGHEST}));
 }

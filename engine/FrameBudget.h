@@ -1,6 +1,8 @@
 // How long the loop works on each frame it shows (everything but its waits), judged a second of
-// frames at a time by the frame that nine in ten do not exceed: a level loading inside one pass, or
-// the first frames of a new picture, do not make a slow second.
+// frames at a time by the mean of all but the slowest tenth: a level loading inside one pass, or the
+// first frames of a new picture, do not make a slow second. Frames that take that long on the mean
+// can each keep their moment: one a little late leaves the next less time, and a faster one makes
+// it up.
 #pragma once
 #include <vector>
 
@@ -10,7 +12,7 @@ public:
     // One frame shown after `busyMs` of work, the loop aiming at `framesASecond`; true when it
     // completes a second of frames, which the functions below then describe.
     bool Add(double busyMs, int framesASecond);
-    // Whether nine in ten of the last second's frames were made within an interval of `rate`.
+    // Whether the last second's frames were made within an interval of `rate`.
     bool Kept(int rate) const;
     // The highest rate that would have left those frames a tenth of their interval free (0 before
     // a whole second): what the loop gives way to when a rate is not kept, so that a second a little
@@ -37,7 +39,7 @@ public:
 private:
     std::vector<double> busyMs;
     // The last whole second's figure, and the one before's.
-    double slowMs = 0, previousSlowMs = 0;
+    double meanMs = 0, previousMeanMs = 0;
     bool judged = false, warming = false;
     // Keeps() of every whole second.
     std::vector<double> secondsKeep;

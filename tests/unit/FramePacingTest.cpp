@@ -68,8 +68,8 @@ TEST(FrameScheduleTest, LatePassesKeepTheSpacing)
     EXPECT_FLOAT_EQ(schedule.Fraction(pass, schedule.FirstAfter(pass)), schedule.Fraction(7, schedule.FirstAfter(7)));
 }
 
-// A second of frames is judged by the frame nine in ten do not exceed: a rate is kept while those
-// fit its interval, and the rate given way to leaves them a tenth of theirs free.
+// A second of frames is judged by the mean of all but its slowest tenth: a rate is kept while that
+// fits its interval, and the rate given way to leaves it a tenth of its interval free.
 TEST(FrameBudgetTest, ASecondOfFramesGivesTheRateItKeeps)
 {
     struct Case
@@ -85,7 +85,8 @@ TEST(FrameBudgetTest, ASecondOfFramesGivesTheRateItKeeps)
         {"just within", 100, {10}, true, 90},
         {"too slow", 100, {10.5}, false, 85},
         {"a level loading in one pass", 60, {2000, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, true, 180},
-        {"one frame in five too slow", 144, {12, 5, 5, 5, 5}, false, 75},
+        {"one frame in five late, the others make it up", 144, {12, 5, 5, 5, 5}, true, 154},
+        {"two frames in three too slow", 144, {12, 12, 5}, false, 95},
         {"slower than one frame a tick", 45, {40}, false, 22},
         {"no work measured", 60, {0}, true, 240},
     };
