@@ -63,6 +63,11 @@ std::string StopProblem(size_t record, int read, Token stop, const std::string& 
     if (read > 0) return name + ": cut short after " + std::to_string(read) + " of its 9 numbers";
     return "";
 }
+
+std::string TooLargeRefusal(uint64_t maxBytes)
+{
+    return "more than " + std::to_string(maxBytes) + " bytes; the file is refused";
+}
 } // namespace
 
 LevelText ReadLevelText(const std::string& text)
@@ -120,7 +125,7 @@ std::string ReadLevelFileBytes(const std::string& path, std::vector<uint8_t>& by
         return "cannot be opened" + FailureReason(OpenFailureReason(errno));
     case FileRead::TooLarge:
         bytes.clear();
-        return "more than " + std::to_string(maxBytes) + " bytes; the file is refused";
+        return TooLargeRefusal(maxBytes);
     case FileRead::Ok:
         break;
     }
@@ -131,7 +136,7 @@ LevelText LevelTextOf(const std::vector<uint8_t>& bytes)
 {
     if (bytes.size() > MAX_LEVEL_FILE_BYTES) {
         LevelText text;
-        text.refusal = "more than " + std::to_string(MAX_LEVEL_FILE_BYTES) + " bytes; the file is refused";
+        text.refusal = TooLargeRefusal(MAX_LEVEL_FILE_BYTES);
         return text;
     }
     LevelText text = ReadLevelText(std::string(bytes.begin(), bytes.end()));
