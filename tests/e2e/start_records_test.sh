@@ -17,7 +17,9 @@ play_start() {
   shift 4
   start_game "$@"
   [ "$hold" = run ] && xdotool keydown --window "$window" w
-  for _ in $(seq 2400); do grep -q "^$run" "$out/log" && break; sleep 0.1; done
+  # Death standing still comes after some 45 s of game time, which a loaded machine stretches many
+  # times over: up to nine minutes.
+  for _ in $(seq 5400); do grep -q "^$run" "$out/log" && break; sleep 0.1; done
   [ "$hold" = run ] && xdotool keyup --window "$window" w
   grep -q "^$run" "$out/log" || fail "no line '$run' for $*"
   close_and_expect_clean_exit
