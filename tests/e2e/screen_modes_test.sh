@@ -16,14 +16,18 @@ screen_w=${screen%x*} screen_h=${screen#*x}
 
 # How the window shows the 900 x 700 picture: `factor` window pixels a picture pixel, from
 # `left`, `top`. In a window at scale N, N; in full screen as large as it fits, centred.
-shown_in_window() {
-  factor=$1 left=0 top=0
-  expect_window_size "$((900 * factor))x$((700 * factor))"
-}
-shown_full_screen() {
+window_frame() { factor=$1 left=0 top=0; }
+full_screen_frame() {
   factor=$(awk -v w="$screen_w" -v h="$screen_h" 'BEGIN { s = w / 900; if (h / 700 < s) s = h / 700; print s }')
   left=$(awk -v w="$screen_w" -v s="$factor" 'BEGIN { printf "%d", (w - 900 * s) / 2 }')
   top=$(awk -v h="$screen_h" -v s="$factor" 'BEGIN { printf "%d", (h - 700 * s) / 2 }')
+}
+shown_in_window() {
+  window_frame "$1"
+  expect_window_size "$((900 * factor))x$((700 * factor))"
+}
+shown_full_screen() {
+  full_screen_frame
   expect_full_screen "$screen"
 }
 # The window point of the picture's point (X, Y), whose origin is the bottom left.
@@ -39,7 +43,10 @@ start() {
   xdotool windowactivate "$window" 2>/dev/null || xdotool windowfocus "$window"
   sleep 0.5
 }
-toggle() { xdotool key alt+Return; sleep 1; }
+# Alt+Enter with the pointer already where the picture's point (X, Y) will be in the mode toggled
+# into (its frame set first): after a mode change the SDL 1.2 layer puts the pointer back at the
+# window point it had, on a loaded machine only after the test's next move.
+toggle() { point "$1" "$2"; xdotool key alt+Return; sleep 1; }
 start_level2() {
   point 460 235
   xdotool click 1
@@ -96,16 +103,16 @@ mode="--fullscreen"
 start --fullscreen; shown_full_screen; start_level2; run_toward left; finish
 
 mode="Alt+Enter in the menu"
-start; toggle; shown_full_screen; start_level2; run_toward left; finish
+start; full_screen_frame; toggle 460 235; shown_full_screen; start_level2; run_toward left; finish
 
 mode="Alt+Enter twice in play"
 start; shown_in_window 1; start_level2
-toggle; shown_full_screen; run_toward left
-toggle; shown_in_window 1; run_toward right; finish
+full_screen_frame; toggle 100 350; shown_full_screen; run_toward left
+window_frame 1; toggle 800 350; shown_in_window 1; run_toward right; finish
 
 mode="Alt+Enter while paused"
 start; shown_in_window 1; start_level2
-xdotool key space; sleep 0.3; toggle; xdotool key space; sleep 0.3
+xdotool key space; sleep 0.3; full_screen_frame; toggle 100 350; xdotool key space; sleep 0.3
 shown_full_screen; run_toward left; finish
 
 echo "PASS: every mode on ${screen} ($manager) starts the drawn LEVEL 2 and runs toward the pointer"

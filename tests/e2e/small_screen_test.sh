@@ -30,11 +30,11 @@ grep -qxF "scale = 2" "$settings_dir/settings.cfg" || fail "the fallback changed
 
 # The picture at 600 / 700 of its size, centred across the width: a click on LEVEL 2 at (460, 235)
 # starts level 2.
+level2_x=$(awk 'BEGIN { s = 600 / 700; printf "%d", (800 - 900 * s) / 2 + 460.5 * s }')
+level2_y=$(awk 'BEGIN { s = 600 / 700; printf "%d", (700 - 235 - 0.5) * s }')
+point_at_level2() { xdotool mousemove --window "$window" "$level2_x" "$level2_y"; sleep 0.4; }
 click_level2() {
-  local x y
-  x=$(awk 'BEGIN { s = 600 / 700; printf "%d", (800 - 900 * s) / 2 + 460.5 * s }')
-  y=$(awk 'BEGIN { s = 600 / 700; printf "%d", (700 - 235 - 0.5) * s }')
-  xdotool mousemove --window "$window" "$x" "$y"; sleep 0.4; xdotool click 1
+  point_at_level2; xdotool click 1
   expect_line_within 15 "loading.. sounds/level2music.wav..ok"
 }
 for start in toggle option; do
@@ -42,6 +42,9 @@ for start in toggle option; do
   if [ "$start" = toggle ]; then
     start_game
     xdotool windowactivate "$window"; sleep 0.5
+    # After a mode change the SDL 1.2 layer puts the pointer back at the window point it had, on a
+    # loaded machine only after the test's next move: it is there already.
+    point_at_level2
     xdotool key alt+Return
   else
     start_game --fullscreen
