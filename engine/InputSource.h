@@ -3,6 +3,7 @@
 // SDL's key and button state); the demo recorder and the demo player derive from it, and the game
 // cannot tell them apart.
 #pragma once
+#include "DemoFile.h"
 #include "PictureFrame.h"
 #include <SDL.h>
 #include <cstdint>
@@ -10,15 +11,6 @@
 #include <vector>
 
 class CGame;
-
-// A file the game read as input, by its name (no folder) and its bytes: a custom level it started.
-struct InputFile
-{
-    std::string name;
-    std::vector<uint8_t> bytes;
-
-    bool operator==(const InputFile& other) const { return name == other.name && bytes == other.bytes; }
-};
 
 // The key that saves a screenshot until the application is told another.
 const SDLKey DEFAULT_SCREENSHOT_KEY = SDLK_F12;

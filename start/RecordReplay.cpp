@@ -1,7 +1,7 @@
 #include "RecordReplay.h"
 #include "Application.h"
 #include "DemoPlayer.h"
-#include "DemoRun.h"
+#include "DemoStart.h"
 #include "Log.h"
 #include "MyGame.h"
 #include "RecordsFile.h"

@@ -1,7 +1,7 @@
 // What the records screen shows and plays: the table's figures as text with the demos saved beside
 // it (real files in a temp folder), where each figure stands and takes its click, and which demo
 // files a replay accepts (the log line of each one refused).
-#include "DemoRun.h"
+#include "DemoStart.h"
 #include "RecordReplay.h"
 #include "RecordsFile.h"
 #include "TestSupport.h"

@@ -4,12 +4,20 @@
 // the recorder. The layout is described in docs/demo-format.md.
 #pragma once
 #include "ImageReaders.h"
-#include "InputSource.h"
 #include <SDL.h>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+// A file the game read as input, by its name (no folder) and its bytes: a custom level it started.
+struct InputFile
+{
+    std::string name;
+    std::vector<uint8_t> bytes;
+
+    bool operator==(const InputFile& other) const { return name == other.name && bytes == other.bytes; }
+};
 
 const uint8_t DEMO_MAGIC[4] = {'R', 'Z', 'D', 'M'};
 // The version written; versions 1 (no key bindings in the header), 2 (no starting difficulty) and
