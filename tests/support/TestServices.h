@@ -1,0 +1,22 @@
+// Services a test hands the game in place of a live start's: they keep what the game tells them,
+// show no records, and hand a level's end to `levelEnded` when a test sets it.
+#pragma once
+#include "GameServices.h"
+#include <functional>
+#include <vector>
+
+class CTestServices final : public CGameServices
+{
+public:
+    // The difficulties chosen, in order, and how many times the options changed.
+    std::vector<int> difficultiesChosen;
+    int optionsChanges = 0;
+    std::function<RecordsBeaten(const LevelRun&)> levelEnded;
+
+    void DifficultyChosen(int chosen) override { difficultiesChosen.push_back(chosen); }
+    void OptionsChanged(PlayerOptions&, const KeyBindings&) override { optionsChanges++; }
+    RecordsView RecordsShown() override { return RecordsView(); }
+    void ReplayRecord(const std::string&) override {}
+    LevelBest CustomLevelBest(uint64_t, int) override { return LevelBest(); }
+    RecordsBeaten LevelEnded(const LevelRun& run) override { return levelEnded ? levelEnded(run) : RecordsBeaten(); }
+};
