@@ -271,6 +271,48 @@ TEST_F(MenuTest, ADifficultyChosenIsToldByItsIndex)
     EXPECT_EQ(services.difficultiesChosen, (std::vector<int>{2, 0}));
 }
 
+// A click on a saved run's figure, on the records screen or MY LEVELS, hands its demo to whoever
+// runs the game to replay; a figure without one asks for nothing. The screen goes on after, with
+// the title music.
+TEST_F(MenuTest, ASavedRunClickedOnIsHandedOnToBeReplayed)
+{
+    const RecordPlace score = RecordCellPlace({1, NORMAL_DIFFICULTY, RECORD_SCORE});
+    const RecordPlace fastest = RecordCellPlace({1, NORMAL_DIFFICULTY, RECORD_FASTEST});
+    const RecordPlace kills = RecordCellPlace({1, NORMAL_DIFFICULTY, RECORD_KILLS});
+    struct Case
+    {
+        const char* name;
+        bool myLevels;
+        float x, y;
+        std::vector<std::string> replayed;
+    };
+    const Case cases[] = {
+        {"records, a best score with its run", false, score.x, score.y + 4, {"score.dem"}},
+        {"records, a fastest time without one", false, fastest.x, fastest.y + 4, {}},
+        {"records, the most kills", false, kills.x, kills.y + 4, {}},
+        {"my levels, a best score with its run", true, 640, 545, {"best.dem"}},
+        {"my levels, a fastest time with its run", true, 780, 545, {"fastest.dem"}},
+    };
+    CTestServices services;
+    services.records.At(1, NORMAL_DIFFICULTY).scoreDemo = "score.dem";
+    services.customLevelBest = {100, 900, "best.dem", "fastest.dem"};
+    game->services = &services;
+    game->myLevelsScreen.folders = {runtime.Path()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.replayed.clear();
+        ClickOn(c.myLevels ? game->levelsButton : game->recordsButton);
+        // MY LEVELS checks one file a frame, and asks its figures then.
+        Pass();
+        ClickAt(static_cast<int>(c.x), static_cast<int>(c.y));
+        EXPECT_EQ(services.replayed, c.replayed);
+        EXPECT_TRUE(c.myLevels ? game->myLevelsScreen.IsOpen() : game->recordsScreen.IsOpen());
+        EXPECT_TRUE(Mix_Playing(game->music.channel));
+        game->CloseMenuScreen();
+    }
+    game->services = nullptr;
+}
+
 // The settings' difficulty and volumes, set before the window opens as a live start sets them.
 class PlayerSettingsMenuTest : public ScenarioTest
 {
