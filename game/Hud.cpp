@@ -10,7 +10,7 @@ void CMyGame::OnDraw(CRenderer* renderer)
 {
     if (IsMenuMode()) DrawMenu(renderer);
     else DrawPlayOverlay(renderer);
-    if (watchedReplay) DrawReplayMark();
+    replayMark.Draw(font, keyBindings, width, height);
 }
 
 void CMyGame::DrawMenu(CRenderer* renderer)

@@ -9,7 +9,7 @@ CMyGame::CMyGame()
       hasYellowKey(false), pistolSelected(false), shotgunSelected(false), hasShotgun(false),
       levelCompleted(false), bonusTrap(false), showHelp(false), startingDifficulty(NORMAL_DIFFICULTY),
       services(nullptr), keyBindings(DefaultKeyBindings()), levelAtOnce(0), sawTrackMinX(kSawTrackMinX),
-      sawTrackMaxX(kSawTrackMaxX), optionsScreen(playerOptions, keyBindings), watchedReplay(nullptr), levelTicks(0),
+      sawTrackMaxX(kSawTrackMaxX), optionsScreen(playerOptions, keyBindings), levelTicks(0),
       levelStartScore(0), levelRunsStarted(0),
       levelKills(0), pointerX(-1), pointerY(-1)
 {

@@ -27,6 +27,7 @@
 #include "PictureLoader.h"
 #include "PlayerOptions.h"
 #include "RecordsScreen.h"
+#include "ReplayMark.h"
 #include "ScreenText.h"
 #include "Sound.h"
 #include "Sprite.h"
@@ -37,7 +38,6 @@
 
 struct LevelLayout;
 struct ForceFieldLayout;
-class CDemoPlayer;
 class CGameServices;
 struct BonusPick;
 
@@ -94,9 +94,8 @@ public:
     COptionsScreen optionsScreen;
     CRecordsScreen recordsScreen;
     CMyLevelsScreen myLevelsScreen;
-    // Set by whoever shows a record's replay in this game: the replay, whose REPLAY mark and speed
-    // key the overlay shows (ReplayMark.cpp; null: no mark).
-    const CDemoPlayer* watchedReplay;
+    // The REPLAY mark and speed key over the game when it shows a record's replay.
+    CReplayMark replayMark;
 
     // The level in play, counted from its own start (LevelRuns.cpp): no part of the rules.
     uint32_t levelTicks;
@@ -375,7 +374,6 @@ public:
     void DrawPauseAndGameOver(CRenderer* renderer);
     void OnDrawNotice(CRenderer* renderer) override;
     void DrawDamagedFilesNotice();
-    void DrawReplayMark();
     void DrawFittedLine(const std::string& text, int largest, const CColor& colour, bool centred, int y);
 };
 

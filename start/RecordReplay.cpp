@@ -74,7 +74,7 @@ void ReplayRecord(CApplication& app, CMyGame& live, const std::string& path)
     CDemoPlayer player(std::move(*demo));
     player.SetMenuKey(live.keyBindings[ACTION_MENU]);
     player.WatchRun(fastKey);
-    game.watchedReplay = &player;
+    game.replayMark.Watch(&player);
     app.RunInside(&game, &player, seed);
     player.Finish();
     if (player.OutOfStep()) LogLine(OutOfStepLine(path, player));
