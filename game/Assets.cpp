@@ -123,7 +123,8 @@ void CMyGame::OnInitialize()
     const LitAsset lit[] = {
         {&optionsButton, "optionsPress.bmp"}, {&recordsButton, "recordsPress.bmp"},
         {&levelsButton, "levelsPress.bmp"},   {&quitButton, "quitPress.bmp"},
-        {&defaultsButton, "defaultsPress.bmp"}, {&backButton, "backPress.bmp"},
+        {&optionsScreen.DefaultsButton(), "defaultsPress.bmp"}, {&optionsScreen.BackButton(), "backPress.bmp"},
+        {&recordsScreen.BackButton(), "backPress.bmp"},        {&myLevelsScreen.BackButton(), "backPress.bmp"},
     };
     for (const LitAsset& l : lit) litPictures.Of(*l.button).Show(StartupPicture(l.picture));
 

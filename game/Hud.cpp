@@ -10,7 +10,7 @@ void CMyGame::OnDraw(CRenderer* renderer)
 {
     if (IsMenuMode()) DrawMenu(renderer);
     else DrawPlayOverlay(renderer);
-    if (watchedReplay) DrawReplayMark();
+    replayMark.Draw(font, keyBindings, width, height);
 }
 
 void CMyGame::DrawMenu(CRenderer* renderer)
@@ -20,16 +20,16 @@ void CMyGame::DrawMenu(CRenderer* renderer)
         keyOverlays.DrawHelp(*this, renderer);
         return;
     }
-    if (showOptions) {
-        DrawOptions(renderer);
+    if (optionsScreen.IsOpen()) {
+        optionsScreen.Draw(renderer, font, litPictures);
         return;
     }
-    if (showRecords) {
-        DrawRecords(renderer);
+    if (recordsScreen.IsOpen()) {
+        recordsScreen.Draw(renderer, font, litPictures, keyOverlays, *this, keyBindings);
         return;
     }
-    if (showMyLevels) {
-        DrawMyLevels(renderer);
+    if (myLevelsScreen.IsOpen()) {
+        myLevelsScreen.Draw(renderer, font, litPictures, DifficultyIndex(), services);
         return;
     }
     CSprite* const menu[] = {&startScreen, &easyButton,  &normalButton,  &hardButton,

@@ -100,24 +100,26 @@ void CKeyOverlays::DrawHelpParts(CMyGame& game, CRenderer* renderer)
     }
 }
 
-void CKeyOverlays::DrawRecords(CMyGame& game, CRenderer* renderer)
+void CKeyOverlays::DrawRecords(CPictureLoader& pictures, CFont& font, const KeyBindings& keys, float centreX,
+                               CRenderer* renderer)
 {
-    if (IsDefault(game.keyBindings, ACTION_MENU)) return;
-    Load(game, recordsTile, "recordskeys.bmp", 1);
+    if (IsDefault(keys, ACTION_MENU)) return;
+    Load(pictures, recordsTile, "recordskeys.bmp", 1);
     const float middle = TileMiddle(RECORDS_TILE_TOP);
-    recordsTile.SetPosition(game.width / 2.0f, middle);
+    recordsTile.SetPosition(centreX, middle);
     recordsTile.Draw(renderer);
-    const std::string text = "*  A SAVED RUN: CLICK ITS SCORE OR TIME TO WATCH IT. " +
-                             KeyLabel(game.keyBindings[ACTION_MENU]) + " ENDS THE REPLAY.";
-    KeepingFont(game.font,
-                [&] { DrawLine(game.font, text, game.width / 2, true, middle, RECORDS_LINE_SIZE, RECORDS_LINE_ROOM); });
+    const std::string text =
+        "*  A SAVED RUN: CLICK ITS SCORE OR TIME TO WATCH IT. " + KeyLabel(keys[ACTION_MENU]) + " ENDS THE REPLAY.";
+    KeepingFont(font, [&] {
+        DrawLine(font, text, static_cast<int>(centreX), true, middle, RECORDS_LINE_SIZE, RECORDS_LINE_ROOM);
+    });
 }
 
-void CKeyOverlays::Load(CMyGame& game, CSprite& sprite, const char* picture, int frames)
+void CKeyOverlays::Load(CPictureLoader& pictures, CSprite& sprite, const char* picture, int frames)
 {
     // A picture that failed to load is not read again each frame: its sprite is marked tried.
     if (sprite.GetStatus() != 0) return;
-    game.LoadPicture(sprite, picture, frames);
+    pictures.LoadPicture(sprite, picture, frames);
     sprite.SetStatus(1);
 }
 

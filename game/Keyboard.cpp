@@ -10,8 +10,14 @@ void CMyGame::OnKeyDown(SDLKey key, SDLMod mod, uint16_t)
         StopGame();
         return;
     }
-    if (IsMenuMode() && showOptions && TakeOptionsKey(key, mod)) return;
-    if (IsMenuMode() && (showHelp || showRecords || showMyLevels) && key == SDLK_ESCAPE) {
+    if (IsMenuMode() && optionsScreen.IsOpen()) {
+        const std::optional<ScreenAnswer> answer = optionsScreen.KeyDown(key, mod);
+        if (answer) {
+            Follow(*answer);
+            return;
+        }
+    }
+    if (IsMenuMode() && (showHelp || recordsScreen.IsOpen() || myLevelsScreen.IsOpen()) && key == SDLK_ESCAPE) {
         CloseMenuScreen();
         return;
     }
@@ -22,12 +28,12 @@ void CMyGame::OnKeyDown(SDLKey key, SDLMod mod, uint16_t)
 // A modifier released alone is the key the options screen waits for.
 void CMyGame::OnKeyUp(SDLKey key, SDLMod, uint16_t)
 {
-    if (IsMenuMode() && showOptions && bindingAction >= 0) TakeBindingKey(keyCapture.KeyUp(key));
+    if (IsMenuMode() && optionsScreen.IsOpen()) Follow(optionsScreen.KeyUp(key));
 }
 
 void CMyGame::OnKeyTaken()
 {
-    keyCapture.KeyTaken();
+    optionsScreen.KeyTaken();
 }
 
 void CMyGame::OnAction(Action action)

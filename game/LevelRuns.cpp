@@ -2,6 +2,7 @@
 // the points scored and the imps killed in it. Counting them changes no rule; the run is handed
 // to whoever keeps the records when the level ends, and its figures shown on the statistics screen.
 #include "Difficulty.h"
+#include "GameServices.h"
 #include "Log.h"
 #include "MyGame.h"
 #include <cstdio>
@@ -54,7 +55,7 @@ void CMyGame::EndLevelRun(bool completed)
     lastRun.levelHash = level == CUSTOM_LEVEL && customLevel ? customLevel->contentHash : 0;
     lastRun.levelName = level == CUSTOM_LEVEL ? LevelLogName() : "";
     LogLine(LevelRunSummary(lastRun));
-    lastBeaten = levelEnded ? levelEnded(lastRun) : RecordsBeaten();
+    lastBeaten = services ? services->LevelEnded(lastRun) : RecordsBeaten();
 }
 
 namespace

@@ -1,6 +1,7 @@
 // The game states and the menu: setting up each state and the mouse handling of the menu.
 #include "MyGame.h"
 #include "Difficulty.h"
+#include "GameServices.h"
 #include "LevelLayout.h"
 
 namespace
@@ -55,9 +56,9 @@ void CMyGame::OnDisplayMenu()
     levelCompleted = false;
     hasShotgun = false;
     showHelp = false;
-    showOptions = false;
-    showRecords = false;
-    showMyLevels = false;
+    optionsScreen.Close();
+    recordsScreen.Close();
+    myLevelsScreen.Close();
     // The button that started the game is lit no more unless the pointer is on it.
     HighlightMenuButtons(pointerX, pointerY);
 
@@ -90,14 +91,13 @@ void CMyGame::OnMouseMove(uint16_t x, uint16_t y, int16_t, int16_t, bool left, b
 {
     pointerX = x;
     pointerY = y;
-    if (IsMenuMode() && showOptions) {
-        if (left) DragVolume(x, y);
-        CLitPictures::Light(defaultsButton, x, y);
-        CLitPictures::Light(backButton, x, y);
-    } else if (IsMenuMode() && showRecords) {
-        CLitPictures::Light(backButton, x, y);
-    } else if (IsMenuMode() && showMyLevels) {
-        HoverMyLevels(x, y);
+    if (IsMenuMode() && optionsScreen.IsOpen()) {
+        if (left) Follow(optionsScreen.Drag(x, y));
+        optionsScreen.Hover(x, y);
+    } else if (IsMenuMode() && recordsScreen.IsOpen()) {
+        recordsScreen.Hover(x, y);
+    } else if (IsMenuMode() && myLevelsScreen.IsOpen()) {
+        myLevelsScreen.Hover(x, y);
     } else if (IsMenuMode()) {
         HighlightMenuButtons(x, y);
     } else if (IsRunning()) {
@@ -122,9 +122,9 @@ void CMyGame::HighlightMenuButtons(float x, float y)
 void CMyGame::CloseMenuScreen()
 {
     showHelp = false;
-    showOptions = false;
-    showRecords = false;
-    showMyLevels = false;
+    optionsScreen.Close();
+    recordsScreen.Close();
+    myLevelsScreen.Close();
     HighlightMenuButtons(pointerX, pointerY);
 }
 
@@ -134,12 +134,12 @@ void CMyGame::OnLButtonDown(uint16_t x, uint16_t y)
     const float fy = y;
     pointerX = fx;
     pointerY = fy;
-    if (IsMenuMode() && showOptions) {
-        ClickOptions(fx, fy);
-    } else if (IsMenuMode() && showRecords) {
-        ClickRecords(fx, fy);
-    } else if (IsMenuMode() && showMyLevels) {
-        ClickMyLevels(fx, fy);
+    if (IsMenuMode() && optionsScreen.IsOpen()) {
+        Follow(optionsScreen.Click(fx, fy, KeptFrameRate()));
+    } else if (IsMenuMode() && recordsScreen.IsOpen()) {
+        Follow(recordsScreen.Click(fx, fy));
+    } else if (IsMenuMode() && myLevelsScreen.IsOpen()) {
+        Follow(myLevelsScreen.Click(fx, fy, Input()));
     } else if (IsMenuMode()) {
         // The steps run for every click, whatever the earlier ones did; the options, the records
         // and MY LEVELS open only from the menu itself, not through the help screen over it.
@@ -167,7 +167,7 @@ void CMyGame::ChooseDifficulty(float x, float y)
         if (!row[chosen]->HitTest(x, y) || difficulty == factor) continue;
         difficulty = factor;
         for (int i = 0; i < DIFFICULTY_COUNT; i++) LoadPicture(*row[i], DifficultyButtonPicture(chosen, i));
-        if (difficultyChosen) difficultyChosen(chosen);
+        if (services) services->DifficultyChosen(chosen);
         return;
     }
 }

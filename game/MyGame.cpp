@@ -8,9 +8,9 @@ CMyGame::CMyGame()
     : score(0), level(0), shells(0), bullets(0), difficulty(0.0), hasBlueKey(false), hasRedKey(false),
       hasYellowKey(false), pistolSelected(false), shotgunSelected(false), hasShotgun(false),
       levelCompleted(false), bonusTrap(false), showHelp(false), startingDifficulty(NORMAL_DIFFICULTY),
-      keyBindings(DefaultKeyBindings()), levelAtOnce(0), sawTrackMinX(kSawTrackMinX), sawTrackMaxX(kSawTrackMaxX),
-      showOptions(false), bindingAction(-1), showRecords(false), watchedReplay(nullptr), showMyLevels(false), myLevelsPage(0),
-      myLevelsHovered(-1), levelTicks(0), levelStartScore(0), levelRunsStarted(0),
+      services(nullptr), keyBindings(DefaultKeyBindings()), levelAtOnce(0), sawTrackMinX(kSawTrackMinX),
+      sawTrackMaxX(kSawTrackMaxX), optionsScreen(playerOptions, keyBindings), levelTicks(0),
+      levelStartScore(0), levelRunsStarted(0),
       levelKills(0), pointerX(-1), pointerY(-1)
 {
 }

@@ -3,10 +3,9 @@
 // LevelStart.cpp (building a level), Motion.cpp (frames between ticks), Update.cpp (the tick and
 // the order of its rules),
 // Rules*.cpp (the rules themselves), Scene.cpp (the 3D scene), Hud.cpp (the 2D overlay),
-// DamagedFiles.cpp (the needed files that failed to load), RecordsScreen.cpp (the records
-// screen), LevelRuns.cpp (the figures of a level
-// run for the records) and Checksum.cpp (the state a demo replay
-// compares).
+// DamagedFiles.cpp (the needed files that failed to load), MenuScreens.cpp (the screens over the
+// menu that are classes of their own: options, records, MY LEVELS), LevelRuns.cpp (the figures of
+// a level run for the records) and Checksum.cpp (the state a demo replay compares).
 #pragma once
 #include "BlockMap.h"
 #include "Door.h"
@@ -15,18 +14,21 @@
 #include "Game.h"
 #include "HealthBar.h"
 #include "KeyBindings.h"
-#include "KeyCapture.h"
 #include "KeyOverlays.h"
 #include "LevelFile.h"
-#include "LevelList.h"
 #include "LevelRun.h"
 #include "LoadedAssets.h"
 #include "LitPictures.h"
 #include "Model.h"
 #include "ModelList.h"
 #include "ModelMd2.h"
+#include "MyLevelsScreen.h"
+#include "OptionsScreen.h"
+#include "PictureLoader.h"
 #include "PlayerOptions.h"
-#include "RecordsView.h"
+#include "RecordsScreen.h"
+#include "ReplayMark.h"
+#include "ScreenText.h"
 #include "Sound.h"
 #include "Sprite.h"
 #include "TickPoses.h"
@@ -36,7 +38,7 @@
 
 struct LevelLayout;
 struct ForceFieldLayout;
-class CDemoPlayer;
+class CGameServices;
 struct BonusPick;
 
 // A needed file that failed to load (DamagedFiles.cpp): its path as the loader logged it, and
@@ -47,7 +49,7 @@ struct DamagedFile
     bool everyLevelNeedsIt;
 };
 
-class CMyGame : public CGame
+class CMyGame : public CGame, public CPictureLoader
 {
 public:
     // Game state.
@@ -67,9 +69,10 @@ public:
     bool showHelp;
 
     // Set before the window opens by whoever runs the game: the index into DIFFICULTY_LEVELS that
-    // OnInitialize starts with, and who hears of a difficulty chosen in the menu (its index).
+    // OnInitialize starts with, and what it offers the game: where a difficulty chosen, the
+    // options changed and the records go, and the records' saved runs (null: none, as in a replay).
     int startingDifficulty;
-    std::function<void(int)> difficultyChosen;
+    CGameServices* services;
     // The key of each action: the player's settings in a live game, the demo's in a replay.
     KeyBindings keyBindings;
     // Set before the window opens: a level started at once when the menu first shows instead of
@@ -83,44 +86,16 @@ public:
     float sawTrackMinX;
     float sawTrackMaxX;
 
-    // Set with SetPlayerOptions before the window opens; the options screen changes them and then
-    // tells `optionsChanged`, which keeps them (with the key bindings).
+    // Set with SetPlayerOptions before the window opens; the options screen changes them and the
+    // key bindings, and the services keep them.
     PlayerOptions playerOptions;
-    std::function<void()> optionsChanged;
-    // Set before the window opens: the largest window scale that fits this screen, which the
-    // options screen shows.
-    int fittingWindowScale = MAX_WINDOW_SCALE;
-    // The options screen is open over the menu; the action whose new key it waits for, if any.
-    bool showOptions;
-    int bindingAction;
-    CKeyCapture keyCapture;
-
-    // The records screen is open over the menu, showing the view `recordsShown` gave when it
-    // opened (none: an empty table); a click on a saved run hands its demo file to `replayRecord`,
-    // which plays it in the window and returns when it ends. Both unset in a replay.
-    bool showRecords;
-    RecordsView recordsView;
-    std::function<RecordsView()> recordsShown;
-    std::function<void(const std::string&)> replayRecord;
-    // Set by whoever shows a record's replay in this game: the replay, whose REPLAY mark and speed
-    // key the overlay shows (ReplayMark.cpp; null: no mark).
-    const CDemoPlayer* watchedReplay;
-    // Set before the window opens: the folders the MY LEVELS screen lists, and who tells the best
-    // score and fastest time of a custom level (by its hash) at a difficulty (unset: none shown).
-    std::vector<std::string> levelFolders;
-    std::function<LevelBest(uint64_t hash, int difficulty)> customLevelBest;
-    // The MY LEVELS screen is open over the menu: its files, their marks and best figures as far as
-    // checked, the page shown and the row under the pointer (-1: none).
-    bool showMyLevels;
-    LevelListing myLevels;
-    std::vector<LevelMark> myLevelMarks;
-    std::vector<LevelBest> myLevelBests;
-    int myLevelsPage;
-    int myLevelsHovered;
-
-    // Who hears of a level that ended (its exit reached or the player dead) and says which records
-    // the run beat; unset in a replay, which keeps no records.
-    std::function<RecordsBeaten(const LevelRun&)> levelEnded;
+    // The screens over the menu, each open or not: the options screen, the records screen (a
+    // click on a saved run plays it through the services, which return when it ends) and MY LEVELS.
+    COptionsScreen optionsScreen;
+    CRecordsScreen recordsScreen;
+    CMyLevelsScreen myLevelsScreen;
+    // The REPLAY mark and speed key over the game when it shows a record's replay.
+    CReplayMark replayMark;
 
     // The level in play, counted from its own start (LevelRuns.cpp): no part of the rules.
     uint32_t levelTicks;
@@ -188,13 +163,6 @@ public:
     CSprite recordsButton;
     CSprite levelsButton;
     CSprite quitButton;
-    CSprite optionsScreen;
-    CSprite levelsScreen;
-    CSprite defaultsButton;
-    CSprite backButton;
-    CSprite recordsScreen;
-    CHealthBar musicBar;
-    CHealthBar effectsBar;
     CSprite helpScreen;
     CKeyOverlays keyOverlays;
     CSprite statScreen;
@@ -287,7 +255,7 @@ public:
     // DamagedFiles.cpp
     void RecordDamagedFile(const std::string& path, bool everyLevelNeedsIt);
     void LoadModelAsset(CModel& model, const std::string& modelFile, const std::string& textureFile);
-    void LoadPicture(CSprite& sprite, const std::string& picture, int frames = 1);
+    void LoadPicture(CSprite& sprite, const std::string& picture, int frames = 1) override;
     void CheckLevelFiles();
     // The damaged files `level` needs; it cannot start while there are any.
     std::vector<std::string> FilesLevelLacks(int level) const;
@@ -314,36 +282,14 @@ public:
     void StartLevelUnder(float x, float y);
     void ToggleHelp(float x, float y);
 
-    // OptionsScreen.cpp
+    // MenuScreens.cpp: each screen opened with what it needs, and what a click or key on one asks.
     void OpenOptions();
-    void DrawOptions(CRenderer* renderer);
-    void ClickOptions(float x, float y);
-    void DragVolume(float x, float y);
-    // Whether the options screen took the key: it waits for one, or Escape closes it.
-    bool TakeOptionsKey(SDLKey key, SDLMod mod);
-    void TakeBindingKey(SDLKey key);
-    void BindKey(Action action, SDLKey key);
-    void ChangeOptions(const PlayerOptions& options);
-
-    // RecordsScreen.cpp
     void OpenRecords();
-    void DrawRecords(CRenderer* renderer);
-    void ClickRecords(float x, float y);
+    void OpenMyLevels();
+    void Follow(const ScreenAnswer& answer);
+    void ChangeOptions(const PlayerOptions& options);
     // Replays the saved run `demo` (none: nothing), then the screen over the menu goes on.
     void WatchRecord(const std::string& demo);
-    // MyLevelsScreen.cpp
-    void OpenMyLevels();
-    void DrawMyLevels(CRenderer* renderer);
-    void DrawMyLevelRow(int row, size_t index);
-    // Checks the next file not yet marked: one a frame, so the screen shows at once.
-    void MarkNextListedLevel();
-    void ClickMyLevels(float x, float y);
-    void HoverMyLevels(float x, float y);
-    // The listed file in the row under (x, y) on the page shown, or -1.
-    int MyLevelAt(float x, float y) const;
-    // The saved run under (x, y) in the row of file `index`: its best score's or fastest time's.
-    std::string MyLevelRunAt(size_t index, float x) const;
-    int MyLevelsPages() const;
 
     // LevelRuns.cpp
     void StartLevelRun();
@@ -428,7 +374,6 @@ public:
     void DrawPauseAndGameOver(CRenderer* renderer);
     void OnDrawNotice(CRenderer* renderer) override;
     void DrawDamagedFilesNotice();
-    void DrawReplayMark();
     void DrawFittedLine(const std::string& text, int largest, const CColor& colour, bool centred, int y);
 };
 
@@ -437,14 +382,6 @@ inline CColor HeadingOrange()
 {
     return CColor(255, 140, 40);
 }
-
-// OptionsScreen.cpp: the x at which `text` in the game's font of `size` starts, centred on `x`
-// (its characters advance half the size).
-int CentredTextX(const std::string& text, float x, int size);
-// OptionsScreen.cpp: whether (x, y) lies in the box of `width` x `height` centred on (centreX, centreY).
-bool Inside(float x, float y, float centreX, float centreY, float width, float height);
-// OptionsScreen.cpp: `text` in capitals, as the game's screens and notices write names.
-std::string Upper(std::string text);
 
 // Menus.cpp: the picture of difficulty `button` (an index into DIFFICULTY_LEVELS) while
 // difficulty `chosen` is lit.

@@ -1,10 +1,12 @@
-// The MY LEVELS screen over the menu: the level files of the player's levels folder and of the
-// data folder's levels/, by name, twelve to a page, each with the level check's mark and its best
-// score and fastest time at the chosen difficulty. A click plays one, or on a figure with a saved
-// run watches that run; the fixed parts are the picture levelsscreen.bmp.
-#include "MyGame.h"
+#include "MyLevelsScreen.h"
 #include "Difficulty.h"
+#include "Font.h"
+#include "GameServices.h"
+#include "InputSource.h"
+#include "LitPictures.h"
 #include "Log.h"
+#include "PictureLoader.h"
+#include "RecordsView.h"
 #include "ScreenText.h"
 #include <algorithm>
 #include <cmath>
@@ -36,107 +38,107 @@ void DrawCentred(CFont& font, const std::string& text, float x, float y)
 }
 } // namespace
 
-void CMyGame::OpenMyLevels()
+void CMyLevelsScreen::Open(CPictureLoader& pictures, float centreX, float centreY)
 {
-    showMyLevels = true;
-    myLevels = ListLevelFiles(levelFolders);
+    open = true;
+    levels = ListLevelFiles(folders);
     // The log has the whole name of a file the list shows cut or with letters the font lacks.
-    for (const ListedLevel& listed : myLevels.levels) {
+    for (const ListedLevel& listed : levels.levels) {
         const std::string shown = ListedName(listed.name);
         if (shown != Upper(listed.name)) LogLine("my levels: " + listed.name + " shows as " + shown);
     }
-    myLevelMarks.clear();
-    myLevelBests.clear();
-    myLevelsPage = 0;
-    myLevelsHovered = -1;
-    LoadPicture(levelsScreen, "levelsscreen.bmp");
-    levelsScreen.SetPosition(width / 2.0f, height / 2.0f);
-    LoadPicture(backButton, "backNorm.bmp");
+    marks.clear();
+    bests.clear();
+    page = 0;
+    hovered = -1;
+    pictures.LoadPicture(picture, "levelsscreen.bmp");
+    picture.SetPosition(centreX, centreY);
+    pictures.LoadPicture(backButton, "backNorm.bmp");
     backButton.SetStatus(0);
     backButton.SetPosition(BACK_X, PAGE_Y);
 }
 
-int CMyGame::MyLevelsPages() const
+int CMyLevelsScreen::Pages() const
 {
-    return std::max(1, static_cast<int>((myLevels.levels.size() + ROWS - 1) / ROWS));
+    return std::max(1, static_cast<int>((levels.levels.size() + ROWS - 1) / ROWS));
 }
 
-void CMyGame::MarkNextListedLevel()
+void CMyLevelsScreen::MarkNextListedLevel(int difficulty, CGameServices* services)
 {
-    if (myLevelMarks.size() >= myLevels.levels.size()) return;
-    const LevelMark mark = MarkListedLevel(myLevels.levels[myLevelMarks.size()]);
-    myLevelMarks.push_back(mark);
-    myLevelBests.push_back(mark.hashed && customLevelBest ? customLevelBest(mark.hash, DifficultyIndex()) : LevelBest());
+    if (marks.size() >= levels.levels.size()) return;
+    const LevelMark mark = MarkListedLevel(levels.levels[marks.size()]);
+    marks.push_back(mark);
+    bests.push_back(mark.hashed && services ? services->CustomLevelBest(mark.hash, difficulty) : LevelBest());
 }
 
-std::string CMyGame::MyLevelRunAt(size_t index, float x) const
+std::string CMyLevelsScreen::RunAt(size_t index, float x) const
 {
-    if (index >= myLevelBests.size()) return std::string();
-    if (std::abs(x - SCORE_X) <= FIGURE_HALF_WIDTH) return myLevelBests[index].scoreDemo;
-    if (std::abs(x - TIME_X) <= FIGURE_HALF_WIDTH) return myLevelBests[index].fastestDemo;
+    if (index >= bests.size()) return std::string();
+    if (std::abs(x - SCORE_X) <= FIGURE_HALF_WIDTH) return bests[index].scoreDemo;
+    if (std::abs(x - TIME_X) <= FIGURE_HALF_WIDTH) return bests[index].fastestDemo;
     return std::string();
 }
 
-int CMyGame::MyLevelAt(float x, float y) const
+int CMyLevelsScreen::LevelAt(float x, float y) const
 {
     if (x < ROW_LEFT || x > ROW_RIGHT) return -1;
     for (int row = 0; row < ROWS; row++) {
         const float line = ROW_TOP_Y - row * ROW_STEP;
-        const size_t index = static_cast<size_t>(myLevelsPage * ROWS + row);
-        if (y >= line - 8 && y < line + ROW_STEP - 8 && index < myLevels.levels.size()) return static_cast<int>(index);
+        const size_t index = static_cast<size_t>(page * ROWS + row);
+        if (y >= line - 8 && y < line + ROW_STEP - 8 && index < levels.levels.size()) return static_cast<int>(index);
     }
     return -1;
 }
 
-void CMyGame::DrawMyLevels(CRenderer* renderer)
+void CMyLevelsScreen::Draw(CRenderer* renderer, CFont& font, CLitPictures& litPictures, int difficulty,
+                           CGameServices* services)
 {
-    MarkNextListedLevel();
-    levelsScreen.Draw(renderer);
+    MarkNextListedLevel(difficulty, services);
+    picture.Draw(renderer);
     litPictures.Draw(backButton, renderer);
     const int size = font.size;
     font.SetSize(TEXT_SIZE);
-    const std::string chosen = "AT " + Upper(DIFFICULTY_LEVELS[DifficultyIndex()].name);
+    const std::string chosen = "AT " + Upper(DIFFICULTY_LEVELS[difficulty].name);
     font.SetColor(CColor::Yellow());
     font.DrawText(DIFFICULTY_X - static_cast<int>(chosen.size()) * TEXT_SIZE / 2, DIFFICULTY_Y, chosen);
     for (int row = 0; row < ROWS; row++) {
-        const size_t index = static_cast<size_t>(myLevelsPage * ROWS + row);
-        if (index < myLevels.levels.size()) DrawMyLevelRow(row, index);
+        const size_t index = static_cast<size_t>(page * ROWS + row);
+        if (index < levels.levels.size()) DrawRow(font, row, index);
     }
 
     std::string info;
-    if (myLevelsHovered >= 0 && static_cast<size_t>(myLevelsHovered) < myLevelMarks.size() &&
-        !myLevelMarks[myLevelsHovered].reason.empty()) {
-        font.SetColor(myLevelMarks[myLevelsHovered].refused ? CColor(255, 110, 80) : CColor::LightGrey());
-        info = myLevels.levels[myLevelsHovered].name + ": " + myLevelMarks[myLevelsHovered].reason;
+    if (hovered >= 0 && static_cast<size_t>(hovered) < marks.size() && !marks[hovered].reason.empty()) {
+        font.SetColor(marks[hovered].refused ? CColor(255, 110, 80) : CColor::LightGrey());
+        info = levels.levels[hovered].name + ": " + marks[hovered].reason;
     } else {
         font.SetColor(CColor::LightGrey());
-        if (myLevels.levels.empty())
-            info = "No level files yet: put them in " + (levelFolders.empty() ? std::string("levels/") : levelFolders[0]);
-        else if (myLevels.notListed > 0)
-            info = std::to_string(myLevels.notListed) + " more files are not listed";
+        if (levels.levels.empty())
+            info = "No level files yet: put them in " + (folders.empty() ? std::string("levels/") : folders[0]);
+        else if (levels.notListed > 0)
+            info = std::to_string(levels.notListed) + " more files are not listed";
         else
             info = "Click a level to play it. Point at a refused one to see why.";
     }
     font.DrawText(INFO_X, INFO_Y, FittedText(Upper(FontLetters(info)), INFO_CHARS));
 
-    font.SetColor(myLevelsPage > 0 ? CColor::Yellow() : CColor::Grey());
+    font.SetColor(page > 0 ? CColor::Yellow() : CColor::Grey());
     DrawCentred(font, "< PREVIOUS", PREVIOUS_X, PAGE_Y - 6);
-    font.SetColor(myLevelsPage + 1 < MyLevelsPages() ? CColor::Yellow() : CColor::Grey());
+    font.SetColor(page + 1 < Pages() ? CColor::Yellow() : CColor::Grey());
     DrawCentred(font, "NEXT >", NEXT_X, PAGE_Y - 6);
     font.SetColor(CColor::LightGrey());
     font.DrawText(PAGE_NUMBER_X, DIFFICULTY_Y,
-                  "PAGE " + std::to_string(myLevelsPage + 1) + " OF " + std::to_string(MyLevelsPages()));
+                  "PAGE " + std::to_string(page + 1) + " OF " + std::to_string(Pages()));
     font.SetSize(size);
     font.SetColor(CColor::White());
 }
 
-void CMyGame::DrawMyLevelRow(int row, size_t index)
+void CMyLevelsScreen::DrawRow(CFont& font, int row, size_t index)
 {
     const int y = static_cast<int>(ROW_TOP_Y - row * ROW_STEP);
-    const bool marked = index < myLevelMarks.size();
-    const LevelMark mark = marked ? myLevelMarks[index] : LevelMark();
-    font.SetColor(static_cast<int>(index) == myLevelsHovered ? CColor::Yellow() : CColor::White());
-    font.DrawText(NAME_X, y, ListedName(myLevels.levels[index].name));
+    const bool marked = index < marks.size();
+    const LevelMark mark = marked ? marks[index] : LevelMark();
+    font.SetColor(static_cast<int>(index) == hovered ? CColor::Yellow() : CColor::White());
+    font.DrawText(NAME_X, y, ListedName(levels.levels[index].name));
     if (!marked) {
         font.SetColor(CColor::Grey());
         DrawCentred(font, "CHECKING", MARK_X, y);
@@ -150,7 +152,7 @@ void CMyGame::DrawMyLevelRow(int row, size_t index)
         font.SetColor(CColor(90, 230, 90));
         DrawCentred(font, "OK", MARK_X, y);
     }
-    const LevelBest best = marked ? myLevelBests[index] : LevelBest();
+    const LevelBest best = marked ? bests[index] : LevelBest();
     const struct
     {
         std::string figure;
@@ -163,9 +165,9 @@ void CMyGame::DrawMyLevelRow(int row, size_t index)
         DrawCentred(font, f.figure + (f.demo.empty() ? "" : SAVED_RUN_MARK), static_cast<float>(f.x), y);
 }
 
-void CMyGame::HoverMyLevels(float x, float y)
+void CMyLevelsScreen::Hover(float x, float y)
 {
-    myLevelsHovered = MyLevelAt(x, y);
+    hovered = LevelAt(x, y);
     CLitPictures::Light(backButton, x, y);
 }
 
@@ -173,23 +175,24 @@ void CMyGame::HoverMyLevels(float x, float y)
 // and an author tries a level while mending it. One the game cannot start leaves the screen, and
 // the menu says why. In a replay the recording, not the list (which may have changed since), says
 // whether a click picked a level and which one.
-void CMyGame::ClickMyLevels(float x, float y)
+ScreenAnswer CMyLevelsScreen::Click(float x, float y, const CInputSource& input)
 {
-    const int index = MyLevelAt(x, y);
-    const bool replay = Input().FilesRecorded();
-    const std::string run = index >= 0 && !replay ? MyLevelRunAt(static_cast<size_t>(index), x) : std::string();
-    if (!run.empty()) {
-        WatchRecord(run);
-    } else if (replay ? Input().HasRecordedFile() : index >= 0) {
-        showMyLevels = false;
-        PlayLevelFile(replay ? std::string() : myLevels.levels[index].path);
-    } else if (index >= 0) {
+    const int index = LevelAt(x, y);
+    const bool replay = input.FilesRecorded();
+    const std::string run = index >= 0 && !replay ? RunAt(static_cast<size_t>(index), x) : std::string();
+    if (!run.empty()) return ScreenAnswer(ScreenAnswer::WATCH_RUN, run);
+    if (replay ? input.HasRecordedFile() : index >= 0) {
+        open = false;
+        return ScreenAnswer(ScreenAnswer::PLAY_LEVEL, replay ? std::string() : levels.levels[index].path);
+    }
+    if (index >= 0) {
         // A row that picked nothing when the replay was recorded.
     } else if (backButton.HitTest(x, y)) {
-        CloseMenuScreen();
-    } else if (Inside(x, y, PREVIOUS_X, PAGE_Y, PAGE_WIDTH, PAGE_HEIGHT) && myLevelsPage > 0) {
-        myLevelsPage--;
-    } else if (Inside(x, y, NEXT_X, PAGE_Y, PAGE_WIDTH, PAGE_HEIGHT) && myLevelsPage + 1 < MyLevelsPages()) {
-        myLevelsPage++;
+        return ScreenAnswer(ScreenAnswer::CLOSE);
+    } else if (Inside(x, y, PREVIOUS_X, PAGE_Y, PAGE_WIDTH, PAGE_HEIGHT) && page > 0) {
+        page--;
+    } else if (Inside(x, y, NEXT_X, PAGE_Y, PAGE_WIDTH, PAGE_HEIGHT) && page + 1 < Pages()) {
+        page++;
     }
+    return ScreenAnswer();
 }

@@ -1,10 +1,11 @@
-// The options screen over the menu: the volumes (click or drag on their bars), full screen, the
-// window scale, smooth motion (the frame rate) and the key of each action (click an action, then press its key). Every change is
-// handed to `optionsChanged` at once; the screen's fixed parts are the picture optionsscreen.bmp.
-#include "MyGame.h"
+#include "OptionsScreen.h"
+#include "Font.h"
 #include "KeyTexts.h"
+#include "LitPictures.h"
+#include "PictureLoader.h"
+#include "ScreenText.h"
 #include <algorithm>
-#include <cctype>
+#include <cmath>
 
 namespace
 {
@@ -71,33 +72,21 @@ std::string FittingScalesText(int fitting)
 }
 } // namespace
 
-int CentredTextX(const std::string& text, float x, int size)
+COptionsScreen::COptionsScreen(const PlayerOptions& shown, KeyBindings& edited) : options(shown), keys(edited)
 {
-    return static_cast<int>(x - text.size() * size / 4.0f);
 }
 
-bool Inside(float x, float y, float centreX, float centreY, float width, float height)
+void COptionsScreen::Open(CPictureLoader& pictures, float centreX, float centreY)
 {
-    return std::abs(x - centreX) <= width / 2 && std::abs(y - centreY) <= height / 2;
-}
-
-std::string Upper(std::string text)
-{
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-void CMyGame::OpenOptions()
-{
-    showOptions = true;
+    open = true;
     bindingAction = -1;
-    const PlacedPicture pictures[] = {
-        {&optionsScreen, "optionsscreen.bmp", width / 2.0f, height / 2.0f},
+    const PlacedPicture placed[] = {
+        {&picture, "optionsscreen.bmp", centreX, centreY},
         {&defaultsButton, "defaultsNorm.bmp", DEFAULTS_X, BUTTON_Y},
         {&backButton, "backNorm.bmp", BACK_X, BUTTON_Y},
     };
-    for (const PlacedPicture& p : pictures) {
-        LoadPicture(*p.sprite, p.picture);
+    for (const PlacedPicture& p : placed) {
+        pictures.LoadPicture(*p.sprite, p.picture);
         p.sprite->SetStatus(0);
         p.sprite->SetPosition(p.x, p.y);
     }
@@ -111,11 +100,11 @@ void CMyGame::OpenOptions()
     effectsBar.SetPosition(BAR_X, EFFECTS_BAR_Y);
 }
 
-void CMyGame::DrawOptions(CRenderer* renderer)
+void COptionsScreen::Draw(CRenderer* renderer, CFont& font, CLitPictures& litPictures)
 {
-    optionsScreen.Draw(renderer);
-    musicBar.SetHealth(playerOptions.musicVolume);
-    effectsBar.SetHealth(playerOptions.effectsVolume);
+    picture.Draw(renderer);
+    musicBar.SetHealth(options.musicVolume);
+    effectsBar.SetHealth(options.effectsVolume);
     musicBar.Draw(renderer);
     effectsBar.Draw(renderer);
     litPictures.Draw(defaultsButton, renderer);
@@ -124,16 +113,15 @@ void CMyGame::DrawOptions(CRenderer* renderer)
     font.SetSize(TEXT_SIZE);
     font.SetColor(CColor::White());
     const float numberX = BAR_X + BAR_WIDTH / 2 + 12;
-    font.DrawNumber(static_cast<int>(numberX), static_cast<int>(MUSIC_BAR_Y - 8), playerOptions.musicVolume);
-    font.DrawNumber(static_cast<int>(numberX), static_cast<int>(EFFECTS_BAR_Y - 8), playerOptions.effectsVolume);
-    const std::string fullScreen = playerOptions.fullScreen ? "ON" : "OFF";
-    const std::string scale = std::to_string(playerOptions.windowScale) + " X";
-    const std::string rate =
-        playerOptions.frameRate == FRAME_RATE_MAX ? "MAX" : std::to_string(playerOptions.frameRate);
+    font.DrawNumber(static_cast<int>(numberX), static_cast<int>(MUSIC_BAR_Y - 8), options.musicVolume);
+    font.DrawNumber(static_cast<int>(numberX), static_cast<int>(EFFECTS_BAR_Y - 8), options.effectsVolume);
+    const std::string fullScreen = options.fullScreen ? "ON" : "OFF";
+    const std::string scale = std::to_string(options.windowScale) + " X";
+    const std::string rate = options.frameRate == FRAME_RATE_MAX ? "MAX" : std::to_string(options.frameRate);
     font.SetColor(CColor::Yellow());
     font.DrawText(CentredTextX(fullScreen, WELL_X, TEXT_SIZE), static_cast<int>(FULL_SCREEN_Y - 8), fullScreen);
     // A scale too large for this screen opens at the largest that fits.
-    font.SetColor(playerOptions.windowScale <= fittingWindowScale ? CColor::Yellow() : CColor::Grey());
+    font.SetColor(options.windowScale <= fittingWindowScale ? CColor::Yellow() : CColor::Grey());
     font.DrawText(CentredTextX(scale, WELL_X, TEXT_SIZE), static_cast<int>(SCALE_Y - 8), scale);
     font.SetColor(CColor::Yellow());
     font.DrawText(CentredTextX(rate, WELL_X, TEXT_SIZE), static_cast<int>(SMOOTH_MOTION_Y - 8), rate);
@@ -149,73 +137,76 @@ void CMyGame::DrawOptions(CRenderer* renderer)
         font.SetColor(waiting ? CColor::Yellow() : CColor::LightGrey());
         font.DrawText(ACTION_TEXT_X, y, ACTIONS[a].label);
         font.SetColor(CColor::Yellow());
-        font.DrawText(KEY_TEXT_X, y, waiting ? "PRESS A KEY" : KeyLabel(keyBindings[a]));
+        font.DrawText(KEY_TEXT_X, y, waiting ? "PRESS A KEY" : KeyLabel(keys[a]));
     }
     font.SetColor(CColor::White());
 }
 
-void CMyGame::ClickOptions(float x, float y)
+ScreenAnswer COptionsScreen::Click(float x, float y, int keptFrameRate)
 {
     bindingAction = KeyRowAt(x, y);
-    keyCapture.Clear();
-    PlayerOptions options = playerOptions;
-    if (musicBar.HitTest(x, y) || effectsBar.HitTest(x, y)) {
-        DragVolume(x, y);
-    } else if (Inside(x, y, WELL_X, FULL_SCREEN_Y, WELL_WIDTH, WELL_HEIGHT)) {
-        options.fullScreen = !options.fullScreen;
-        ChangeOptions(options);
+    capture.Clear();
+    PlayerOptions chosen = options;
+    if (musicBar.HitTest(x, y) || effectsBar.HitTest(x, y)) return Drag(x, y);
+    if (Inside(x, y, WELL_X, FULL_SCREEN_Y, WELL_WIDTH, WELL_HEIGHT)) {
+        chosen.fullScreen = !chosen.fullScreen;
     } else if (Inside(x, y, WELL_X, SCALE_Y, WELL_WIDTH, WELL_HEIGHT)) {
-        options.windowScale = options.windowScale % MAX_WINDOW_SCALE + 1;
-        ChangeOptions(options);
+        chosen.windowScale = chosen.windowScale % MAX_WINDOW_SCALE + 1;
     } else if (Inside(x, y, WELL_X, SMOOTH_MOTION_Y, WELL_WIDTH, WELL_HEIGHT)) {
-        options.frameRate = NextSmoothMotionRate(options.frameRate, KeptFrameRate());
-        ChangeOptions(options);
+        chosen.frameRate = NextSmoothMotionRate(chosen.frameRate, keptFrameRate);
     } else if (defaultsButton.HitTest(x, y)) {
-        keyBindings = DefaultKeyBindings();
-        ChangeOptions(PlayerOptions());
-    } else if (backButton.HitTest(x, y)) {
-        CloseMenuScreen();
+        keys = DefaultKeyBindings();
+        chosen = PlayerOptions();
+    } else {
+        return ScreenAnswer(backButton.HitTest(x, y) ? ScreenAnswer::CLOSE : ScreenAnswer::NOTHING);
     }
+    return ScreenAnswer(chosen);
 }
 
-void CMyGame::DragVolume(float x, float y)
+ScreenAnswer COptionsScreen::Drag(float x, float y)
 {
-    PlayerOptions options = playerOptions;
-    if (std::abs(y - MUSIC_BAR_Y) <= BAR_ROW) options.musicVolume = VolumeAt(x);
-    else if (std::abs(y - EFFECTS_BAR_Y) <= BAR_ROW) options.effectsVolume = VolumeAt(x);
-    if (!(options == playerOptions)) ChangeOptions(options);
+    PlayerOptions chosen = options;
+    if (std::abs(y - MUSIC_BAR_Y) <= BAR_ROW) chosen.musicVolume = VolumeAt(x);
+    else if (std::abs(y - EFFECTS_BAR_Y) <= BAR_ROW) chosen.effectsVolume = VolumeAt(x);
+    return chosen == options ? ScreenAnswer() : ScreenAnswer(chosen);
 }
 
-bool CMyGame::TakeOptionsKey(SDLKey key, SDLMod mod)
+void COptionsScreen::Hover(float x, float y)
+{
+    CLitPictures::Light(defaultsButton, x, y);
+    CLitPictures::Light(backButton, x, y);
+}
+
+std::optional<ScreenAnswer> COptionsScreen::KeyDown(SDLKey key, SDLMod mod)
 {
     if (bindingAction < 0) {
-        if (key != SDLK_ESCAPE) return false;
-        CloseMenuScreen();
-        return true;
+        if (key != SDLK_ESCAPE) return std::nullopt;
+        return ScreenAnswer(ScreenAnswer::CLOSE);
     }
-    TakeBindingKey(keyCapture.KeyDown(key, mod));
-    return true;
+    return TakeBindingKey(capture.KeyDown(key, mod));
+}
+
+ScreenAnswer COptionsScreen::KeyUp(SDLKey key)
+{
+    if (bindingAction < 0) return ScreenAnswer();
+    return TakeBindingKey(capture.KeyUp(key));
 }
 
 // A key that is no action's (IsBindable) leaves the screen waiting; Escape cancels the wait.
-void CMyGame::TakeBindingKey(SDLKey key)
+ScreenAnswer COptionsScreen::TakeBindingKey(SDLKey key)
 {
     if (key == SDLK_ESCAPE) bindingAction = -1;
-    else if (IsBindable(key)) BindKey(static_cast<Action>(bindingAction), key);
+    else if (IsBindable(key)) return BindKey(static_cast<Action>(bindingAction), key);
+    return ScreenAnswer();
 }
 
 // A key that another action has moves here, and that action takes this one's old key.
-void CMyGame::BindKey(Action action, SDLKey key)
+ScreenAnswer COptionsScreen::BindKey(Action action, SDLKey key)
 {
     bindingAction = -1;
-    for (SDLKey& other : keyBindings)
-        if (other == key) other = keyBindings[action];
-    keyBindings[action] = key;
-    ChangeOptions(playerOptions);
+    for (SDLKey& other : keys)
+        if (other == key) other = keys[action];
+    keys[action] = key;
+    return ScreenAnswer(options);
 }
 
-void CMyGame::ChangeOptions(const PlayerOptions& options)
-{
-    SetPlayerOptions(options);
-    if (optionsChanged) optionsChanged();
-}

@@ -1,8 +1,10 @@
-// The records screen over the menu: every level's records at each difficulty, drawn over the
-// picture recordsscreen.bmp. A best score or a fastest time with a saved run is marked, and a
-// click on it hands its demo to `replayRecord`; BACK or Escape returns to the menu.
-#include "MyGame.h"
-#include "RecordsView.h"
+#include "RecordsScreen.h"
+#include "Font.h"
+#include "KeyOverlays.h"
+#include "LitPictures.h"
+#include "PictureLoader.h"
+#include "ScreenText.h"
+#include <cmath>
 
 const char* const NO_RECORD_TEXT = "-";
 const char* const SAVED_RUN_MARK = " *";
@@ -46,26 +48,27 @@ std::optional<RecordCell> RecordCellAt(float x, float y)
     return std::nullopt;
 }
 
-void CMyGame::OpenRecords()
+void CRecordsScreen::Open(CPictureLoader& pictures, RecordsView shown, float centreX, float centreY)
 {
-    showRecords = true;
-    recordsView = recordsShown ? recordsShown() : RecordsView();
-    LoadPicture(recordsScreen, "recordsscreen.bmp");
-    recordsScreen.SetPosition(width / 2.0f, height / 2.0f);
-    LoadPicture(backButton, "backNorm.bmp");
+    open = true;
+    view = std::move(shown);
+    pictures.LoadPicture(picture, "recordsscreen.bmp");
+    picture.SetPosition(centreX, centreY);
+    pictures.LoadPicture(backButton, "backNorm.bmp");
     backButton.SetStatus(0);
-    backButton.SetPosition(width / 2.0f, BUTTON_Y);
+    backButton.SetPosition(centreX, BUTTON_Y);
 }
 
-void CMyGame::DrawRecords(CRenderer* renderer)
+void CRecordsScreen::Draw(CRenderer* renderer, CFont& font, CLitPictures& litPictures, CKeyOverlays& overlays,
+                          CPictureLoader& pictures, const KeyBindings& keys)
 {
-    recordsScreen.Draw(renderer);
-    keyOverlays.DrawRecords(*this, renderer);
+    picture.Draw(renderer);
+    overlays.DrawRecords(pictures, font, keys, picture.GetX(), renderer);
     litPictures.Draw(backButton, renderer);
     font.SetSize(TEXT_SIZE);
     for (int level = 1; level <= RECORD_LEVELS; level++)
         for (int difficulty = 0; difficulty < DIFFICULTY_COUNT; difficulty++) {
-            const RecordsRow& row = recordsView.At(level, difficulty);
+            const RecordsRow& row = view.At(level, difficulty);
             for (int column = 0; column < RECORD_COLUMNS; column++) {
                 const RecordCell cell{level, difficulty, static_cast<RecordColumn>(column)};
                 const bool saved = !row.DemoOf(cell.column).empty();
@@ -78,24 +81,15 @@ void CMyGame::DrawRecords(CRenderer* renderer)
     font.SetColor(CColor::White());
 }
 
-void CMyGame::ClickRecords(float x, float y)
+ScreenAnswer CRecordsScreen::Click(float x, float y)
 {
-    if (backButton.HitTest(x, y)) {
-        CloseMenuScreen();
-        return;
-    }
+    if (backButton.HitTest(x, y)) return ScreenAnswer(ScreenAnswer::CLOSE);
     const std::optional<RecordCell> cell = RecordCellAt(x, y);
-    if (!cell) return;
-    WatchRecord(recordsView.At(cell->level, cell->difficulty).DemoOf(cell->column));
+    if (!cell) return ScreenAnswer();
+    return ScreenAnswer(ScreenAnswer::WATCH_RUN, view.At(cell->level, cell->difficulty).DemoOf(cell->column));
 }
 
-void CMyGame::WatchRecord(const std::string& demo)
+void CRecordsScreen::Hover(float x, float y)
 {
-    if (demo.empty() || !replayRecord) return;
-    music.Stop();
-    replayRecord(demo);
-    // The replayed game had the pointer and the music; the screen takes them back.
-    ShowMouse();
-    SDL_WM_GrabInput(SDL_GRAB_OFF);
-    PlayTitleMusic();
+    CLitPictures::Light(backButton, x, y);
 }

@@ -1,20 +1,22 @@
-// The mark over a record's replay: REPLAY, its speed, and the key that changes it.
+#include "ReplayMark.h"
 #include "DemoPlayer.h"
+#include "Font.h"
 #include "KeyNames.h"
-#include "MyGame.h"
+#include "ScreenText.h"
 
 namespace
 {
 const int MARK_SIZE = 28, KEY_SIZE = 16, RIGHT_MARGIN = 24;
 }
 
-void CMyGame::DrawReplayMark()
+void CReplayMark::Draw(CFont& font, const KeyBindings& keys, int width, int height) const
 {
+    if (!watched) return;
     const int size = font.size;
     const CColor colour = font.color;
-    const bool fast = watchedReplay->Fast();
+    const bool fast = watched->Fast();
     const std::string mark = fast ? "REPLAY " + std::to_string(WATCH_FAST_SPEED) + "X" : std::string("REPLAY");
-    const std::string key = Upper(KeyName(keyBindings[ACTION_REPLAY_FAST])) + ": " +
+    const std::string key = Upper(KeyName(keys[ACTION_REPLAY_FAST])) + ": " +
                             (fast ? std::string("1X") : std::to_string(WATCH_FAST_SPEED) + "X");
     const struct
     {

@@ -1,4 +1,6 @@
 #include "ScreenText.h"
+#include <cctype>
+#include <cmath>
 #include <cstdint>
 
 namespace
@@ -75,4 +77,20 @@ std::string FittedText(const std::string& text, size_t chars)
     const size_t mark = std::char_traits<char>::length(CUT_MARK);
     if (text.size() <= chars) return text;
     return text.substr(0, chars > mark ? chars - mark : 0) + CUT_MARK;
+}
+
+std::string Upper(std::string text)
+{
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+int CentredTextX(const std::string& text, float x, int size)
+{
+    return static_cast<int>(x - text.size() * size / 4.0f);
+}
+
+bool Inside(float x, float y, float centreX, float centreY, float width, float height)
+{
+    return std::abs(x - centreX) <= width / 2 && std::abs(y - centreY) <= height / 2;
 }

@@ -22,7 +22,7 @@ public:
     const RecordsTable& Table() const { return loaded.table; }
     const std::string& Path() const { return path; }
 
-    // The game's levelEnded: the table after `run`, written; the records it beat.
+    // A level that ended: the table after `run`, written; the records it beat.
     RecordsBeaten LevelEnded(const LevelRun& run);
     // After each recorded pass: saves the demo kept by `recorder` for the records the pass set,
     // to be watched from pass `runStart`, the start of the run that set them.

@@ -6,11 +6,11 @@
 #include "Difficulty.h"
 #include "Display.h"
 #include "LevelLayout.h"
+#include "LiveServices.h"
 #include "Log.h"
 #include "MyGame.h"
 #include "PlayerFiles.h"
 #include "RecordKeeper.h"
-#include "RecordReplay.h"
 #include "ScreenshotWriter.h"
 #include "SettingsFile.h"
 #include <cstdio>
@@ -115,50 +115,21 @@ bool OpenScreen(CApplication& app, const Options& options, const Settings& setti
     });
 }
 
-// Keeps `changed` as the player's settings, writing the file when its text changes.
-void KeepSettings(LoadedSettings& loaded, const std::string& settingsPath, const Settings& changed)
-{
-    const bool differs = SettingsText(changed) != SettingsText(loaded.settings);
-    loaded.settings = changed;
-    if (differs && loaded.writable) SaveSettings(settingsPath, loaded.settings);
-}
-
 // A live game plays at the player's volumes and keys and starts at the difficulty last chosen,
 // which is written back when the menu changes it. A --record recording starts at normal all the
 // same, so that it plays the same whatever the recording player's settings. The keys and the
 // starting difficulty go into the demo. The options screen's changes are kept, and reach the
 // window: full screen, the screenshot key and the frame rate (from the next pass; --fps sets the
 // rate of a start without changing the setting).
-void UsePlayerSettings(CApplication& app, CMyGame& game, LoadedSettings& loaded, const std::string& settingsPath,
+void UsePlayerSettings(CApplication& app, CMyGame& game, CLiveServices& services, const LoadedSettings& loaded,
                        bool recording)
 {
     game.SetPlayerOptions(loaded.settings.options);
     game.keyBindings = loaded.settings.keyBindings;
     if (!recording) game.startingDifficulty = loaded.settings.difficulty;
-    game.difficultyChosen = [&loaded, settingsPath](int chosen) {
-        Settings changed = loaded.settings;
-        changed.difficulty = chosen;
-        KeepSettings(loaded, settingsPath, changed);
-    };
+    game.services = &services;
     app.SetScreenshotKey(game.keyBindings[ACTION_SCREENSHOT]);
-    app.SetFullScreenListener([&loaded, &game, settingsPath](bool on) {
-        game.playerOptions.fullScreen = on;
-        Settings changed = loaded.settings;
-        changed.options.fullScreen = on;
-        KeepSettings(loaded, settingsPath, changed);
-    });
-    game.optionsChanged = [&app, &loaded, &game, settingsPath] {
-        app.SetScreenshotKey(game.keyBindings[ACTION_SCREENSHOT]);
-        if (game.playerOptions.frameRate != loaded.settings.options.frameRate)
-            app.SetFrameRate(game.playerOptions.frameRate);
-        Settings changed = loaded.settings;
-        changed.options = game.playerOptions;
-        changed.keyBindings = game.keyBindings;
-        KeepSettings(loaded, settingsPath, changed);
-        // The listener keeps the state the window really has.
-        if (game.playerOptions.fullScreen != app.IsFullScreen() && !app.ToggleFullScreen())
-            game.playerOptions.fullScreen = app.IsFullScreen();
-    };
+    app.SetFullScreenListener([&services](bool on) { services.FullScreenChanged(on); });
 }
 
 // The command line's level and difficulty: a level started at once plays at normal unless --skill
@@ -185,16 +156,11 @@ std::vector<std::string> LevelFolders()
 // The game keeps the player's records: each level that ends updates the table, and the game is
 // recorded in memory from its first pass so that a record's run can be saved as a demo.
 // The records screen shows the table and replays a record's demo in the window.
-void KeepRecords(CApplication& app, CMyGame& game, CRecordKeeper& keeper, CSummarisingRecorder& recorder,
+void KeepRecords(CLiveServices& services, CRecordKeeper& keeper, CSummarisingRecorder& recorder,
                  const DemoHeader& header)
 {
     if (!keeper.Keeping()) return;
-    game.levelEnded = [&keeper](const LevelRun& run) { return keeper.LevelEnded(run); };
-    game.recordsShown = [&keeper] { return RecordsViewOf(keeper.Table(), keeper.Path()); };
-    game.replayRecord = [&app, &game](const std::string& demo) { ReplayRecord(app, game, demo); };
-    game.customLevelBest = [&keeper](uint64_t hash, int difficulty) {
-        return CustomLevelBestOf(keeper.Table(), keeper.Path(), hash, difficulty);
-    };
+    services.KeepRecordsWith(keeper);
     if (keeper.KeepsDemos()) recorder.KeepInMemory(header, RECORD_DEMO_MAX_BYTES);
 }
 
@@ -212,11 +178,12 @@ int RunLive(const Options& options, const std::string& startDir)
     CMyGame game;
     const std::string settingsPath = SettingsPath(options.config, startDir);
     LoadedSettings settings = LoadSettings(settingsPath);
+    CLiveServices services(app, game, settings, settingsPath);
     app.SetFrameRate(options.fps.empty() ? settings.settings.options.frameRate : options.frameRate);
     const std::string& path = options.record;
-    UsePlayerSettings(app, game, settings, settingsPath, !path.empty());
+    UsePlayerSettings(app, game, services, settings, !path.empty());
     UseLevelChoice(game, options, startDir);
-    game.levelFolders = LevelFolders();
+    game.myLevelsScreen.folders = LevelFolders();
     // Every kind of start keeps records and their demos: a demo holds the level it starts at.
     CRecordKeeper keeper(RecordsPath());
     CSummarisingRecorder recorder(path, game, keeper);
@@ -228,14 +195,14 @@ int RunLive(const Options& options, const std::string& startDir)
     header.keyBindings = KeyCodes(game.keyBindings);
     header.difficulty = static_cast<uint8_t>(game.startingDifficulty);
     header.startLevel = static_cast<uint8_t>(game.levelFileAtOnce.empty() ? game.levelAtOnce : CUSTOM_LEVEL);
-    KeepRecords(app, game, keeper, recorder, header);
+    KeepRecords(services, keeper, recorder, header);
     if (!path.empty() && !recorder.Open(Resolve(path, startDir), header)) {
         Say("demo " + path + ": cannot create the file (" + std::strerror(recorder.Error()) + ")");
         return 1;
     }
     if (!path.empty() || keeper.KeepsDemos()) app.SetInput(&recorder);
     const ScreenArea free = FreeScreenArea();
-    game.fittingWindowScale = FittingScale(MAX_WINDOW_SCALE, WINDOW_WIDTH, WINDOW_HEIGHT, free);
+    game.optionsScreen.fittingWindowScale = FittingScale(MAX_WINDOW_SCALE, WINDOW_WIDTH, WINDOW_HEIGHT, free);
     if (!OpenScreen(app, options, settings.settings, free)) return 1;
     game.playerOptions.fullScreen = app.IsFullScreen();
     app.Run(&game);
@@ -259,7 +226,7 @@ int PlayDemo(const Options& options, const std::string& path, bool timed, const 
     const DemoHeader header = demo->header;
     StartAsRecorded(game, *demo);
     // MY LEVELS shows the player's folders; the levels played come from the demo.
-    game.levelFolders = LevelFolders();
+    game.myLevelsScreen.folders = LevelFolders();
     CDemoPlayer player(std::move(*demo));
     CPassTimes times;
     CFrameTimes frameTimes;

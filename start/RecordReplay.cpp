@@ -66,7 +66,7 @@ void ReplayRecord(CApplication& app, CMyGame& live, const std::string& path)
     game.SetPlayerOptions(live.playerOptions);
     // A demo older than the level files picks its custom level from the list, as it was recorded;
     // a newer one has its levels, and its list stays empty rather than check every file unseen.
-    if (demo->header.version < DEMO_FIRST_LEVEL_FILES_VERSION) game.levelFolders = live.levelFolders;
+    if (demo->header.version < DEMO_FIRST_LEVEL_FILES_VERSION) game.myLevelsScreen.folders = live.myLevelsScreen.folders;
     const SDLKey fastKey = live.keyBindings[ACTION_REPLAY_FAST];
     game.keyBindings[ACTION_REPLAY_FAST] = fastKey;
     game.UseAssetsOf(live);
@@ -74,7 +74,7 @@ void ReplayRecord(CApplication& app, CMyGame& live, const std::string& path)
     CDemoPlayer player(std::move(*demo));
     player.SetMenuKey(live.keyBindings[ACTION_MENU]);
     player.WatchRun(fastKey);
-    game.watchedReplay = &player;
+    game.replayMark.Watch(&player);
     app.RunInside(&game, &player, seed);
     player.Finish();
     if (player.OutOfStep()) LogLine(OutOfStepLine(path, player));

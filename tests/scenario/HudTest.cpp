@@ -391,14 +391,14 @@ TEST_F(HudTest, AWatchedReplayIsMarkedWithItsSpeedKey)
     const PixelTest markRed = [](const uint8_t* p) { return p[0] > 200 && p[1] > 50 && p[1] < 110 && p[2] < 80; };
     EXPECT_EQ(Count(Frame(), mark, markRed), 0) << "a game played live has no mark";
     CDemoPlayer replay{Demo()};
-    game->watchedReplay = &replay;
+    game->replayMark.Watch(&replay);
     const std::vector<uint8_t> marked = Frame();
     EXPECT_GT(Count(marked, mark, markRed), 50);
     const int keyLeft = Column(marked, key, White);
     ASSERT_GE(keyLeft, 0) << "no key under the mark";
     game->keyBindings[ACTION_REPLAY_FAST] = SDLK_TAB;
     EXPECT_LT(Column(Frame(), key, White), keyLeft) << "TAB: 4X is longer than F: 4X";
-    game->watchedReplay = nullptr;
+    game->replayMark.Watch(nullptr);
 }
 
 // A screenshot leaves out the notice of the screenshot before it, which the window still shows;

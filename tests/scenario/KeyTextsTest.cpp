@@ -54,7 +54,7 @@ protected:
         game->showHelp = false;
         game->OpenRecords();
         frames.records = Shown();
-        game->showRecords = false;
+        game->recordsScreen.Close();
 
         // The same level each time, to the imps' random steps.
         std::srand(1);

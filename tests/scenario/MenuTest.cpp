@@ -2,6 +2,7 @@
 // buttons, the help screen, the return to the menu and the key commands that steer the states.
 #include "Pointer.h"
 #include "Scenario.h"
+#include "TestServices.h"
 #include <SDL_mixer.h>
 #include <functional>
 #include <vector>
@@ -123,10 +124,10 @@ TEST_F(MenuTest, OurButtonsLightWithoutReadingAFile)
         {"records", [] {}, game->recordsButton},
         {"my levels", [] {}, game->levelsButton},
         {"quit", [] {}, game->quitButton},
-        {"defaults", [this] { game->OpenOptions(); }, game->defaultsButton},
-        {"options' back", [this] { game->OpenOptions(); }, game->backButton},
-        {"records' back", [this] { game->OpenRecords(); }, game->backButton},
-        {"my levels' back", [this] { game->OpenMyLevels(); }, game->backButton},
+        {"defaults", [this] { game->OpenOptions(); }, game->optionsScreen.DefaultsButton()},
+        {"options' back", [this] { game->OpenOptions(); }, game->optionsScreen.BackButton()},
+        {"records' back", [this] { game->OpenRecords(); }, game->recordsScreen.BackButton()},
+        {"my levels' back", [this] { game->OpenMyLevels(); }, game->myLevelsScreen.BackButton()},
     };
     for (const Hover& b : buttons) {
         SCOPED_TRACE(b.name);
@@ -158,12 +159,19 @@ TEST_F(MenuTest, NoButtonStaysLitAfterItsScreenCloses)
         const CSprite& opener;
         std::function<void()> close;
     };
-    const auto clickBack = [this] { ClickOn(game->backButton); };
+    const auto clickBack = [this](const CSprite& back) { return [this, &back] { ClickOn(back); }; };
     const auto escape = [this] { PassWith([this] { PushKey(SDLK_ESCAPE); }); };
+    const auto anyOpen = [this] {
+        return game->optionsScreen.IsOpen() || game->recordsScreen.IsOpen() || game->myLevelsScreen.IsOpen() ||
+               game->showHelp;
+    };
     const Closing closings[] = {
-        {"options, BACK", game->optionsButton, clickBack},   {"options, Escape", game->optionsButton, escape},
-        {"records, BACK", game->recordsButton, clickBack},   {"records, Escape", game->recordsButton, escape},
-        {"my levels, BACK", game->levelsButton, clickBack},  {"my levels, Escape", game->levelsButton, escape},
+        {"options, BACK", game->optionsButton, clickBack(game->optionsScreen.BackButton())},
+        {"options, Escape", game->optionsButton, escape},
+        {"records, BACK", game->recordsButton, clickBack(game->recordsScreen.BackButton())},
+        {"records, Escape", game->recordsButton, escape},
+        {"my levels, BACK", game->levelsButton, clickBack(game->myLevelsScreen.BackButton())},
+        {"my levels, Escape", game->levelsButton, escape},
         {"help, a click on it", game->helpButton, [this] { ClickAt(OFF_X, OFF_Y); }},
         {"help, Escape", game->helpButton, escape},
     };
@@ -176,11 +184,11 @@ TEST_F(MenuTest, NoButtonStaysLitAfterItsScreenCloses)
         MoveTo(x, y);
         ASSERT_EQ(c.opener.GetStatus(), 1);
         ClickOn(c.opener);
-        ASSERT_TRUE(game->showOptions || game->showRecords || game->showMyLevels || game->showHelp);
+        ASSERT_TRUE(anyOpen());
         MoveTo(OFF_X, OFF_Y);
         c.close();
         Pass();
-        ASSERT_FALSE(game->showOptions || game->showRecords || game->showMyLevels || game->showHelp);
+        ASSERT_FALSE(anyOpen());
         EXPECT_EQ(c.opener.GetStatus(), 0);
         const Pixel after = ReadPixel(x, y);
         EXPECT_EQ(std::make_tuple(unlit.r, unlit.g, unlit.b), std::make_tuple(after.r, after.g, after.b))
@@ -254,12 +262,55 @@ TEST_F(MenuTest, ClickingTheChosenDifficultyLoadsNothingAndAnotherSwapsAllThree)
 // Whoever runs the game hears of every difficulty chosen, by its index, and of nothing else.
 TEST_F(MenuTest, ADifficultyChosenIsToldByItsIndex)
 {
-    std::vector<int> told;
-    game->difficultyChosen = [&told](int chosen) { told.push_back(chosen); };
+    CTestServices services;
+    game->services = &services;
     for (const CSprite* button : {&game->normalButton, &game->hardButton, &game->hardButton, &game->easyButton,
                                   &game->level1Button})
         ClickOn(*button);
-    EXPECT_EQ(told, (std::vector<int>{2, 0}));
+    game->services = nullptr;
+    EXPECT_EQ(services.difficultiesChosen, (std::vector<int>{2, 0}));
+}
+
+// A click on a saved run's figure, on the records screen or MY LEVELS, hands its demo to whoever
+// runs the game to replay; a figure without one asks for nothing. The screen goes on after, with
+// the title music.
+TEST_F(MenuTest, ASavedRunClickedOnIsHandedOnToBeReplayed)
+{
+    const RecordPlace score = RecordCellPlace({1, NORMAL_DIFFICULTY, RECORD_SCORE});
+    const RecordPlace fastest = RecordCellPlace({1, NORMAL_DIFFICULTY, RECORD_FASTEST});
+    const RecordPlace kills = RecordCellPlace({1, NORMAL_DIFFICULTY, RECORD_KILLS});
+    struct Case
+    {
+        const char* name;
+        bool myLevels;
+        float x, y;
+        std::vector<std::string> replayed;
+    };
+    const Case cases[] = {
+        {"records, a best score with its run", false, score.x, score.y + 4, {"score.dem"}},
+        {"records, a fastest time without one", false, fastest.x, fastest.y + 4, {}},
+        {"records, the most kills", false, kills.x, kills.y + 4, {}},
+        {"my levels, a best score with its run", true, 640, 545, {"best.dem"}},
+        {"my levels, a fastest time with its run", true, 780, 545, {"fastest.dem"}},
+    };
+    CTestServices services;
+    services.records.At(1, NORMAL_DIFFICULTY).scoreDemo = "score.dem";
+    services.customLevelBest = {100, 900, "best.dem", "fastest.dem"};
+    game->services = &services;
+    game->myLevelsScreen.folders = {runtime.Path()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.replayed.clear();
+        ClickOn(c.myLevels ? game->levelsButton : game->recordsButton);
+        // MY LEVELS checks one file a frame, and asks its figures then.
+        Pass();
+        ClickAt(static_cast<int>(c.x), static_cast<int>(c.y));
+        EXPECT_EQ(services.replayed, c.replayed);
+        EXPECT_TRUE(c.myLevels ? game->myLevelsScreen.IsOpen() : game->recordsScreen.IsOpen());
+        EXPECT_TRUE(Mix_Playing(game->music.channel));
+        game->CloseMenuScreen();
+    }
+    game->services = nullptr;
 }
 
 // The settings' difficulty and volumes, set before the window opens as a live start sets them.
@@ -286,13 +337,14 @@ TEST_F(PlayerSettingsMenuTest, StartsLitAtTheSettingsDifficultyAndPlaysAtTheirVo
     EXPECT_EQ(game->doorOpenSound.playerScale, 70);
     EXPECT_EQ(game->pistolShotSound.playerScale, 70);
 
-    std::vector<int> told;
-    game->difficultyChosen = [&told](int chosen) { told.push_back(chosen); };
+    CTestServices services;
+    game->services = &services;
     for (const CSprite* button : {&game->hardButton, &game->easyButton}) {
         PushClick(static_cast<int>(button->GetX()), static_cast<int>(button->GetY()));
         Pass();
     }
-    EXPECT_EQ(told, std::vector<int>{0}) << "the lit difficulty counts as chosen";
+    game->services = nullptr;
+    EXPECT_EQ(services.difficultiesChosen, std::vector<int>{0}) << "the lit difficulty counts as chosen";
 }
 
 TEST_F(MenuTest, LevelButtonsSetTheLevelAndStartTheGame)
@@ -432,7 +484,7 @@ TEST_F(MenuTest, TheMenuDrawsItsButtonsAndTheHelpScreenHidesThem)
 TEST_F(MenuTest, TheOptionsScreenShowsWhichScalesFitTheScreen)
 {
     ClickOn(game->optionsButton);
-    ASSERT_TRUE(game->showOptions);
+    ASSERT_TRUE(game->optionsScreen.IsOpen());
     // The bytes of the frame's rows `bottom` to `top` between `left` and `right`.
     const auto part = [](int left, int bottom, int right, int top) {
         const std::vector<uint8_t> frame = ReadFrame();
@@ -445,7 +497,7 @@ TEST_F(MenuTest, TheOptionsScreenShowsWhichScalesFitTheScreen)
     const auto line = [&] { return part(64, 205, 300, 230); };
     const auto well = [&] { return part(280, 240, 400, 275); };
     const auto drawn = [&](int fitting) {
-        game->fittingWindowScale = fitting;
+        game->optionsScreen.fittingWindowScale = fitting;
         Pass();
         return std::make_pair(line(), well());
     };

@@ -9,6 +9,7 @@
 #include "LevelLayout.h"
 #include "RecordKeeper.h"
 #include "Scenario.h"
+#include "TestServices.h"
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -201,7 +202,9 @@ TEST_F(RecordRunTest, TheRecordsOfABonusRunAndTheirDemo)
     ScopedEnvironment dataHome("XDG_DATA_HOME", data.Path().c_str());
     const PlayRun run{3, 0, NORMAL};
     CRecordKeeper keeper(RecordsPath());
-    game->levelEnded = [&keeper](const LevelRun& ended) { return keeper.LevelEnded(ended); };
+    CTestServices services;
+    services.levelEnded = [&keeper](const LevelRun& ended) { return keeper.LevelEnded(ended); };
+    game->services = &services;
     CPassKeeper recorder(keeper);
     recorder.KeepInMemory(HeaderFor(run), RECORD_DEMO_MAX_BYTES);
     DrawFramesBetweenTicks();

@@ -1,6 +1,7 @@
 // The game object before the window exists: construction loads nothing and leaves no
 // scalar undefined.
 #include "MyGame.h"
+#include "TestServices.h"
 #include "TestSupport.h"
 #include <vector>
 
@@ -63,15 +64,22 @@ TEST(MyGameTest, DestructionFreesTheModelsOfEveryLevelList)
 
 namespace {
 
+// Reads no picture: without a window the screens are opened with none.
+struct NoPictures : CPictureLoader
+{
+    void LoadPicture(CSprite&, const std::string&, int) override {}
+};
+
 // A game showing its options screen, counting the changes it tells.
 struct OptionsScreenGame
 {
     CMyGame game;
-    int changes = 0;
+    CTestServices services;
     OptionsScreenGame()
     {
-        game.optionsChanged = [this] { changes++; };
-        game.showOptions = true;
+        game.services = &services;
+        NoPictures none;
+        game.optionsScreen.Open(none, 450, 350);
     }
 };
 
@@ -104,13 +112,16 @@ TEST(MyGameTest, OptionsScreenKeysTable)
         SCOPED_TRACE(c.name);
         OptionsScreenGame screen;
         CMyGame& game = screen.game;
-        game.bindingAction = c.waiting;
-        EXPECT_EQ(game.TakeOptionsKey(c.key, KMOD_NONE), c.taken);
+        if (c.waiting == ACTION_RUN) game.OnLButtonDown(600, 535);
+        ASSERT_EQ(game.optionsScreen.WaitingAction(), c.waiting);
+        const std::optional<ScreenAnswer> answer = game.optionsScreen.KeyDown(c.key, KMOD_NONE);
+        EXPECT_EQ(answer.has_value(), c.taken);
+        if (answer) game.Follow(*answer);
         EXPECT_EQ(game.keyBindings[ACTION_RUN], c.run);
         EXPECT_EQ(game.keyBindings[ACTION_OPEN_DOOR], c.openDoor);
-        EXPECT_EQ(game.showOptions, c.stillOpen);
-        EXPECT_EQ(game.bindingAction, -1);
-        EXPECT_EQ(screen.changes, c.changes);
+        EXPECT_EQ(game.optionsScreen.IsOpen(), c.stillOpen);
+        EXPECT_EQ(game.optionsScreen.WaitingAction(), -1);
+        EXPECT_EQ(screen.services.optionsChanges, c.changes);
     }
 }
 
@@ -166,16 +177,16 @@ TEST(MyGameTest, OptionsScreenBindsOnlyAKeyPressedAlone)
         SCOPED_TRACE(c.name);
         OptionsScreenGame screen;
         CMyGame& game = screen.game;
-        game.ClickOptions(600, 535);
-        ASSERT_EQ(game.bindingAction, ACTION_RUN);
+        game.OnLButtonDown(600, 535);
+        ASSERT_EQ(game.optionsScreen.WaitingAction(), ACTION_RUN);
         for (const Event& e : c.events) {
             if (e.kind == DOWN) game.OnKeyDown(e.key, SDLMod(e.mod), 0);
             if (e.kind == UP) game.OnKeyUp(e.key, SDLMod(e.mod), 0);
             if (e.kind == TAKEN) game.OnKeyTaken();
         }
         EXPECT_EQ(game.keyBindings[ACTION_RUN], c.run);
-        EXPECT_EQ(game.bindingAction, c.waiting ? ACTION_RUN : -1);
-        EXPECT_EQ(screen.changes, c.run != SDLK_w ? 1 : 0);
+        EXPECT_EQ(game.optionsScreen.WaitingAction(), c.waiting ? ACTION_RUN : -1);
+        EXPECT_EQ(screen.services.optionsChanges, c.run != SDLK_w ? 1 : 0);
         EXPECT_EQ(game.IsExitMode(), c.quit);
         for (int a = 1; a < ACTION_COUNT; a++) EXPECT_EQ(game.keyBindings[a], ACTIONS[a].defaultKey);
     }
@@ -204,17 +215,15 @@ TEST(MyGameTest, OptionsScreenSmoothMotionTable)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.rate) + " kept " + std::to_string(c.kept) + " at " + std::to_string(c.x) + ", " +
                      std::to_string(c.y));
-        CMyGame game;
+        OptionsScreenGame screen;
+        CMyGame& game = screen.game;
         PlayerOptions options;
         options.frameRate = c.rate;
         game.SetKeptFrameRate(c.kept);
         game.SetPlayerOptions(options);
-        int changes = 0;
-        game.optionsChanged = [&changes] { changes++; };
-        game.showOptions = true;
-        game.ClickOptions(c.x, c.y);
+        game.OnLButtonDown(static_cast<uint16_t>(c.x), static_cast<uint16_t>(c.y));
         EXPECT_EQ(game.playerOptions.frameRate, c.after);
-        EXPECT_EQ(changes, c.after != c.rate ? 1 : 0);
-        EXPECT_TRUE(game.showOptions);
+        EXPECT_EQ(screen.services.optionsChanges, c.after != c.rate ? 1 : 0);
+        EXPECT_TRUE(game.optionsScreen.IsOpen());
     }
 }

@@ -1,0 +1,31 @@
+// What whoever runs the game offers it: a place for the player's choices, the records and their
+// saved runs. A game without it (a replay, a test) keeps none of them and shows no records.
+#pragma once
+#include "KeyBindings.h"
+#include "LevelRun.h"
+#include "PlayerOptions.h"
+#include "RecordsView.h"
+#include <cstdint>
+#include <string>
+
+class CGameServices
+{
+public:
+    // A difficulty chosen in the menu: its index into DIFFICULTY_LEVELS.
+    virtual void DifficultyChosen(int chosen) = 0;
+    // The options screen changed `options` or `keys`, which the game plays with from now on. Its
+    // full screen is set back to the window's when the window cannot follow it.
+    virtual void OptionsChanged(PlayerOptions& options, const KeyBindings& keys) = 0;
+    // The view the records screen shows as it opens.
+    virtual RecordsView RecordsShown() = 0;
+    // Plays the saved run `demo` in the window; returns when it ends.
+    virtual void ReplayRecord(const std::string& demo) = 0;
+    // The best score and fastest time of the custom level with content hash `hash` at
+    // `difficulty` (an index into DIFFICULTY_LEVELS).
+    virtual LevelBest CustomLevelBest(uint64_t hash, int difficulty) = 0;
+    // A level ended (its exit reached or the player dead): the records the run beat.
+    virtual RecordsBeaten LevelEnded(const LevelRun& run) = 0;
+
+protected:
+    ~CGameServices() = default;
+};

@@ -1,0 +1,57 @@
+// The screens over the menu that are classes of their own (options, records, MY LEVELS), as the
+// game runs them: each opened with what it needs, and what a click or a key on one asks done.
+#include "GameServices.h"
+#include "MyGame.h"
+
+void CMyGame::OpenOptions()
+{
+    optionsScreen.Open(*this, width / 2.0f, height / 2.0f);
+}
+
+// The records screen shows the view the services give as it opens (none: an empty table).
+void CMyGame::OpenRecords()
+{
+    recordsScreen.Open(*this, services ? services->RecordsShown() : RecordsView(), width / 2.0f, height / 2.0f);
+}
+
+void CMyGame::OpenMyLevels()
+{
+    myLevelsScreen.Open(*this, width / 2.0f, height / 2.0f);
+}
+
+void CMyGame::Follow(const ScreenAnswer& answer)
+{
+    switch (answer.kind) {
+    case ScreenAnswer::NOTHING:
+        break;
+    case ScreenAnswer::CLOSE:
+        CloseMenuScreen();
+        break;
+    case ScreenAnswer::CHANGE_OPTIONS:
+        ChangeOptions(answer.options);
+        break;
+    case ScreenAnswer::WATCH_RUN:
+        WatchRecord(answer.file);
+        break;
+    case ScreenAnswer::PLAY_LEVEL:
+        PlayLevelFile(answer.file);
+        break;
+    }
+}
+
+void CMyGame::ChangeOptions(const PlayerOptions& options)
+{
+    SetPlayerOptions(options);
+    if (services) services->OptionsChanged(playerOptions, keyBindings);
+}
+
+void CMyGame::WatchRecord(const std::string& demo)
+{
+    if (demo.empty() || !services) return;
+    music.Stop();
+    services->ReplayRecord(demo);
+    // The replayed game had the pointer and the music; the screen takes them back.
+    ShowMouse();
+    SDL_WM_GrabInput(SDL_GRAB_OFF);
+    PlayTitleMusic();
+}

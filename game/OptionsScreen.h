@@ -1,0 +1,67 @@
+// The options screen over the menu: the volumes (click or drag on their bars), full screen, the
+// window scale, smooth motion (the frame rate) and the key of each action (click an action, then
+// press its key). It edits the key bindings it is given in place, and answers every other change
+// with the options chosen; the screen's fixed parts are the picture optionsscreen.bmp.
+#pragma once
+#include "HealthBar.h"
+#include "KeyBindings.h"
+#include "KeyCapture.h"
+#include "PlayerOptions.h"
+#include "ScreenAnswer.h"
+#include "Sprite.h"
+#include <optional>
+
+class CFont;
+class CLitPictures;
+class CPictureLoader;
+
+class COptionsScreen
+{
+public:
+    // Shows and edits `options` and `keys`, which must outlive it.
+    COptionsScreen(const PlayerOptions& options, KeyBindings& keys);
+
+    bool IsOpen() const { return open; }
+    // Opens it waiting for no key, its picture centred on (centreX, centreY).
+    void Open(CPictureLoader& pictures, float centreX, float centreY);
+    void Close() { open = false; }
+    void Draw(CRenderer* renderer, CFont& font, CLitPictures& litPictures);
+
+    // A click starts the wait for the key of the action clicked, if any, and stops any other.
+    // `keptFrameRate`: the frame rate this machine was seen to keep.
+    ScreenAnswer Click(float x, float y, int keptFrameRate);
+    // With the left button held: the volume of the bar whose row the pointer is in.
+    ScreenAnswer Drag(float x, float y);
+    // Lights the button under the pointer.
+    void Hover(float x, float y);
+    // Nothing when the screen does not take the key: it waits for none, and the key is not Escape.
+    std::optional<ScreenAnswer> KeyDown(SDLKey key, SDLMod mod);
+    // A modifier released alone is the key the screen waits for.
+    ScreenAnswer KeyUp(SDLKey key);
+    // A key went down that the game does not see (the application took it).
+    void KeyTaken() { capture.KeyTaken(); }
+
+    // The action whose new key it waits for, or -1.
+    int WaitingAction() const { return bindingAction; }
+    CSprite& DefaultsButton() { return defaultsButton; }
+    CSprite& BackButton() { return backButton; }
+
+    // Set before the window opens: the largest window scale that fits this screen, which the
+    // screen shows.
+    int fittingWindowScale = MAX_WINDOW_SCALE;
+
+private:
+    ScreenAnswer TakeBindingKey(SDLKey key);
+    ScreenAnswer BindKey(Action action, SDLKey key);
+
+    const PlayerOptions& options;
+    KeyBindings& keys;
+    bool open = false;
+    int bindingAction = -1;
+    CKeyCapture capture;
+    CSprite picture;
+    CSprite defaultsButton;
+    CSprite backButton;
+    CHealthBar musicBar;
+    CHealthBar effectsBar;
+};

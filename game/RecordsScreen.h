@@ -1,0 +1,35 @@
+// The records screen over the menu: every level's records at each difficulty, drawn over the
+// picture recordsscreen.bmp. A best score or a fastest time with a saved run is marked, and a
+// click on it answers with its demo to watch; BACK or Escape returns to the menu.
+#pragma once
+#include "KeyBindings.h"
+#include "RecordsView.h"
+#include "ScreenAnswer.h"
+#include "Sprite.h"
+
+class CFont;
+class CKeyOverlays;
+class CLitPictures;
+class CPictureLoader;
+
+class CRecordsScreen
+{
+public:
+    bool IsOpen() const { return open; }
+    // Opens it showing `view`, its picture centred on (centreX, centreY).
+    void Open(CPictureLoader& pictures, RecordsView view, float centreX, float centreY);
+    void Close() { open = false; }
+    // The key overlays cover the line that names the key ending a replay when `keys` bind another.
+    void Draw(CRenderer* renderer, CFont& font, CLitPictures& litPictures, CKeyOverlays& overlays,
+              CPictureLoader& pictures, const KeyBindings& keys);
+    ScreenAnswer Click(float x, float y);
+    // Lights the button under the pointer.
+    void Hover(float x, float y);
+    CSprite& BackButton() { return backButton; }
+
+private:
+    bool open = false;
+    RecordsView view;
+    CSprite picture;
+    CSprite backButton;
+};

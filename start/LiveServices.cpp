@@ -1,0 +1,70 @@
+#include "LiveServices.h"
+#include "Application.h"
+#include "MyGame.h"
+#include "RecordKeeper.h"
+#include "RecordReplay.h"
+#include <utility>
+
+CLiveServices::CLiveServices(CApplication& application, CMyGame& played, LoadedSettings& settings, std::string path)
+    : app(application), game(played), loaded(settings), settingsPath(std::move(path))
+{
+}
+
+void CLiveServices::KeepRecordsWith(CRecordKeeper& recordKeeper)
+{
+    keeper = &recordKeeper;
+}
+
+void CLiveServices::KeepSettings(const Settings& changed)
+{
+    const bool differs = SettingsText(changed) != SettingsText(loaded.settings);
+    loaded.settings = changed;
+    if (differs && loaded.writable) SaveSettings(settingsPath, loaded.settings);
+}
+
+void CLiveServices::FullScreenChanged(bool on)
+{
+    game.playerOptions.fullScreen = on;
+    Settings changed = loaded.settings;
+    changed.options.fullScreen = on;
+    KeepSettings(changed);
+}
+
+void CLiveServices::DifficultyChosen(int chosen)
+{
+    Settings changed = loaded.settings;
+    changed.difficulty = chosen;
+    KeepSettings(changed);
+}
+
+void CLiveServices::OptionsChanged(PlayerOptions& options, const KeyBindings& keys)
+{
+    app.SetScreenshotKey(keys[ACTION_SCREENSHOT]);
+    if (options.frameRate != loaded.settings.options.frameRate) app.SetFrameRate(options.frameRate);
+    Settings changed = loaded.settings;
+    changed.options = options;
+    changed.keyBindings = keys;
+    KeepSettings(changed);
+    // The full-screen listener keeps the state the window really has.
+    if (options.fullScreen != app.IsFullScreen() && !app.ToggleFullScreen()) options.fullScreen = app.IsFullScreen();
+}
+
+RecordsView CLiveServices::RecordsShown()
+{
+    return keeper ? RecordsViewOf(keeper->Table(), keeper->Path()) : RecordsView();
+}
+
+void CLiveServices::ReplayRecord(const std::string& demo)
+{
+    if (keeper) ::ReplayRecord(app, game, demo);
+}
+
+LevelBest CLiveServices::CustomLevelBest(uint64_t hash, int difficulty)
+{
+    return keeper ? CustomLevelBestOf(keeper->Table(), keeper->Path(), hash, difficulty) : LevelBest();
+}
+
+RecordsBeaten CLiveServices::LevelEnded(const LevelRun& run)
+{
+    return keeper ? keeper->LevelEnded(run) : RecordsBeaten();
+}

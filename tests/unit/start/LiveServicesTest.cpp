@@ -1,0 +1,59 @@
+// What a live start offers the game, over real files in a temp folder: the player's choices are
+// written to the settings file, and the records are shown and kept only once a keeper keeps them.
+#include "Application.h"
+#include "LiveServices.h"
+#include "MyGame.h"
+#include "RecordKeeper.h"
+#include "TestSupport.h"
+#include <filesystem>
+
+TEST(LiveServicesTest, ADifficultyChosenAndTheOptionsChangedAreWrittenToTheSettings)
+{
+    TempDir dir;
+    const std::string path = dir.File("rozizod.cfg");
+    LoadedSettings loaded = LoadSettings(path);
+    CApplication app;
+    CMyGame game;
+    CLiveServices services(app, game, loaded, path);
+
+    services.DifficultyChosen(2);
+    EXPECT_NE(FileText(path).find("difficulty = hard\n"), std::string::npos);
+
+    PlayerOptions options;
+    options.musicVolume = 40;
+    KeyBindings keys = DefaultKeyBindings();
+    keys[ACTION_RUN] = SDLK_z;
+    services.OptionsChanged(options, keys);
+    const std::string text = FileText(path);
+    for (const char* line : {"difficulty = hard\n", "music_volume = 40\n", "key_run = z\n", "fullscreen = off\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_EQ(loaded.settings.options.musicVolume, 40);
+    EXPECT_FALSE(options.fullScreen) << "no window went to full screen";
+}
+
+TEST(LiveServicesTest, RecordsAreShownAndKeptOnlyWithAKeeper)
+{
+    for (const bool keeping : {false, true}) {
+        SCOPED_TRACE(keeping ? "with a keeper" : "without one");
+        TempDir dir;
+        LoadedSettings loaded = LoadSettings(dir.File("rozizod.cfg"));
+        CApplication app;
+        CMyGame game;
+        CLiveServices services(app, game, loaded, dir.File("rozizod.cfg"));
+        CRecordKeeper keeper(dir.File("records.cfg"));
+        if (keeping) services.KeepRecordsWith(keeper);
+
+        LevelRun run;
+        run.completed = true;
+        run.ticks = 900;
+        run.score = 120;
+        EXPECT_EQ(services.LevelEnded(run).score, keeping);
+        EXPECT_EQ(std::filesystem::exists(dir.File("records.cfg")), keeping);
+        EXPECT_EQ(services.RecordsShown().At(1, run.difficulty).figures[RECORD_SCORE], keeping ? "120" : "");
+        EXPECT_EQ(services.CustomLevelBest(0x1234, run.difficulty).score, 0);
+        // No saved run to play: a record's replay of a file that is not there is one log line, or none.
+        StdoutCapture capture;
+        services.ReplayRecord(dir.File("none.dem"));
+        EXPECT_EQ(capture.Take().empty(), !keeping);
+    }
+}
