@@ -17,7 +17,7 @@ void CMyGame::DrawMenu(CRenderer* renderer)
 {
     if (showHelp) {
         helpScreen.Draw(renderer);
-        keyOverlays.DrawHelp(*this, renderer);
+        keyOverlays.DrawHelp(*this, font, keyBindings, renderer);
         return;
     }
     if (optionsScreen.IsOpen()) {

@@ -1,6 +1,8 @@
 #include "KeyOverlays.h"
+#include "Font.h"
 #include "KeyTexts.h"
-#include "MyGame.h"
+#include "PictureLoader.h"
+#include "ScreenText.h"
 #include <algorithm>
 
 namespace
@@ -78,25 +80,26 @@ std::string PartText(const HelpKeyPart& part, const KeyBindings& keys)
 
 } // namespace
 
-void CKeyOverlays::DrawHelp(CMyGame& game, CRenderer* renderer)
+void CKeyOverlays::DrawHelp(CPictureLoader& pictures, CFont& font, const KeyBindings& keys, CRenderer* renderer)
 {
-    KeepingFont(game.font, [&] { DrawHelpParts(game, renderer); });
+    KeepingFont(font, [&] { DrawHelpParts(pictures, font, keys, renderer); });
 }
 
-void CKeyOverlays::DrawHelpParts(CMyGame& game, CRenderer* renderer)
+void CKeyOverlays::DrawHelpParts(CPictureLoader& pictures, CFont& font, const KeyBindings& keys,
+                                 CRenderer* renderer)
 {
     for (int i = 0; i < static_cast<int>(std::size(PARTS)); i++) {
         const HelpKeyPart& part = PARTS[i];
-        if (IsDefault(game.keyBindings, part.first) && IsDefault(game.keyBindings, part.second)) continue;
-        Load(game, helpTiles, "helpkeys.bmp", static_cast<int>(std::size(PARTS)));
-        Load(game, cap, "keycap.bmp", 3);
+        if (IsDefault(keys, part.first) && IsDefault(keys, part.second)) continue;
+        Load(pictures, helpTiles, "helpkeys.bmp", static_cast<int>(std::size(PARTS)));
+        Load(pictures, cap, "keycap.bmp", 3);
         const float middle = TileMiddle(part.tileTop);
         helpTiles.SetFrame(i + 1);
         helpTiles.SetPosition((part.line ? LINE_TILE_LEFT : CAP_TILE_LEFT) + HELP_TILE_WIDTH / 2.0f, middle);
         helpTiles.Draw(renderer);
-        const std::string text = PartText(part, game.keyBindings);
-        if (part.line) DrawLine(game.font, text, HELP_LINE_X, false, middle, HELP_LINE_SIZE, HELP_LINE_ROOM);
-        else DrawCap(game, renderer, text, middle);
+        const std::string text = PartText(part, keys);
+        if (part.line) DrawLine(font, text, HELP_LINE_X, false, middle, HELP_LINE_SIZE, HELP_LINE_ROOM);
+        else DrawCap(font, renderer, text, middle);
     }
 }
 
@@ -126,7 +129,7 @@ void CKeyOverlays::Load(CPictureLoader& pictures, CSprite& sprite, const char* p
 // The cap's body is the label's width and padding, at least as wide as the picture's narrowest; a
 // long label is drawn smaller (a character advances half the size). keycap.bmp has the middle of
 // its body one row above its own, as the tile has the cap's.
-void CKeyOverlays::DrawCap(CMyGame& game, CRenderer* renderer, const std::string& label, float y)
+void CKeyOverlays::DrawCap(CFont& font, CRenderer* renderer, const std::string& label, float y)
 {
     const int size = std::min(LABEL_SIZE, static_cast<int>(2 * (CAP_MOST_WIDTH - CAP_PADDING) / label.size()));
     const float body = std::max(CAP_LEAST_WIDTH, label.size() * size / 2.0f + CAP_PADDING);
@@ -144,7 +147,7 @@ void CKeyOverlays::DrawCap(CMyGame& game, CRenderer* renderer, const std::string
         cap.SetPosition(slice.x, y);
         cap.Draw(renderer);
     }
-    game.font.SetSize(size);
-    game.font.SetColor(CAP_LABEL_COLOUR);
-    game.font.DrawText(CentredTextX(label, CAP_X, size), static_cast<int>(y + 1 - size / 2.0f), label);
+    font.SetSize(size);
+    font.SetColor(CAP_LABEL_COLOUR);
+    font.DrawText(CentredTextX(label, CAP_X, size), static_cast<int>(y + 1 - size / 2.0f), label);
 }

@@ -9,7 +9,6 @@
 #include <string>
 
 class CFont;
-class CMyGame;
 class CPictureLoader;
 
 class CKeyOverlays
@@ -17,14 +16,14 @@ class CKeyOverlays
 public:
     // Over the picture already drawn: every part whose key is not the default. The font's size and
     // colour come back as they were (the big counter of play draws at the size the frame before left).
-    void DrawHelp(CMyGame& game, CRenderer* renderer);
+    void DrawHelp(CPictureLoader& pictures, CFont& font, const KeyBindings& keys, CRenderer* renderer);
     // The records screen's line on saved runs, centred on `centreX`, names the key of `keys`.
     void DrawRecords(CPictureLoader& pictures, CFont& font, const KeyBindings& keys, float centreX,
                      CRenderer* renderer);
 
 private:
-    void DrawHelpParts(CMyGame& game, CRenderer* renderer);
-    void DrawCap(CMyGame& game, CRenderer* renderer, const std::string& label, float y);
+    void DrawHelpParts(CPictureLoader& pictures, CFont& font, const KeyBindings& keys, CRenderer* renderer);
+    void DrawCap(CFont& font, CRenderer* renderer, const std::string& label, float y);
     // Read when first needed: only a player with other keys needs them.
     void Load(CPictureLoader& pictures, CSprite& sprite, const char* picture, int frames);
 
