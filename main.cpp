@@ -1,8 +1,9 @@
 #include "DataLookup.h"
 #include "DemoRun.h"
 #include "Display.h"
-#include "Options.h"
 #include "LevelVerdict.h"
+#include "LiveRun.h"
+#include "Options.h"
 #include "StandaloneLevel.h"
 #include <filesystem>
 #include <iostream>
@@ -58,5 +59,7 @@ int main(int argc, char** argv)
     }
     UseOnlyVideoDriver(driver);
     ExitWhenDisplayLost();
-    return RunGame(options, startDir);
+    if (!options.playdemo.empty()) return PlayDemo(options, options.playdemo, false, startDir);
+    if (!options.timedemo.empty()) return PlayDemo(options, options.timedemo, true, startDir);
+    return RunLive(options, startDir);
 }
