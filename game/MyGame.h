@@ -25,6 +25,7 @@
 #include "Model.h"
 #include "ModelList.h"
 #include "ModelMd2.h"
+#include "PadPlay.h"
 #include "PlayerOptions.h"
 #include "RecordsView.h"
 #include "Sound.h"
@@ -231,6 +232,8 @@ public:
 
     // The poses the moving models had before the tick, for the frames drawn between ticks.
     CTickPoses tickPoses;
+    // What the pad does in play.
+    CPadPlay padPlay;
 
     // The needed files that failed to load, each once, in the order they failed.
     std::vector<DamagedFile> damagedFiles;
@@ -264,6 +267,7 @@ public:
     void OnRender3DBetweenTicks(CRenderer* renderer, float fraction) override;
     // Every model that can move or turn, with its attached child; the walls never move.
     void ForEachMovingModel(const std::function<void(CModel&)>& visit);
+    void OnPads(CPads& pads, PadInput& input) override { padPlay.Read(*this, pads, input); }
     void OnKeyDown(SDLKey key, SDLMod mod, uint16_t unicode) override;
     // Keyboard.cpp: what a pressed action does, and whether the key of a held action is down.
     void OnAction(Action action);
