@@ -8,7 +8,7 @@ namespace
 {
 // A stick moves when its direction turns by more than this (degrees): a still stick's trembling
 // leaves the aim alone.
-const float STICK_MOVED_DEGREES = 3;
+const float STICK_MOVED_DEGREES = 1;
 // The running stick pushed all the way turns the soldier by up to this in one pass.
 const float LARGEST_TURN_DEGREES = 180;
 const float HURT_PULSE = 0.6f;
