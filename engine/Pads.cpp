@@ -41,6 +41,10 @@ struct Sdl2Api
     decltype(&SDL_GameControllerGetAxis) GetAxis;
     decltype(&SDL_GameControllerGetButton) GetButton;
     decltype(&SDL_GameControllerRumble) Rumble;
+    decltype(&SDL_JoystickNameForIndex) JoystickName;
+    decltype(&SDL_JoystickGetDeviceInstanceID) DeviceInstanceID;
+    decltype(&SDL_JoystickGetDeviceGUID) JoystickGuid;
+    decltype(&SDL_JoystickGetGUIDString) GuidText;
 };
 
 template <typename Function> bool Resolve(Function& function, const char* name)
@@ -64,7 +68,11 @@ const Sdl2Api* Api()
                          Resolve(table.Name, "SDL_GameControllerName") && Resolve(table.Update, "SDL_GameControllerUpdate") &&
                          Resolve(table.GetAxis, "SDL_GameControllerGetAxis") &&
                          Resolve(table.GetButton, "SDL_GameControllerGetButton") &&
-                         Resolve(table.Rumble, "SDL_GameControllerRumble");
+                         Resolve(table.Rumble, "SDL_GameControllerRumble") &&
+                         Resolve(table.JoystickName, "SDL_JoystickNameForIndex") &&
+                         Resolve(table.DeviceInstanceID, "SDL_JoystickGetDeviceInstanceID") &&
+                         Resolve(table.JoystickGuid, "SDL_JoystickGetDeviceGUID") &&
+                         Resolve(table.GuidText, "SDL_JoystickGetGUIDString");
         if (all) return &table;
         LogLine("pads: the SDL 2 library lacks its game controller functions (SDL 2.0.9 or later has them), so no "
                 "pad is read");
@@ -103,7 +111,9 @@ bool CPads::Start()
     const Sdl2Api* api = Api();
     if (!api) return false;
     if (api->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        LogLine(std::string("pads: SDL 2's game controllers do not start (") + api->GetError() + "), so no pad is read");
+        static bool said = false;
+        if (!said) LogLine(std::string("pads: SDL 2's game controllers do not start (") + api->GetError() + "), so no pad is read");
+        said = true;
         return false;
     }
     started = true;
@@ -128,17 +138,35 @@ void CPads::Poll()
     if (pad) Read();
 }
 
+// A joystick SDL 2 has no mapping for is no pad: the log says how to give it one, once a joystick
+// (SDL 2 numbers the joysticks it finds upwards).
 void CPads::TakeUpFirstPad()
 {
     const Sdl2Api& api = *Api();
     const int count = api.NumJoysticks();
-    for (int i = 0; i < count && !pad; i++)
+    int newest = newestJoystick;
+    for (int i = 0; i < count && !pad; i++) {
+        const int id = api.DeviceInstanceID(i);
         if (api.IsGameController(i)) pad = api.Open(i);
+        else if (id > newestJoystick) SayUnmapped(i);
+        newest = std::max(newest, id);
+    }
+    newestJoystick = newest;
     if (!pad) return;
     const char* named = api.Name(Controller(pad));
     name = named && *named ? named : "pad";
     change = PAD_PLUGGED_IN;
     LogLine("pad: " + name + " plugged in");
+}
+
+void CPads::SayUnmapped(int index)
+{
+    const Sdl2Api& api = *Api();
+    char guid[33] = {};
+    api.GuidText(api.JoystickGuid(index), guid, sizeof guid);
+    const char* named = api.JoystickName(index);
+    LogLine("pad: " + std::string(named ? named : "a joystick") + " has no mapping, so it is no pad; give it one in "
+            "SDL_GAMECONTROLLERCONFIG, starting \"" + guid + ",\" (see man rozizod)");
 }
 
 void CPads::Read()

@@ -53,12 +53,15 @@ public:
 private:
     bool Start();
     void TakeUpFirstPad();
+    void SayUnmapped(int index);
     void Read();
 
     // SDL 2's SDL_GameController of the pad in use.
     void* pad = nullptr;
     bool tried = false;
     bool started = false;
+    // The instance number of the newest joystick seen: SDL 2 counts them up for the whole program.
+    int newestJoystick = -1;
     PadState state;
     std::string name;
     PadChange change = PAD_UNCHANGED;

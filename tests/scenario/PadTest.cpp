@@ -301,6 +301,24 @@ TEST_F(PadTest, ThePadRumblesWhenTheSoldierIsHurtAndTheShotgunFiresUnlessTurnedO
     }
 }
 
+// A joystick SDL 2 has no pad layout for is no pad: the log says once how to give it a mapping.
+TEST_F(PadTest, AJoystickWithoutAMappingIsNoPadAndTheLogSaysHowToMapIt)
+{
+    pad.reset();
+    Pass();
+    StdoutCapture capture;
+    VirtualPad unknown("Odd Stick", false);
+    ASSERT_TRUE(unknown.Attached());
+    Pass(3);
+    const std::string log = capture.Take();
+    EXPECT_NE(log.find("pad: Odd Stick has no mapping, so it is no pad; give it one in SDL_GAMECONTROLLERCONFIG, "
+                       "starting \""),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("has no mapping", log.find("has no mapping") + 1), std::string::npos) << "said once: " << log;
+    EXPECT_EQ(log.find("plugged in"), std::string::npos) << log;
+}
+
 // A game played by pad is recorded as what the rules read; it replays without a pad, in step.
 TEST_F(PadTest, AGamePlayedByPadReplaysWithoutAPadInStep)
 {

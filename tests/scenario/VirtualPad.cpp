@@ -36,7 +36,8 @@ int CountRumble(void* userdata, Uint16 low, Uint16 high)
 }
 } // namespace
 
-VirtualPad::VirtualPad(std::string padName) : name(std::move(padName)), sdl(std::make_unique<Sdl2>())
+VirtualPad::VirtualPad(std::string padName, bool withMapping)
+    : name(std::move(padName)), mapped(withMapping), sdl(std::make_unique<Sdl2>())
 {
     Sdl2& s = *sdl;
     Resolve(s.InitSubSystem, "SDL_InitSubSystem");
@@ -70,11 +71,11 @@ void VirtualPad::Attach()
     if (Attached()) return;
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.type = mapped ? SDL_JOYSTICK_TYPE_GAMECONTROLLER : SDL_JOYSTICK_TYPE_UNKNOWN;
     desc.naxes = SDL_CONTROLLER_AXIS_MAX;
     desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+    desc.button_mask = mapped ? (1u << SDL_CONTROLLER_BUTTON_MAX) - 1 : 0;
+    desc.axis_mask = mapped ? (1u << SDL_CONTROLLER_AXIS_MAX) - 1 : 0;
     desc.name = name.c_str();
     desc.userdata = sdl.get();
     desc.Rumble = CountRumble;

@@ -10,7 +10,8 @@ class VirtualPad
 {
 public:
     // Attached at once; false from Attached() where this machine's SDL 2 has no virtual joysticks.
-    explicit VirtualPad(std::string name = "Test Pad");
+    // Without `mapped` it is a joystick SDL 2 knows no pad layout for.
+    explicit VirtualPad(std::string name = "Test Pad", bool mapped = true);
     ~VirtualPad();
     VirtualPad(const VirtualPad&) = delete;
     VirtualPad& operator=(const VirtualPad&) = delete;
@@ -30,5 +31,6 @@ public:
 
 private:
     std::string name;
+    bool mapped;
     std::unique_ptr<Sdl2> sdl;
 };
