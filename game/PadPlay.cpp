@@ -73,6 +73,7 @@ void CPadPlay::Read(CMyGame& game, CPads& pads, PadInput& input)
 
 void CPadPlay::FollowPlugs(CMyGame& game, const CPads& pads, PadInput& input)
 {
+    if (pads.Change() == PAD_UNCHANGED) return;
     const std::string name = Upper(pads.Name());
     if (pads.Change() == PAD_PULLED_OUT) {
         const bool pauses = game.IsRunning();
