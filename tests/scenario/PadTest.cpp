@@ -135,6 +135,53 @@ TEST_F(PadTest, TheLeftStickTurnsAndRunsAndTheRightStickLeadsTheHeading)
     EXPECT_EQ(game->soldier.GetSpeed(), 0) << "inside the dead zone it stands";
 }
 
+// Left-handed, the sticks swap; a button bound to an action presses it, and a shoulder bound so no
+// longer changes weapon.
+TEST_F(PadTest, LeftHandedTheSticksSwapAndReboundButtonsPressTheirActions)
+{
+    game->playerOptions.pad.swapSticks = true;
+    game->playerOptions.pad.buttons[ACTION_PISTOL] = PAD_BUTTON_LEFT_SHOULDER;
+    game->playerOptions.pad.buttons[ACTION_PAUSE] = PAD_BUTTON_DPAD_DOWN;
+    Play(1, "");
+    game->hasShotgun = true;
+    Pass();
+    Stick(PAD_AXIS_LEFT_X, 0, 1);
+    Pass();
+    float hx, hy;
+    ScreenHeading(*game, hx, hy);
+    EXPECT_NEAR(hy, -1, 0.02f) << "the left stick aims down the screen";
+    EXPECT_EQ(game->soldier.GetSpeed(), 0);
+    Stick(PAD_AXIS_RIGHT_X, 1, 0);
+    Pass();
+    EXPECT_EQ(game->soldier.GetSpeed(), RUN_SPEED) << "the right stick runs";
+    ScreenHeading(*game, hx, hy);
+    EXPECT_NEAR(hy, -1, 0.02f) << "while the left stick aims, the right one only runs";
+    pad->Release();
+    Pass();
+
+    pad->SetButton(PAD_BUTTON_RIGHT_SHOULDER, true);
+    Pass();
+    EXPECT_TRUE(game->shotgunSelected) << "the shoulder left unbound changes weapon";
+    pad->Release();
+    Pass();
+    pad->SetButton(PAD_BUTTON_LEFT_SHOULDER, true);
+    Pass();
+    EXPECT_TRUE(game->pistolSelected) << "the shoulder bound to the pistol selects it";
+    pad->Release();
+    Pass();
+    pad->SetButton(PAD_BUTTON_LEFT_SHOULDER, true);
+    Pass();
+    EXPECT_TRUE(game->pistolSelected) << "pressed again, it keeps the pistol rather than changing weapon";
+    pad->Release();
+    Pass();
+    pad->SetButton(PAD_BUTTON_START, true);
+    Pass();
+    EXPECT_TRUE(game->IsRunning()) << "Start is no longer the pause button";
+    pad->SetButton(PAD_BUTTON_DPAD_DOWN, true);
+    Pass();
+    EXPECT_TRUE(game->IsPaused());
+}
+
 // A light push turns the soldier by a part of the way each pass; the mouse moved last leads.
 TEST_F(PadTest, ALightPushTurnsSlowlyAndTheMouseMovedLastLeads)
 {
