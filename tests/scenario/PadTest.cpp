@@ -198,6 +198,8 @@ TEST_F(PadTest, ALightPushTurnsSlowlyAndTheMouseMovedLastLeads)
     EXPECT_NEAR(hx, -1, 0.02f) << "the turn ends where the stick points";
 
     XInput input;
+    // Two points, so that the pointer moves wherever an earlier test left it.
+    input.MovePointer(440, 590);
     input.MovePointer(450, 600);
     Pass(3);
     ScreenHeading(*game, hx, hy);
