@@ -35,7 +35,8 @@ struct ActionRow
     SDLKey defaultKey;
     // Its name on the options screen.
     const char* label;
-    // The setting of the action's pad button, and its button without a settings file.
+    // The setting of the action's pad button (null: no pad button, as for the replay's speed, which
+    // a replay reads from the live keys while no pad is read), and its button without a settings file.
     const char* padSetting;
     PadButton defaultButton;
 };
@@ -49,7 +50,7 @@ constexpr ActionRow ACTIONS[ACTION_COUNT] = {
     {"key_pause", SDLK_SPACE, "PAUSE", "pad_pause", PAD_BUTTON_START},
     {"key_menu", SDLK_F2, "BACK TO MENU", "pad_menu", PAD_BUTTON_BACK},
     {"key_screenshot", DEFAULT_SCREENSHOT_KEY, "SCREENSHOT", "pad_screenshot", PAD_NO_BUTTON},
-    {"key_replay_fast", SDLK_f, "REPLAY AT 4X", "pad_replay_fast", PAD_NO_BUTTON},
+    {"key_replay_fast", SDLK_f, "REPLAY AT 4X", nullptr, PAD_NO_BUTTON},
 };
 
 // The keys no action can have, though they have names: Escape closes the game's screens, cancels

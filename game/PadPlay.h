@@ -7,7 +7,7 @@
 //   in its direction; while it aims, the running stick only runs.
 // - The right trigger fires; the left trigger and either shoulder (unless bound to an action) change
 //   weapon; the other actions are pressed by their bound buttons (PadOptions::buttons), as their
-//   keys would be (the replay's speed key is read live in a replay, where no pad is).
+//   keys would be.
 // - Whichever moved last, the pad or the mouse, leads the aim: the pad points the soldier only when
 //   one of its sticks moves.
 // - A pad pulled out in play pauses the game with a notice; plugged back in, play goes on.

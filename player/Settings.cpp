@@ -115,10 +115,11 @@ std::vector<SettingRow> MakeSettingTable()
                          [a](const std::string& v, Settings& s) { return ReadKey(v, s.keyBindings[a]); },
                          [a](const Settings& s) { return KeyName(s.keyBindings[a]); }, KEY_EXPECTED});
     for (int a = 0; a < ACTION_COUNT; a++)
-        table.push_back({ACTIONS[a].padSetting,
-                         [a](const std::string& v, Settings& s) { return ReadPadButton(v, s.options.pad.buttons[a]); },
-                         [a](const Settings& s) { return PadButtonName(s.options.pad.buttons[a]); },
-                         PAD_BUTTON_EXPECTED});
+        if (ACTIONS[a].padSetting)
+            table.push_back({ACTIONS[a].padSetting,
+                             [a](const std::string& v, Settings& s) { return ReadPadButton(v, s.options.pad.buttons[a]); },
+                             [a](const Settings& s) { return PadButtonName(s.options.pad.buttons[a]); },
+                             PAD_BUTTON_EXPECTED});
     return table;
 }
 
@@ -194,7 +195,7 @@ Action BindingSetBy(const std::string& line, const char* ActionRow::*setting)
     std::string name, value;
     if (!SplitSetting(line, name, value)) return ACTION_COUNT;
     for (int a = 0; a < ACTION_COUNT; a++)
-        if (name == ACTIONS[a].*setting) return static_cast<Action>(a);
+        if (ACTIONS[a].*setting && name == ACTIONS[a].*setting) return static_cast<Action>(a);
     return ACTION_COUNT;
 }
 

@@ -53,8 +53,7 @@ const std::string DEFAULT_KEY_LINES = "key_run = w\nkey_open_door = e\nkey_pisto
 const std::string DEFAULT_PAD_LINES = "pad_swap_sticks = off\npad_run_dead_zone = 20\npad_aim_dead_zone = 20\n"
                                       "pad_run_curve = 150\nrumble = on\n";
 const std::string DEFAULT_BUTTON_LINES = "pad_run = none\npad_open_door = a\npad_pistol = x\npad_shotgun = y\n"
-                                         "pad_pause = start\npad_menu = back\npad_screenshot = none\n"
-                                         "pad_replay_fast = none\n";
+                                         "pad_pause = start\npad_menu = back\npad_screenshot = none\n";
 
 const std::string HEADER =
     "# Rozizod settings: written by the game when a setting changes in its menu.\n"
