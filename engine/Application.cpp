@@ -198,6 +198,7 @@ void CApplication::EndSession()
 {
     while (Mix_QuerySpec(nullptr, nullptr, nullptr) > 0) Mix_CloseAudio();
     ReleasePointer();
+    pads.Close();
     SDL_Quit();
 }
 
@@ -302,6 +303,7 @@ void CApplication::RenderScene()
 
 void CApplication::DispatchEvents()
 {
+    ReadPads();
     SDL_Event event;
     while (Input().PollEvent(event)) {
         if (Input().TakenByApplication(event)) {
@@ -316,6 +318,15 @@ void CApplication::DispatchEvents()
         }
     }
     Input().EndEvents();
+}
+
+// The pad's input goes in front of the events, so that it reaches the rules in this pass.
+void CApplication::ReadPads()
+{
+    if (!Input().ReadsPads()) return;
+    pads.Poll();
+    Input().Pad().Clear();
+    game->OnPads(pads, Input().Pad());
 }
 
 void CApplication::TakeApplicationKey(const SDL_Event& event)

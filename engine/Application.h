@@ -6,6 +6,7 @@
 #include "FrameTimes.h"
 #include "Game.h"
 #include "InputSource.h"
+#include "Pads.h"
 #include "PassTimes.h"
 #include "PictureFrame.h"
 #include "Renderer.h"
@@ -145,6 +146,8 @@ private:
     CPictureFrame frame;
     // The desktop's size when the window opened: a full screen that the layer does not scale.
     uint16_t desktopWidth, desktopHeight;
+    // Read once a pass while the input is live; let go of as the session ends.
+    CPads pads;
 
     // The passes until the game ends or its input runs out.
     void Loop();
@@ -166,6 +169,7 @@ private:
     void RenderScene();
     CInputSource& Input() { return input ? *input : CInputSource::Live(); }
     void DispatchEvents();
+    void ReadPads();
     void TakeApplicationKey(const SDL_Event& event);
     void UpdateTick();
     // The game's overlay, its notice and, when `takesScreenshot`, the screenshot asked for.

@@ -27,6 +27,7 @@ public:
     // takes only the live Alt+Enter.
     bool TakenByApplication(const SDL_Event& event) const override { return IsFullScreenToggle(event); }
     bool IsLButtonDown() const override { return buttons & 1; }
+    bool ReadsPads() const override { return false; }
     // A file older than the level files reads them from the disk, as it was recorded.
     bool FilesRecorded() const override { return demo.header.version >= DEMO_FIRST_LEVEL_FILES_VERSION; }
     bool HasRecordedFile() const override;

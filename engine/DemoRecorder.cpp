@@ -106,10 +106,9 @@ bool CDemoRecorder::PollEvent(SDL_Event& event)
 
 void CDemoRecorder::EndEvents()
 {
-    int count = 0;
-    const uint8_t* live = SDL_GetKeyState(&count);
-    uint8_t now[SDLK_LAST] = {};
-    std::memcpy(now, live, std::min<size_t>(SDLK_LAST, static_cast<size_t>(count)));
+    CInputSource::EndEvents();
+    uint8_t now[SDLK_LAST];
+    std::memcpy(now, CInputSource::KeyState(), sizeof now);
     now[ScreenshotKey()] = 0;
     const uint8_t button = CInputSource::IsLButtonDown() ? 1 : 0;
     if (std::memcmp(now, held, sizeof held) == 0 && button == buttons) return;

@@ -4,6 +4,7 @@
 #pragma once
 #include "InputSource.h"
 #include "Light.h"
+#include "Pads.h"
 #include "Renderer.h"
 #include "Vector.h"
 #include <SDL.h>
@@ -73,6 +74,8 @@ public:
     virtual void OnRButtonUp(uint16_t, uint16_t) {}
     virtual void OnMButtonDown(uint16_t, uint16_t) {}
     virtual void OnMButtonUp(uint16_t, uint16_t) {}
+    // Once a live pass, before its events: what the game makes of the pads, as input of the pass.
+    virtual void OnPads(CPads&, PadInput&) {}
     virtual void OnMinimize() { PauseGame(); }
     virtual void OnRestore() { ResumeGame(); }
     virtual void OnResize(int, int) {}

@@ -1,4 +1,6 @@
 #include "InputSource.h"
+#include <algorithm>
+#include <cstring>
 
 bool IsKeyEvent(const SDL_Event& event, SDLKey key)
 {
@@ -45,19 +47,34 @@ void MapToPicture(const CPictureFrame& frame, SDL_Event& event)
 
 bool CInputSource::PollEvent(SDL_Event& event)
 {
-    if (SDL_PollEvent(&event) != 1) return false;
-    MapToPicture(frame, event);
+    if (SDL_PollEvent(&event) == 1) {
+        MapToPicture(frame, event);
+        TakeHeldKeys();
+        return true;
+    }
+    if (padEventsGiven == pad.eventCount) return false;
+    event = pad.events[padEventsGiven++];
     return true;
 }
 
-const uint8_t* CInputSource::KeyState() const
+void CInputSource::EndEvents()
 {
-    return SDL_GetKeyState(nullptr);
+    padEventsGiven = 0;
+    TakeHeldKeys();
+}
+
+// SDL's held keys with the pad's: SDL changes its array only as its events are polled.
+void CInputSource::TakeHeldKeys()
+{
+    int count = 0;
+    const uint8_t* keys = SDL_GetKeyState(&count);
+    std::memcpy(held, keys, std::min<size_t>(SDLK_LAST, static_cast<size_t>(count)));
+    for (int k = 0; k < pad.heldCount; k++) held[pad.held[k]] = 1;
 }
 
 bool CInputSource::IsLButtonDown() const
 {
-    return SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_LEFT);
+    return pad.fire || (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_LEFT));
 }
 
 CInputSource& CInputSource::Live()

@@ -4,6 +4,7 @@
 // cannot tell them apart.
 #pragma once
 #include "DemoFile.h"
+#include "PadInput.h"
 #include "PictureFrame.h"
 #include <SDL.h>
 #include <cstdint>
@@ -25,10 +26,11 @@ public:
     virtual ~CInputSource() = default;
 
     // The next event of the current pass, or false when the pass has no more. The live source
-    // hands out the mouse's points as points of the game's picture (SetPictureFrame).
+    // hands out the mouse's points as points of the game's picture (SetPictureFrame), and after
+    // SDL's events the pad's (Pad()).
     virtual bool PollEvent(SDL_Event& event);
     // After the pass's events: the held state the rules read in this pass is fixed from here on.
-    virtual void EndEvents() {}
+    virtual void EndEvents();
     // At the end of each pass, after the update (`ticked`: the pass ran an update tick).
     virtual void EndPass(CGame&, bool) {}
     // Whether the input has run out: the application then ends its loop.
@@ -47,9 +49,15 @@ public:
     virtual bool HasRecordedFile() const { return false; }
     virtual bool TakeRecordedFile(InputFile&) { return false; }
 
-    // The held keys, indexed by key code below SDLK_LAST: 1 for a held key.
-    virtual const uint8_t* KeyState() const;
+    // The held keys, indexed by key code below SDLK_LAST: 1 for a held key. Live, SDL's and the
+    // pad's; the array stays where it is for the whole game.
+    virtual const uint8_t* KeyState() const { return held; }
     virtual bool IsLButtonDown() const;
+
+    // Whether the pads are read in this game: live, they are; a replay plays its recording.
+    virtual bool ReadsPads() const { return true; }
+    // The pad's input of the coming pass, filled in before its events are polled.
+    PadInput& Pad() { return pad; }
 
     // Whether the application takes `event` in front of the game: the screenshot key and Alt+Enter,
     // live actions that the game never sees and a recording never holds.
@@ -63,6 +71,11 @@ public:
     static CInputSource& Live();
 
 private:
+    void TakeHeldKeys();
+
     SDLKey screenshotKey = DEFAULT_SCREENSHOT_KEY;
     CPictureFrame frame;
+    PadInput pad;
+    int padEventsGiven = 0;
+    uint8_t held[SDLK_LAST] = {};
 };

@@ -4,6 +4,7 @@
 #pragma once
 #include "InputSource.h"
 #include "KeyNames.h"
+#include "PadButtons.h"
 #include <SDL.h>
 #include <array>
 #include <cstdint>
@@ -34,18 +35,22 @@ struct ActionRow
     SDLKey defaultKey;
     // Its name on the options screen.
     const char* label;
+    // The setting of the action's pad button (null: no pad button, as for the replay's speed, which
+    // a replay reads from the live keys while no pad is read), and its button without a settings file.
+    const char* padSetting;
+    PadButton defaultButton;
 };
 
 // In the order of Action: the order of the key codes in a demo, too.
 constexpr ActionRow ACTIONS[ACTION_COUNT] = {
-    {"key_run", SDLK_w, "RUN FORWARD"},
-    {"key_open_door", SDLK_e, "OPEN DOOR"},
-    {"key_pistol", SDLK_2, "PISTOL"},
-    {"key_shotgun", SDLK_3, "SHOTGUN"},
-    {"key_pause", SDLK_SPACE, "PAUSE"},
-    {"key_menu", SDLK_F2, "BACK TO MENU"},
-    {"key_screenshot", DEFAULT_SCREENSHOT_KEY, "SCREENSHOT"},
-    {"key_replay_fast", SDLK_f, "REPLAY AT 4X"},
+    {"key_run", SDLK_w, "RUN FORWARD", "pad_run", PAD_NO_BUTTON},
+    {"key_open_door", SDLK_e, "OPEN DOOR", "pad_open_door", PAD_BUTTON_A},
+    {"key_pistol", SDLK_2, "PISTOL", "pad_pistol", PAD_BUTTON_X},
+    {"key_shotgun", SDLK_3, "SHOTGUN", "pad_shotgun", PAD_BUTTON_Y},
+    {"key_pause", SDLK_SPACE, "PAUSE", "pad_pause", PAD_BUTTON_START},
+    {"key_menu", SDLK_F2, "BACK TO MENU", "pad_menu", PAD_BUTTON_BACK},
+    {"key_screenshot", DEFAULT_SCREENSHOT_KEY, "SCREENSHOT", "pad_screenshot", PAD_NO_BUTTON},
+    {"key_replay_fast", SDLK_f, "REPLAY AT 4X", nullptr, PAD_NO_BUTTON},
 };
 
 // The keys no action can have, though they have names: Escape closes the game's screens, cancels
@@ -63,6 +68,17 @@ inline bool IsBindable(SDLKey key)
 
 // The key of each action, indexed by Action; no two actions share a key.
 using KeyBindings = std::array<SDLKey, ACTION_COUNT>;
+
+// The pad button of each action, indexed by Action; no two actions share one, though many may
+// have none (PAD_NO_BUTTON).
+using PadBindings = std::array<PadButton, ACTION_COUNT>;
+
+inline PadBindings DefaultPadBindings()
+{
+    PadBindings buttons{};
+    for (int a = 0; a < ACTION_COUNT; a++) buttons[a] = ACTIONS[a].defaultButton;
+    return buttons;
+}
 
 inline KeyBindings DefaultKeyBindings()
 {

@@ -24,6 +24,7 @@
 #include "ModelMd2.h"
 #include "MyLevelsScreen.h"
 #include "OptionsScreen.h"
+#include "PadPlay.h"
 #include "PictureLoader.h"
 #include "PlayerOptions.h"
 #include "RecordsScreen.h"
@@ -199,6 +200,8 @@ public:
 
     // The poses the moving models had before the tick, for the frames drawn between ticks.
     CTickPoses tickPoses;
+    // What the pad does in play.
+    CPadPlay padPlay;
 
     // The needed files that failed to load, each once, in the order they failed.
     std::vector<DamagedFile> damagedFiles;
@@ -232,6 +235,7 @@ public:
     void OnRender3DBetweenTicks(CRenderer* renderer, float fraction) override;
     // Every model that can move or turn, with its attached child; the walls never move.
     void ForEachMovingModel(const std::function<void(CModel&)>& visit);
+    void OnPads(CPads& pads, PadInput& input) override { padPlay.Read(*this, pads, input); }
     void OnKeyDown(SDLKey key, SDLMod mod, uint16_t unicode) override;
     // Keyboard.cpp: what a pressed action does, and whether the key of a held action is down.
     void OnAction(Action action);

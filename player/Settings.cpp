@@ -59,6 +59,16 @@ bool ReadKey(const std::string& value, SDLKey& key)
 
 const char* const KEY_EXPECTED = "a key name that can be bound (see man rozizod or README.md)";
 
+bool ReadPadButton(const std::string& value, PadButton& button)
+{
+    const std::optional<PadButton> named = PadButtonByName(value);
+    if (!named) return false;
+    button = *named;
+    return true;
+}
+
+const char* const PAD_BUTTON_EXPECTED = "a pad button's name (a, b, x, y, back, start, leftshoulder, dpup... or none)";
+
 // One setting the game knows: its name, how its value is read and written, and what a value must be.
 struct SettingRow
 {
@@ -84,11 +94,32 @@ std::vector<SettingRow> MakeSettingTable()
          [](const Settings& s) { return std::to_string(s.options.windowScale); }, "a whole number from 1 to 4"},
         {"fps", [](const std::string& v, Settings& s) { return ReadFrameRate(v, s.options.frameRate); },
          [](const Settings& s) { return FrameRateText(s.options.frameRate); }, "a whole number from 30 to 240 or max"},
+        {"pad_swap_sticks", [](const std::string& v, Settings& s) { return ReadOnOff(v, s.options.pad.swapSticks); },
+         [](const Settings& s) { return std::string(s.options.pad.swapSticks ? "on" : "off"); }, "on or off"},
+        {"pad_run_dead_zone",
+         [](const std::string& v, Settings& s) { return ReadNumber(v, 0, STICK_MAX_DEAD_ZONE, s.options.pad.runDeadZone); },
+         [](const Settings& s) { return std::to_string(s.options.pad.runDeadZone); }, "a whole number from 0 to 90"},
+        {"pad_aim_dead_zone",
+         [](const std::string& v, Settings& s) { return ReadNumber(v, 0, STICK_MAX_DEAD_ZONE, s.options.pad.aimDeadZone); },
+         [](const Settings& s) { return std::to_string(s.options.pad.aimDeadZone); }, "a whole number from 0 to 90"},
+        {"pad_run_curve",
+         [](const std::string& v, Settings& s) {
+             return ReadNumber(v, STICK_LINEAR_CURVE, STICK_MAX_CURVE, s.options.pad.curve);
+         },
+         [](const Settings& s) { return std::to_string(s.options.pad.curve); }, "a whole number from 100 to 300"},
+        {"rumble", [](const std::string& v, Settings& s) { return ReadOnOff(v, s.options.pad.rumble); },
+         [](const Settings& s) { return std::string(s.options.pad.rumble ? "on" : "off"); }, "on or off"},
     };
     for (int a = 0; a < ACTION_COUNT; a++)
         table.push_back({ACTIONS[a].setting,
                          [a](const std::string& v, Settings& s) { return ReadKey(v, s.keyBindings[a]); },
                          [a](const Settings& s) { return KeyName(s.keyBindings[a]); }, KEY_EXPECTED});
+    for (int a = 0; a < ACTION_COUNT; a++)
+        if (ACTIONS[a].padSetting)
+            table.push_back({ACTIONS[a].padSetting,
+                             [a](const std::string& v, Settings& s) { return ReadPadButton(v, s.options.pad.buttons[a]); },
+                             [a](const Settings& s) { return PadButtonName(s.options.pad.buttons[a]); },
+                             PAD_BUTTON_EXPECTED});
     return table;
 }
 
@@ -157,39 +188,57 @@ std::string RepeatedLine(const SettingRow& row, size_t earlier, size_t later, co
            "; " + row.name + " is " + row.write(settings);
 }
 
-// The action whose key a line set, or ACTION_COUNT for any other line.
-Action KeySetBy(const std::string& line)
+// The action whose key (or, with `padSetting`, whose pad button) a line set, or ACTION_COUNT for
+// any other line.
+Action BindingSetBy(const std::string& line, const char* ActionRow::*setting)
 {
     std::string name, value;
     if (!SplitSetting(line, name, value)) return ACTION_COUNT;
     for (int a = 0; a < ACTION_COUNT; a++)
-        if (name == ACTIONS[a].setting) return static_cast<Action>(a);
+        if (ACTIONS[a].*setting && name == ACTIONS[a].*setting) return static_cast<Action>(a);
     return ACTION_COUNT;
 }
 
-// While two actions share a key, the binding of the latest line involved is not used and its
-// action keeps its default key (a default counts as before every line). Each round gives one more
-// action its default, and the defaults share no key, so this ends. `lineOf`: the line (from 1)
-// that set each action's key, 0 for a default.
-void DropSharedKeys(Settings& settings, std::array<size_t, ACTION_COUNT>& lineOf, std::vector<std::string>& problems)
+// The lines (from 1) that set each action's binding, 0 for a default.
+using BindingLines = std::array<size_t, ACTION_COUNT>;
+
+// While two actions share a key (or a button), the binding of the latest line involved is not used
+// and its action keeps its default (a default counts as before every line). Each round gives one
+// more action its default, and the defaults share nothing, so this ends. `shares`: whether two
+// bindings clash; `name`: a binding's name in the file.
+template <typename Bindings, typename Shares, typename Name>
+void DropShared(Bindings& bindings, const Bindings& defaults, const char* ActionRow::*setting, BindingLines& lineOf,
+                Shares shares, Name name, std::vector<std::string>& problems)
 {
-    KeyBindings& keys = settings.keyBindings;
     for (;;) {
         int loser = -1, kept = -1;
         for (int a = 0; a < ACTION_COUNT; a++)
             for (int b = 0; b < ACTION_COUNT; b++)
-                if (a != b && keys[a] == keys[b] && lineOf[a] > lineOf[b] && (loser < 0 || lineOf[a] > lineOf[loser])) {
+                if (a != b && shares(bindings[a], bindings[b]) && lineOf[a] > lineOf[b] &&
+                    (loser < 0 || lineOf[a] > lineOf[loser])) {
                     loser = a;
                     kept = b;
                 }
         if (loser < 0) return;
-        const std::string name = ACTIONS[loser].setting;
-        problems.push_back("line " + std::to_string(lineOf[loser]) + ": " + name + " " + Quoted(KeyName(keys[loser])) +
-                           " is the key of " + ACTIONS[kept].setting + " already; " + name + " stays " +
-                           KeyName(ACTIONS[loser].defaultKey));
-        keys[loser] = ACTIONS[loser].defaultKey;
+        const std::string settingName = ACTIONS[loser].*setting;
+        const char* what = setting == &ActionRow::setting ? " is the key of " : " is the button of ";
+        problems.push_back("line " + std::to_string(lineOf[loser]) + ": " + settingName + " " +
+                           Quoted(name(bindings[loser])) + what + ACTIONS[kept].*setting + " already; " + settingName +
+                           " stays " + name(defaults[loser]));
+        bindings[loser] = defaults[loser];
         lineOf[loser] = 0;
     }
+}
+
+void DropSharedBindings(Settings& settings, BindingLines& keyLines, BindingLines& buttonLines,
+                        std::vector<std::string>& problems)
+{
+    DropShared(
+        settings.keyBindings, DefaultKeyBindings(), &ActionRow::setting, keyLines,
+        [](SDLKey a, SDLKey b) { return a == b; }, KeyName, problems);
+    DropShared(
+        settings.options.pad.buttons, DefaultPadBindings(), &ActionRow::padSetting, buttonLines,
+        [](PadButton a, PadButton b) { return a == b && a != PAD_NO_BUTTON; }, PadButtonName, problems);
 }
 
 // Text is what an editor writes: no control bytes but tabs and line ends.
@@ -252,7 +301,7 @@ SettingsReadResult ReadSettings(const uint8_t* data, size_t size)
     }
     result.settings.lines = SplitLines(data, size);
     const std::vector<std::string>& lines = result.settings.lines;
-    std::array<size_t, ACTION_COUNT> keyLineOf{};
+    BindingLines keyLineOf{}, buttonLineOf{};
     const std::vector<SettingRow>& table = SettingTable();
     std::vector<size_t> settingLineOf(table.size());
     for (size_t i = 0; i < lines.size(); i++) {
@@ -263,10 +312,12 @@ SettingsReadResult ReadSettings(const uint8_t* data, size_t size)
         if (row && settingLineOf[index] != 0)
             result.problems.push_back(RepeatedLine(*row, settingLineOf[index], i + 1, result.settings));
         if (row) settingLineOf[index] = i + 1;
-        const Action bound = problem.empty() ? KeySetBy(lines[i]) : ACTION_COUNT;
+        const Action bound = problem.empty() ? BindingSetBy(lines[i], &ActionRow::setting) : ACTION_COUNT;
         if (bound != ACTION_COUNT) keyLineOf[bound] = i + 1;
+        const Action pressed = problem.empty() ? BindingSetBy(lines[i], &ActionRow::padSetting) : ACTION_COUNT;
+        if (pressed != ACTION_COUNT) buttonLineOf[pressed] = i + 1;
     }
-    DropSharedKeys(result.settings, keyLineOf, result.problems);
+    DropSharedBindings(result.settings, keyLineOf, buttonLineOf, result.problems);
     return result;
 }
 

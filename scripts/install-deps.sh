@@ -4,7 +4,7 @@
 # Only missing packages are installed, so a second run costs a dpkg query and nothing else.
 set -euo pipefail
 
-build_pkgs=(build-essential cmake pkg-config libsdl1.2-compat-dev libsdl-mixer1.2-dev
+build_pkgs=(build-essential cmake pkg-config libsdl1.2-compat-dev libsdl2-dev libsdl-mixer1.2-dev
             libgl-dev libglu1-mesa-dev libgl1-mesa-dri libgtest-dev libstb-dev fonts-dejavu-core
             libx11-dev libxtst-dev dpkg-dev file)
 test_pkgs=(xvfb xauth xdotool openbox imagemagick x11-utils sox lintian desktop-file-utils man-db groff-base

@@ -86,8 +86,8 @@ const char* KeyName(int status)
 }
 } // namespace
 
-Autopilot::Autopilot(CMyGame& g, XInput& in)
-    : game(g), input(in), field(FindLevelLayout(g.level)->floor, CELL, 4 * CELL)
+Autopilot::Autopilot(CMyGame& g, PilotHands& h)
+    : game(g), hands(h), field(FindLevelLayout(g.level)->floor, CELL, 4 * CELL)
 {
     lastHealth = lowestHealth = game.healthBar.GetHealth();
     lastPossessions = Possessions();
@@ -95,6 +95,7 @@ Autopilot::Autopilot(CMyGame& g, XInput& in)
 
 void Autopilot::Step()
 {
+    hands.NextPass();
     NoteChanges();
     if (game.soldier.GetStatus() != 0) {
         HoldRun(false);
@@ -405,7 +406,7 @@ void Autopilot::Approach()
     door.ToWorld(faceX, faceZ, nearX, nearZ);
     FaceToward(nearX, nearZ);
     HoldRun(true);
-    if (goal.door && approachTicks % 4 == 0) Tap(SDLK_e);
+    if (goal.door && approachTicks % 4 == 0) hands.Press(ACTION_OPEN_DOOR);
 }
 
 // Sideways from the way to (x, z), left and right in turn.
@@ -540,35 +541,28 @@ void Autopilot::FaceToward(float x, float z)
     if (px == pointerX && py == pointerY) return;
     pointerX = px;
     pointerY = py;
-    input.MovePointer(px, py);
+    const CVector soldier = game.WorldToScreen(game.soldier.GetPosition());
+    hands.Point(px, py, soldier.x, soldier.y);
 }
 
 void Autopilot::HoldRun(bool on)
 {
     if (on == running) return;
     running = on;
-    if (on) input.PressKey(SDLK_w);
-    else input.ReleaseKey(SDLK_w);
+    hands.Run(on);
 }
 
 void Autopilot::HoldFire(bool on)
 {
     if (on == firing) return;
     firing = on;
-    if (on) input.PressLeftButton();
-    else input.ReleaseLeftButton();
-}
-
-void Autopilot::Tap(SDLKey key)
-{
-    input.PressKey(key);
-    input.ReleaseKey(key);
+    hands.Fire(on);
 }
 
 void Autopilot::SelectWeapon(bool shotgun)
 {
-    if (shotgun && !game.shotgunSelected) Tap(SDLK_3);
-    if (!shotgun && !game.pistolSelected) Tap(SDLK_2);
+    if (shotgun && !game.shotgunSelected) hands.Press(ACTION_SHOTGUN);
+    if (!shotgun && !game.pistolSelected) hands.Press(ACTION_PISTOL);
 }
 
 // ---- Log ----

@@ -1,20 +1,21 @@
 // A player for play-through tests. Each pass it reads the running game the way a player reads
 // the screen (walls, doors, imps, pickups, hazards, the keys held, the ammunition) and answers
-// with real input: the pointer for the heading, W to run, the button to fire, E at doors, 2 and 3
-// for the weapons. It walks a breadth-first field toward its current goal, shoots imps it has a
+// with real input (PilotHands: the keyboard and mouse, or a pad): the pointer or the right stick
+// for the heading, W or the left stick to run, the button or the trigger to fire, E or A at doors,
+// and the weapons' keys or buttons. It walks a breadth-first field toward its current goal, shoots imps it has a
 // clear shot at, waits for saw blades, the force field and teleport boxes to pass (and runs from
 // one about to hit it), and steps aside when a wall corner or an imp stops it.
 #pragma once
 #include "MyGame.h"
 #include "Reachability.h"
-#include "XInput.h"
+#include "PilotHands.h"
 #include <string>
 #include <vector>
 
 class Autopilot
 {
 public:
-    Autopilot(CMyGame& game, XInput& input);
+    Autopilot(CMyGame& game, PilotHands& hands);
 
     // Chooses the input the next pass dispatches.
     void Step();
@@ -75,14 +76,13 @@ private:
     void FaceToward(float x, float z);
     void HoldRun(bool on);
     void HoldFire(bool on);
-    void Tap(SDLKey key);
     void SelectWeapon(bool shotgun);
 
     void Record(const std::string& what);
     void NoteChanges();
 
     CMyGame& game;
-    XInput& input;
+    PilotHands& hands;
     Goal goal{};
     bool hasGoal = false;
     WalkGrid field;

@@ -168,7 +168,7 @@ TEST_P(ShippedDemoTest, ReplaysToItsChecksumsWithFramesBetweenTicks)
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedDemosBetweenTicks, ShippedDemoTest,
-                         ::testing::Values("level1", "level1-easy", "level1-hard", "level2", "level2-easy",
+                         ::testing::Values("level1", "level1-easy", "level1-hard", "level1-pad", "level2", "level2-easy",
                                            "level2-hard", "bonus-pick0", "bonus-pick1", "bonus-pick2"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;

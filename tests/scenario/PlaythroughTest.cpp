@@ -39,13 +39,15 @@ struct PlayRun
     int level;
     int trapPick;
     Difficulty difficulty;
+    // Played by pad rather than by the keyboard and mouse (the menu still by the mouse).
+    bool byPad = false;
 };
 
 // The run's demo name: "level1", "level2-hard", "bonus-pick2".
 std::string DemoName(const PlayRun& run)
 {
     if (run.level == 3) return "bonus-pick" + std::to_string(run.trapPick);
-    const std::string name = "level" + std::to_string(run.level);
+    const std::string name = "level" + std::to_string(run.level) + (run.byPad ? "-pad" : "");
     return run.difficulty == NORMAL ? name : name + "-" + DIFFICULTY_NAMES[run.difficulty];
 }
 
@@ -131,7 +133,16 @@ protected:
         ASSERT_EQ(game->difficulty, DIFFICULTY_FACTORS[run.difficulty]);
         // The autopilot aims through the scene's matrices: one pass draws the level first.
         Pass();
-        Autopilot pilot(*game, input);
+        std::unique_ptr<VirtualPad> pad;
+        std::unique_ptr<PilotHands> hands;
+        if (run.byPad) {
+            pad = std::make_unique<VirtualPad>();
+            ASSERT_TRUE(pad->Attached()) << "this SDL 2 attaches no virtual pad";
+            hands = std::make_unique<PadHands>(*pad);
+        } else {
+            hands = std::make_unique<KeyboardAndMouse>(input);
+        }
+        Autopilot pilot(*game, *hands);
         int passes = 0;
         while (!Finished(level) && game->soldier.GetStatus() == 0 &&
                passes < TIME_LIMIT_SECONDS * PASSES_PER_SECOND) {
@@ -262,7 +273,8 @@ TEST_F(RecordRunTest, TheRecordsOfABonusRunAndTheirDemo)
 INSTANTIATE_TEST_SUITE_P(Levels, PlaythroughTest,
                          ::testing::Values(PlayRun{1, 0, NORMAL}, PlayRun{2, 0, NORMAL}, PlayRun{3, 0, NORMAL},
                                            PlayRun{3, 1, NORMAL}, PlayRun{3, 2, NORMAL}, PlayRun{1, 0, EASY},
-                                           PlayRun{2, 0, EASY}, PlayRun{1, 0, HARD}, PlayRun{2, 0, HARD}),
+                                           PlayRun{2, 0, EASY}, PlayRun{1, 0, HARD}, PlayRun{2, 0, HARD},
+                                           PlayRun{1, 0, NORMAL, true}),
                          [](const ::testing::TestParamInfo<PlayRun>& info) {
                              std::string name = DemoName(info.param);
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

@@ -186,3 +186,61 @@ TEST(DemoRecorder, AGameKeptInMemoryPastItsCapIsDroppedWithOneLogLine)
                                 " bytes, so it is no longer kept; a record set from here on has no demo\n");
     EXPECT_EQ(recorder.KeptDemo(), "");
 }
+
+// What the game made of a pad is recorded as it is read: its events after SDL's, its keys held and
+// its fire button in the held state; a pass without pad input is the one byte it always was.
+TEST(DemoRecorder, ThePadsInputIsRecordedAsTheGameReadsIt)
+{
+    CDemoRecorder recorder;
+    recorder.KeepInMemory(Header(), 1 << 20);
+    TwoFieldGame game;
+    SDL_Event press{};
+    press.type = SDL_KEYDOWN;
+    press.key.state = SDL_PRESSED;
+    press.key.keysym.sym = SDLK_SPACE;
+    SDL_Event aim{};
+    aim.type = SDL_MOUSEMOTION;
+    aim.motion.x = 600;
+    aim.motion.y = 200;
+    // The pad's input of each pass: none, then a press, an aim, the run held and fire, then none.
+    const auto pass = [&](bool withPad) {
+        recorder.Pad().Clear();
+        if (withPad) {
+            recorder.Pad().Add(press);
+            recorder.Pad().Add(aim);
+            recorder.Pad().Hold(SDLK_w);
+            recorder.Pad().fire = true;
+        }
+        SDL_Event event;
+        std::vector<SDL_Event> handed;
+        while (recorder.PollEvent(event)) handed.push_back(event);
+        recorder.EndEvents();
+        EXPECT_EQ(handed.size(), withPad ? 2u : 0u);
+        EXPECT_EQ(recorder.KeyState()[SDLK_w], withPad ? 1 : 0);
+        EXPECT_EQ(recorder.IsLButtonDown(), withPad);
+        recorder.EndPass(game, true);
+    };
+    pass(false);
+    pass(true);
+    pass(false);
+    const std::string bytes = recorder.KeptDemo();
+    const std::vector<uint8_t> kept(bytes.begin(), bytes.end());
+    const DemoReadResult read = ReadDemo(ByteSpan{kept.data(), kept.size()});
+    ASSERT_TRUE(read.demo) << read.reason;
+    const std::vector<DemoPass>& passes = read.demo->passes;
+    ASSERT_EQ(passes.size(), 3u);
+    EXPECT_TRUE(passes[0].events.empty());
+    EXPECT_FALSE(passes[0].heldChanged);
+    ASSERT_EQ(passes[1].events.size(), 2u);
+    EXPECT_EQ(passes[1].events[0].key.keysym.sym, SDLK_SPACE);
+    EXPECT_EQ(passes[1].events[1].motion.x, 600);
+    EXPECT_EQ(passes[1].events[1].motion.y, 200);
+    EXPECT_TRUE(passes[1].heldChanged);
+    EXPECT_EQ(passes[1].heldKeys, std::vector<uint16_t>{SDLK_w});
+    EXPECT_EQ(passes[1].buttons, 1);
+    EXPECT_TRUE(passes[2].heldChanged);
+    EXPECT_TRUE(passes[2].heldKeys.empty());
+    EXPECT_EQ(passes[2].buttons, 0);
+    // The pass before the pad held anything is the single byte 0 after the header.
+    EXPECT_EQ(kept[EncodeDemoHeader(read.demo->header).size()], 0);
+}

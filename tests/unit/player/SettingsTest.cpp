@@ -49,6 +49,11 @@ struct StartCase
 // The key lines of a file whose bindings are all defaults, in the order they are added.
 const std::string DEFAULT_KEY_LINES = "key_run = w\nkey_open_door = e\nkey_pistol = 2\nkey_shotgun = 3\n"
                                       "key_pause = space\nkey_menu = f2\nkey_screenshot = f12\nkey_replay_fast = f\n";
+// The pad's settings that are not buttons, written after the frame rate, and its buttons after the keys.
+const std::string DEFAULT_PAD_LINES = "pad_swap_sticks = off\npad_run_dead_zone = 20\npad_aim_dead_zone = 20\n"
+                                      "pad_run_curve = 150\nrumble = on\n";
+const std::string DEFAULT_BUTTON_LINES = "pad_run = none\npad_open_door = a\npad_pistol = x\npad_shotgun = y\n"
+                                         "pad_pause = start\npad_menu = back\npad_screenshot = none\n";
 
 const std::string HEADER =
     "# Rozizod settings: written by the game when a setting changes in its menu.\n"
@@ -152,7 +157,7 @@ TEST(Settings, RewriteKeepsWhatItDoesNotKnowInPlace)
                                   "effects_volume = 100\n"
                                   "fullscreen = off\n"
                                   "scale = 1\nfps = 30\n" +
-                                  DEFAULT_KEY_LINES);
+                                  DEFAULT_PAD_LINES + DEFAULT_KEY_LINES + DEFAULT_BUTTON_LINES);
 
     // Written once more, the file stays as it is.
     const std::string once = FileText(path);
@@ -172,9 +177,11 @@ TEST(Settings, NewFileHasTheHeaderAndEverySetting)
     settings.keyBindings[ACTION_PAUSE] = SDLK_p;
     settings.options.windowScale = 3;
     EXPECT_EQ(SettingsText(settings), HEADER + "difficulty = easy\nmusic_volume = 35\neffects_volume = 100\n"
-                                               "fullscreen = off\nscale = 3\nfps = 30\n"
+                                               "fullscreen = off\nscale = 3\nfps = 30\n" +
+                                               DEFAULT_PAD_LINES +
                                                "key_run = w\nkey_open_door = e\nkey_pistol = 2\nkey_shotgun = 3\n"
-                                               "key_pause = p\nkey_menu = f2\nkey_screenshot = f12\nkey_replay_fast = f\n");
+                                               "key_pause = p\nkey_menu = f2\nkey_screenshot = f12\nkey_replay_fast = f\n" +
+                                               DEFAULT_BUTTON_LINES);
 }
 
 TEST(Settings, WindowSettingsTable)
@@ -281,6 +288,67 @@ TEST(Settings, KeyLinesTable)
         for (int a = 0; a < ACTION_COUNT; a++)
             EXPECT_EQ(KeyName(r.settings.keyBindings[a]), c.keys[a]) << ACTIONS[a].setting;
         EXPECT_EQ(r.problems, c.problems);
+    }
+}
+
+// The pad's settings: buttons by SDL's names, with the keys' rule for two actions on one button
+// (any number may have none), the sticks, the curve and the rumble.
+TEST(Settings, PadSettingsTable)
+{
+    struct PadCase
+    {
+        const char* name;
+        std::string content;
+        PadOptions pad;
+        std::vector<std::string> problems;
+    };
+    const auto with = [](auto change) {
+        PadOptions pad;
+        change(pad);
+        return pad;
+    };
+    const PadCase cases[] = {
+        {"none of them", "difficulty = hard\n", PadOptions{}, {}},
+        {"buttons bound", "pad_run = leftstick\npad_open_door = b\npad_menu = guide\n",
+         with([](PadOptions& p) {
+             p.buttons[ACTION_RUN] = PAD_BUTTON_LEFT_STICK;
+             p.buttons[ACTION_OPEN_DOOR] = PAD_BUTTON_B;
+             p.buttons[ACTION_MENU] = PAD_BUTTON_GUIDE;
+         }),
+         {}},
+        {"buttons let go", "pad_pause = none\npad_menu = none\n",
+         with([](PadOptions& p) { p.buttons[ACTION_PAUSE] = p.buttons[ACTION_MENU] = PAD_NO_BUTTON; }), {}},
+        {"a button of another action", "pad_pistol = a\n", PadOptions{},
+         {"line 1: pad_pistol 'a' is the button of pad_open_door already; pad_pistol stays x"}},
+        {"an unknown button", "pad_shotgun = triangle\n", PadOptions{},
+         {"line 1: pad_shotgun 'triangle' is not a pad button's name (a, b, x, y, back, start, leftshoulder, dpup... "
+          "or none); pad_shotgun stays y"}},
+        {"left-handed, dead zones, curve and no rumble",
+         "pad_swap_sticks = on\npad_run_dead_zone = 0\npad_aim_dead_zone = 90\npad_run_curve = 300\nrumble = off\n",
+         with([](PadOptions& p) {
+             p.swapSticks = true;
+             p.runDeadZone = 0;
+             p.aimDeadZone = 90;
+             p.curve = 300;
+             p.rumble = false;
+         }),
+         {}},
+        {"values out of range", "pad_run_dead_zone = 91\npad_run_curve = 99\nrumble = yes\n", PadOptions{},
+         {"line 1: pad_run_dead_zone '91' is not a whole number from 0 to 90; pad_run_dead_zone stays 20",
+          "line 2: pad_run_curve '99' is not a whole number from 100 to 300; pad_run_curve stays 150",
+          "line 3: rumble 'yes' is not on or off; rumble stays on"}},
+    };
+    for (const PadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SettingsReadResult r = ReadSettings(reinterpret_cast<const uint8_t*>(c.content.data()), c.content.size());
+        EXPECT_TRUE(r.settings.options.pad == c.pad);
+        EXPECT_EQ(r.problems, c.problems);
+        EXPECT_EQ(r.settings.keyBindings, DefaultKeyBindings());
+        // Written and read again, the pad's settings stay.
+        const std::string text = SettingsText(r.settings);
+        const SettingsReadResult again = ReadSettings(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+        EXPECT_TRUE(again.settings.options.pad == c.pad) << text;
+        EXPECT_TRUE(again.problems.empty()) << text;
     }
 }
 

@@ -1,0 +1,198 @@
+// Only SDL 2's header is included here, for its types and constants: its functions are called
+// through pointers resolved from the library, never linked.
+#include "Pads.h"
+#include "Log.h"
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <dlfcn.h>
+
+static_assert(int(SDL_CONTROLLER_BUTTON_MAX) == int(PAD_BUTTON_COUNT), "the pad's buttons are SDL 2's, in its order");
+static_assert(int(SDL_CONTROLLER_AXIS_MAX) == int(PAD_AXIS_COUNT), "the pad's axes are SDL 2's, in its order");
+
+namespace
+{
+const char* const SDL2_LIBRARY = "libSDL2-2.0.so.0";
+
+// The library the layer loaded, or ours where it loaded none yet; null without SDL 2.
+void* Sdl2Library()
+{
+    static void* const library = [] {
+        void* loaded = dlopen(SDL2_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+        if (!loaded) loaded = dlopen(SDL2_LIBRARY, RTLD_NOW);
+        if (!loaded) LogLine(std::string("pads: no SDL 2 library (") + dlerror() + "), so no pad is read");
+        return loaded;
+    }();
+    return library;
+}
+
+// The SDL 2 functions this unit calls, resolved once for the whole program.
+struct Sdl2Api
+{
+    decltype(&SDL_InitSubSystem) InitSubSystem;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem;
+    decltype(&SDL_GetError) GetError;
+    decltype(&SDL_NumJoysticks) NumJoysticks;
+    decltype(&SDL_IsGameController) IsGameController;
+    decltype(&SDL_GameControllerOpen) Open;
+    decltype(&SDL_GameControllerClose) Close;
+    decltype(&SDL_GameControllerGetAttached) GetAttached;
+    decltype(&SDL_GameControllerName) Name;
+    decltype(&SDL_GameControllerUpdate) Update;
+    decltype(&SDL_GameControllerGetAxis) GetAxis;
+    decltype(&SDL_GameControllerGetButton) GetButton;
+    decltype(&SDL_GameControllerRumble) Rumble;
+    decltype(&SDL_JoystickNameForIndex) JoystickName;
+    decltype(&SDL_JoystickGetDeviceInstanceID) DeviceInstanceID;
+    decltype(&SDL_JoystickGetDeviceGUID) JoystickGuid;
+    decltype(&SDL_JoystickGetGUIDString) GuidText;
+};
+
+template <typename Function> bool Resolve(Function& function, const char* name)
+{
+    function = reinterpret_cast<Function>(Sdl2Function(name));
+    return function != nullptr;
+}
+
+// Null where SDL 2 or one of its functions is missing (said once in the log).
+const Sdl2Api* Api()
+{
+    static const Sdl2Api* const api = []() -> const Sdl2Api* {
+        static Sdl2Api table;
+        if (!Sdl2Library()) return nullptr;
+        const bool all = Resolve(table.InitSubSystem, "SDL_InitSubSystem") &&
+                         Resolve(table.QuitSubSystem, "SDL_QuitSubSystem") && Resolve(table.GetError, "SDL_GetError") &&
+                         Resolve(table.NumJoysticks, "SDL_NumJoysticks") &&
+                         Resolve(table.IsGameController, "SDL_IsGameController") &&
+                         Resolve(table.Open, "SDL_GameControllerOpen") && Resolve(table.Close, "SDL_GameControllerClose") &&
+                         Resolve(table.GetAttached, "SDL_GameControllerGetAttached") &&
+                         Resolve(table.Name, "SDL_GameControllerName") && Resolve(table.Update, "SDL_GameControllerUpdate") &&
+                         Resolve(table.GetAxis, "SDL_GameControllerGetAxis") &&
+                         Resolve(table.GetButton, "SDL_GameControllerGetButton") &&
+                         Resolve(table.Rumble, "SDL_GameControllerRumble") &&
+                         Resolve(table.JoystickName, "SDL_JoystickNameForIndex") &&
+                         Resolve(table.DeviceInstanceID, "SDL_JoystickGetDeviceInstanceID") &&
+                         Resolve(table.JoystickGuid, "SDL_JoystickGetDeviceGUID") &&
+                         Resolve(table.GuidText, "SDL_JoystickGetGUIDString");
+        if (all) return &table;
+        LogLine("pads: the SDL 2 library lacks its game controller functions (SDL 2.0.9 or later has them), so no "
+                "pad is read");
+        return nullptr;
+    }();
+    return api;
+}
+
+SDL_GameController* Controller(void* pad)
+{
+    return static_cast<SDL_GameController*>(pad);
+}
+
+float AxisValue(Sint16 raw)
+{
+    return raw < 0 ? raw / 32768.0f : raw / 32767.0f;
+}
+} // namespace
+
+void* Sdl2Function(const char* name)
+{
+    void* library = Sdl2Library();
+    return library ? dlsym(library, name) : nullptr;
+}
+
+CPads::~CPads()
+{
+    Close();
+}
+
+// Tried once a session: a machine without SDL 2, or whose SDL 2 cannot read pads, plays without.
+bool CPads::Start()
+{
+    if (tried) return started;
+    tried = true;
+    const Sdl2Api* api = Api();
+    if (!api) return false;
+    if (api->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        static bool said = false;
+        if (!said) LogLine(std::string("pads: SDL 2's game controllers do not start (") + api->GetError() + "), so no pad is read");
+        said = true;
+        return false;
+    }
+    started = true;
+    return true;
+}
+
+void CPads::Poll()
+{
+    change = PAD_UNCHANGED;
+    if (!Start()) return;
+    const Sdl2Api& api = *Api();
+    api.Update();
+    if (pad && !api.GetAttached(Controller(pad))) {
+        api.Close(Controller(pad));
+        pad = nullptr;
+        state = PadState{};
+        change = PAD_PULLED_OUT;
+        LogLine("pad: " + name + " pulled out");
+        return;
+    }
+    if (!pad) TakeUpFirstPad();
+    if (pad) Read();
+}
+
+// A joystick SDL 2 has no mapping for is no pad: the log says how to give it one, once a joystick
+// (SDL 2 numbers the joysticks it finds upwards).
+void CPads::TakeUpFirstPad()
+{
+    const Sdl2Api& api = *Api();
+    const int count = api.NumJoysticks();
+    int newest = newestJoystick;
+    for (int i = 0; i < count && !pad; i++) {
+        const int id = api.DeviceInstanceID(i);
+        if (api.IsGameController(i)) pad = api.Open(i);
+        else if (id > newestJoystick) SayUnmapped(i);
+        newest = std::max(newest, id);
+    }
+    newestJoystick = newest;
+    if (!pad) return;
+    const char* named = api.Name(Controller(pad));
+    name = named && *named ? named : "pad";
+    change = PAD_PLUGGED_IN;
+    LogLine("pad: " + name + " plugged in");
+}
+
+void CPads::SayUnmapped(int index)
+{
+    const Sdl2Api& api = *Api();
+    char guid[33] = {};
+    api.GuidText(api.JoystickGuid(index), guid, sizeof guid);
+    const char* named = api.JoystickName(index);
+    LogLine("pad: " + std::string(named ? named : "a joystick") + " has no mapping, so it is no pad; give it one in "
+            "SDL_GAMECONTROLLERCONFIG, starting \"" + guid + ",\" (see man rozizod)");
+}
+
+void CPads::Read()
+{
+    const Sdl2Api& api = *Api();
+    SDL_GameController* controller = Controller(pad);
+    for (int a = 0; a < PAD_AXIS_COUNT; a++)
+        state.axes[a] = AxisValue(api.GetAxis(controller, static_cast<SDL_GameControllerAxis>(a)));
+    for (int b = 0; b < PAD_BUTTON_COUNT; b++)
+        state.buttons[b] = api.GetButton(controller, static_cast<SDL_GameControllerButton>(b)) == 1;
+}
+
+void CPads::Rumble(float strength, uint32_t ms)
+{
+    if (!pad) return;
+    const Uint16 level = static_cast<Uint16>(std::min(std::max(strength, 0.0f), 1.0f) * 0xffff);
+    Api()->Rumble(Controller(pad), level, level, ms);
+}
+
+void CPads::Close()
+{
+    if (pad) Api()->Close(Controller(pad));
+    pad = nullptr;
+    state = PadState{};
+    change = PAD_UNCHANGED;
+    if (started) Api()->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    started = false;
+    tried = false;
+}
