@@ -28,6 +28,13 @@ void CMyGame::SetPlayerOptions(const PlayerOptions& options)
     for (CSound* effect : effects) effect->SetPlayerScale(effectsPercent);
 }
 
+void CMyGame::OnPads(CPads& pads, PadInput& input)
+{
+    const PadPlayScene scene{keyBindings, playerOptions.pad, soldier, shotgunSelected, pointerX,
+                             pointerY, healthBar.GetHealth(), shells, levelRunsStarted};
+    padPlay.Read(*this, scene, pads, input);
+}
+
 // A list leaves its models alive when it goes. Level models borrow their textures, so freeing
 // them makes no GL call, whether or not the window is still open.
 CMyGame::~CMyGame()

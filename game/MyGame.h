@@ -235,7 +235,7 @@ public:
     void OnRender3DBetweenTicks(CRenderer* renderer, float fraction) override;
     // Every model that can move or turn, with its attached child; the walls never move.
     void ForEachMovingModel(const std::function<void(CModel&)>& visit);
-    void OnPads(CPads& pads, PadInput& input) override { padPlay.Read(*this, pads, input); }
+    void OnPads(CPads& pads, PadInput& input) override;
     void OnKeyDown(SDLKey key, SDLMod mod, uint16_t unicode) override;
     // Keyboard.cpp: what a pressed action does, and whether the key of a held action is down.
     void OnAction(Action action);

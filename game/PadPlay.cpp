@@ -1,5 +1,6 @@
 #include "PadPlay.h"
-#include "MyGame.h"
+#include "Game.h"
+#include "Model.h"
 #include "ScreenText.h"
 #include <algorithm>
 #include <cmath>
@@ -27,10 +28,10 @@ SDL_Event KeyEvent(SDLKey key, bool down)
 }
 
 // The key of `action` pressed and let go, as a tap on the keyboard does.
-void Tap(const CMyGame& game, Action action, PadInput& input)
+void Tap(const KeyBindings& keys, Action action, PadInput& input)
 {
-    input.Add(KeyEvent(game.keyBindings[action], true));
-    input.Add(KeyEvent(game.keyBindings[action], false));
+    input.Add(KeyEvent(keys[action], true));
+    input.Add(KeyEvent(keys[action], false));
 }
 
 float Degrees(float radians)
@@ -52,61 +53,61 @@ bool Moved(float x, float y, float fromX, float fromY)
     return std::fabs(TurnBetween(Degrees(std::atan2(fromY, fromX)), Degrees(std::atan2(y, x)))) > STICK_MOVED_DEGREES;
 }
 
-bool IsBound(const CMyGame& game, PadButton button)
+bool IsBound(const PadOptions& pad, PadButton button)
 {
-    for (const PadButton bound : game.playerOptions.pad.buttons)
+    for (const PadButton bound : pad.buttons)
         if (bound == button) return true;
     return false;
 }
 } // namespace
 
-void CPadPlay::Read(CMyGame& game, CPads& pads, PadInput& input)
+void CPadPlay::Read(CGame& game, const PadPlayScene& scene, CPads& pads, PadInput& input)
 {
-    FollowPlugs(game, pads, input);
+    FollowPlugs(game, scene, pads, input);
     const PadState& now = pads.State();
-    if (!game.IsMenuMode()) PressButtons(game, now, input);
-    if (game.IsRunning()) RunAndAim(game, now, input);
+    if (!game.IsMenuMode()) PressButtons(game, scene, now, input);
+    if (game.IsRunning()) RunAndAim(game, scene, now, input);
     else aiming = running = turning = false;
-    Rumble(game, pads);
+    Rumble(game, scene, pads);
     last = now;
 }
 
-void CPadPlay::FollowPlugs(CMyGame& game, const CPads& pads, PadInput& input)
+void CPadPlay::FollowPlugs(CGame& game, const PadPlayScene& scene, const CPads& pads, PadInput& input)
 {
     if (pads.Change() == PAD_UNCHANGED) return;
     const std::string name = Upper(pads.Name());
     if (pads.Change() == PAD_PULLED_OUT) {
         const bool pauses = game.IsRunning();
-        if (pauses) Tap(game, ACTION_PAUSE, input);
+        if (pauses) Tap(scene.keys, ACTION_PAUSE, input);
         pausedByPad = pauses || (pausedByPad && game.IsPaused());
         game.ShowNotice(FontLetters("PAD PULLED OUT: " + name + (pauses ? " - THE GAME IS PAUSED" : "")));
     } else if (pads.Change() == PAD_PLUGGED_IN) {
         const bool resumes = pausedByPad && game.IsPaused();
-        if (resumes) Tap(game, ACTION_PAUSE, input);
+        if (resumes) Tap(scene.keys, ACTION_PAUSE, input);
         pausedByPad = false;
         game.ShowNotice(FontLetters("PAD PLUGGED IN: " + name));
     }
 }
 
 // Each bound button presses its action's key and lets it go as the key would be; the run is held.
-void CPadPlay::PressButtons(CMyGame& game, const PadState& now, PadInput& input)
+void CPadPlay::PressButtons(const CGame& game, const PadPlayScene& scene, const PadState& now, PadInput& input)
 {
-    const PadBindings& buttons = game.playerOptions.pad.buttons;
+    const PadBindings& buttons = scene.pad.buttons;
     // The screenshot's key goes to the application in front of the game, as the keyboard's does.
     for (int a = 0; a <= ACTION_SCREENSHOT; a++) {
         const PadButton b = buttons[a];
         if (b == PAD_NO_BUTTON || a == ACTION_RUN || now.buttons[b] == last.buttons[b]) continue;
-        input.Add(KeyEvent(game.keyBindings[a], now.buttons[b]));
+        input.Add(KeyEvent(scene.keys[a], now.buttons[b]));
     }
     bool change = now.axes[PAD_AXIS_LEFT_TRIGGER] > TRIGGER_PULLED && last.axes[PAD_AXIS_LEFT_TRIGGER] <= TRIGGER_PULLED;
     for (const PadButton b : WEAPON_CHANGE_BUTTONS)
-        change = change || (now.buttons[b] && !last.buttons[b] && !IsBound(game, b));
-    if (change && game.IsRunning()) Tap(game, game.shotgunSelected ? ACTION_PISTOL : ACTION_SHOTGUN, input);
+        change = change || (now.buttons[b] && !last.buttons[b] && !IsBound(scene.pad, b));
+    if (change && game.IsRunning()) Tap(scene.keys, scene.shotgunSelected ? ACTION_PISTOL : ACTION_SHOTGUN, input);
 }
 
-void CPadPlay::RunAndAim(CMyGame& game, const PadState& now, PadInput& input)
+void CPadPlay::RunAndAim(CGame& game, const PadPlayScene& scene, const PadState& now, PadInput& input)
 {
-    const PadOptions& pad = game.playerOptions.pad;
+    const PadOptions& pad = scene.pad;
     // Each stick's y axis follows its x axis.
     const int runAxis = pad.swapSticks ? PAD_AXIS_RIGHT_X : PAD_AXIS_LEFT_X;
     const int aimAxis = pad.swapSticks ? PAD_AXIS_LEFT_X : PAD_AXIS_RIGHT_X;
@@ -114,13 +115,13 @@ void CPadPlay::RunAndAim(CMyGame& game, const PadState& now, PadInput& input)
     const StickOutput aim = ShapeStick(now.axes[aimAxis], now.axes[aimAxis + 1], pad.aimDeadZone, STICK_LINEAR_CURVE);
     const PadButton runButton = pad.buttons[ACTION_RUN];
     if (run.Pushed() || (runButton != PAD_NO_BUTTON && now.buttons[runButton]))
-        input.Hold(game.keyBindings[ACTION_RUN]);
+        input.Hold(scene.keys[ACTION_RUN]);
     if (now.axes[PAD_AXIS_RIGHT_TRIGGER] > TRIGGER_PULLED) input.fire = true;
     // The mouse moved since the pad last pointed: it leads until a stick moves.
-    if (game.pointerX != pointedX || game.pointerY != pointedY) turning = false;
+    if (scene.pointerX != pointedX || scene.pointerY != pointedY) turning = false;
     if (aim.Pushed()) {
         if (!aiming || Moved(aim.x, aim.y, aimX, aimY)) {
-            const CVector soldier = game.WorldToScreen(game.soldier.GetPosition());
+            const CVector soldier = game.WorldToScreen(scene.soldier.GetPosition());
             PointAt(game, soldier.x + aim.x * PAD_AIM_DISTANCE, soldier.y - aim.y * PAD_AIM_DISTANCE, input);
             aimX = aim.x;
             aimY = aim.y;
@@ -133,12 +134,12 @@ void CPadPlay::RunAndAim(CMyGame& game, const PadState& now, PadInput& input)
     // Let go of the aim: the running stick leads again.
     if (aiming) running = false;
     aiming = false;
-    TurnWithRunningStick(game, run, input);
+    TurnWithRunningStick(game, scene, run, input);
 }
 
-void CPadPlay::TurnWithRunningStick(CMyGame& game, const StickOutput& run, PadInput& input)
+void CPadPlay::TurnWithRunningStick(CGame& game, const PadPlayScene& scene, const StickOutput& run, PadInput& input)
 {
-    const CVector at = game.soldier.GetPosition();
+    const CVector at = scene.soldier.GetPosition();
     const CVector soldier = game.WorldToScreen(at);
     if (!run.Pushed()) {
         running = turning = false;
@@ -154,9 +155,9 @@ void CPadPlay::TurnWithRunningStick(CMyGame& game, const StickOutput& run, PadIn
     }
     running = true;
     if (!turning) return;
-    const float turn = TurnBetween(game.soldier.GetRotation(), turnTo);
+    const float turn = TurnBetween(scene.soldier.GetRotation(), turnTo);
     const float largest = LARGEST_TURN_DEGREES * run.push;
-    const float heading = std::fabs(turn) <= largest ? turnTo : game.soldier.GetRotation() + std::copysign(largest, turn);
+    const float heading = std::fabs(turn) <= largest ? turnTo : scene.soldier.GetRotation() + std::copysign(largest, turn);
     turning = heading != turnTo;
     // A point on the heading, as far away on the floor as the crosshair stands on screen.
     const CVector reach = game.ScreenToFloor(static_cast<int>(soldier.x + PAD_AIM_DISTANCE), static_cast<int>(soldier.y));
@@ -169,7 +170,7 @@ void CPadPlay::TurnWithRunningStick(CMyGame& game, const StickOutput& run, PadIn
 
 // Pointer motion to (x, y) in the game's coordinates (origin at the bottom-left), as the mouse
 // would move there: the soldier faces the floor under it and the crosshair stands on it.
-void CPadPlay::PointAt(CMyGame& game, float x, float y, PadInput& input)
+void CPadPlay::PointAt(const CGame& game, float x, float y, PadInput& input)
 {
     const int px = std::clamp(static_cast<int>(std::lround(x)), 0, game.width - 1);
     const int py = std::clamp(static_cast<int>(std::lround(y)), 0, game.height - 1);
@@ -182,15 +183,14 @@ void CPadPlay::PointAt(CMyGame& game, float x, float y, PadInput& input)
     pointedY = static_cast<float>(py);
 }
 
-void CPadPlay::Rumble(const CMyGame& game, CPads& pads)
+void CPadPlay::Rumble(const CGame& game, const PadPlayScene& scene, CPads& pads)
 {
-    const int nowHealth = game.healthBar.GetHealth();
-    const bool sameRun = game.levelRunsStarted == levelRuns && game.IsRunning();
-    if (sameRun && game.playerOptions.pad.rumble) {
-        if (nowHealth < health) pads.Rumble(HURT_PULSE, HURT_PULSE_MS);
-        if (game.shotgunSelected && game.shells < shells) pads.Rumble(SHOTGUN_PULSE, SHOTGUN_PULSE_MS);
+    const bool sameRun = scene.levelRuns == levelRuns && game.IsRunning();
+    if (sameRun && scene.pad.rumble) {
+        if (scene.health < health) pads.Rumble(HURT_PULSE, HURT_PULSE_MS);
+        if (scene.shotgunSelected && scene.shells < shells) pads.Rumble(SHOTGUN_PULSE, SHOTGUN_PULSE_MS);
     }
-    health = nowHealth;
-    shells = game.shells;
-    levelRuns = game.levelRunsStarted;
+    health = scene.health;
+    shells = scene.shells;
+    levelRuns = scene.levelRuns;
 }

@@ -14,11 +14,29 @@
 // - The pad rumbles when the soldier is hurt and when the shotgun fires, unless the player said no.
 // On the menu and its screens the pad does nothing yet.
 #pragma once
+#include "KeyBindings.h"
 #include "PadInput.h"
 #include "Pads.h"
+#include "PlayerOptions.h"
 #include "StickShape.h"
 
-class CMyGame;
+class CGame;
+class CModel;
+
+// What the pad's play reads of the game in a pass, beside its mode, notices and the screen's
+// mapping to the floor, which the engine's game offers.
+struct PadPlayScene
+{
+    const KeyBindings& keys;
+    const PadOptions& pad;
+    const CModel& soldier;
+    bool shotgunSelected;
+    // Where the pointer was last seen, in the game's coordinates.
+    float pointerX, pointerY;
+    int health;
+    int shells;
+    uint32_t levelRuns;
+};
 
 // How far from the soldier the aiming stick puts the crosshair, in the picture's pixels.
 constexpr float PAD_AIM_DISTANCE = 150;
@@ -28,15 +46,15 @@ constexpr float TRIGGER_PULLED = 0.5f;
 class CPadPlay
 {
 public:
-    void Read(CMyGame& game, CPads& pads, PadInput& input);
+    void Read(CGame& game, const PadPlayScene& scene, CPads& pads, PadInput& input);
 
 private:
-    void FollowPlugs(CMyGame& game, const CPads& pads, PadInput& input);
-    void PressButtons(CMyGame& game, const PadState& now, PadInput& input);
-    void RunAndAim(CMyGame& game, const PadState& now, PadInput& input);
-    void TurnWithRunningStick(CMyGame& game, const StickOutput& run, PadInput& input);
-    void PointAt(CMyGame& game, float x, float y, PadInput& input);
-    void Rumble(const CMyGame& game, CPads& pads);
+    void FollowPlugs(CGame& game, const PadPlayScene& scene, const CPads& pads, PadInput& input);
+    void PressButtons(const CGame& game, const PadPlayScene& scene, const PadState& now, PadInput& input);
+    void RunAndAim(CGame& game, const PadPlayScene& scene, const PadState& now, PadInput& input);
+    void TurnWithRunningStick(CGame& game, const PadPlayScene& scene, const StickOutput& run, PadInput& input);
+    void PointAt(const CGame& game, float x, float y, PadInput& input);
+    void Rumble(const CGame& game, const PadPlayScene& scene, CPads& pads);
 
     PadState last;
     bool pausedByPad = false;
