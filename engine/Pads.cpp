@@ -86,6 +86,23 @@ SDL_GameController* Controller(void* pad)
     return static_cast<SDL_GameController*>(pad);
 }
 
+// Whether a Nintendo pad's A, which sits where others have B, confirms. SDL 2 names the face
+// buttons by their labels unless told to name them by place; by place, SDL's B is the one labelled
+// A. Both functions are newer than the others (SDL 2.0.12): without them, no pad is taken for one.
+bool ConfirmsWithB(SDL_GameController* controller)
+{
+    using GetType = decltype(&SDL_GameControllerGetType);
+    using GetHint = decltype(&SDL_GetHintBoolean);
+    const auto type = reinterpret_cast<GetType>(Sdl2Function("SDL_GameControllerGetType"));
+    const auto hint = reinterpret_cast<GetHint>(Sdl2Function("SDL_GetHintBoolean"));
+    if (!type || !hint) return false;
+    const SDL_GameControllerType t = type(controller);
+    const bool nintendo = t == SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO || t == SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT ||
+                          t == SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT ||
+                          t == SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR;
+    return nintendo && !hint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, SDL_TRUE);
+}
+
 float AxisValue(Sint16 raw)
 {
     return raw < 0 ? raw / 32768.0f : raw / 32767.0f;
@@ -155,6 +172,7 @@ void CPads::TakeUpFirstPad()
     if (!pad) return;
     const char* named = api.Name(Controller(pad));
     name = named && *named ? named : "pad";
+    confirmsWithB = ConfirmsWithB(Controller(pad));
     change = PAD_PLUGGED_IN;
     LogLine("pad: " + name + " plugged in");
 }

@@ -42,6 +42,10 @@ public:
     const PadState& State() const { return state; }
     // The name of the pad in use, or of the one pulled out in this pass.
     const std::string& Name() const { return name; }
+    // The pad's button that confirms on a screen, and the one that goes back: A and B, swapped on a
+    // Nintendo pad whose buttons SDL 2 names by place, so that its players confirm with the A they see.
+    PadButton ConfirmButton() const { return confirmsWithB ? PAD_BUTTON_B : PAD_BUTTON_A; }
+    PadButton BackButton() const { return confirmsWithB ? PAD_BUTTON_A : PAD_BUTTON_B; }
     // Whether a pad was plugged in or pulled out in this pass.
     PadChange Change() const { return change; }
     // A pulse of `strength` (0 to 1) for `ms`, where the pad has a motor; nothing otherwise.
@@ -64,6 +68,7 @@ private:
     int newestJoystick = -1;
     PadState state;
     std::string name;
+    bool confirmsWithB = false;
     PadChange change = PAD_UNCHANGED;
 };
 

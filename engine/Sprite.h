@@ -70,6 +70,7 @@ public:
     int GetHealth() const { return health; }
     float GetX() const { return x; }
     float GetY() const { return y; }
+    float GetWidth() const { return width; }
     float GetHeight() const { return height; }
     float GetRadius() const;
     bool IsNear(float px, float py, float distance) const;

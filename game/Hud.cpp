@@ -10,6 +10,7 @@ void CMyGame::OnDraw(CRenderer* renderer)
 {
     if (IsMenuMode()) DrawMenu(renderer);
     else DrawPlayOverlay(renderer);
+    padFocus.Draw(PadFocusScreen(), HeadingOrange());
     replayMark.Draw(font, keyBindings, width, height);
 }
 

@@ -33,6 +33,7 @@ void CMyGame::OnPads(CPads& pads, PadInput& input)
     const PadPlayScene scene{keyBindings, playerOptions.pad, soldier, shotgunSelected, pointerX,
                              pointerY, healthBar.GetHealth(), shells, levelRunsStarted};
     padPlay.Read(*this, scene, pads, input);
+    padFocus.Read(PadFocusScreen(), pads, input);
 }
 
 // A list leaves its models alive when it goes. Level models borrow their textures, so freeing

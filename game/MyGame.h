@@ -24,6 +24,7 @@
 #include "ModelMd2.h"
 #include "MyLevelsScreen.h"
 #include "OptionsScreen.h"
+#include "PadFocus.h"
 #include "PadPlay.h"
 #include "PictureLoader.h"
 #include "PlayerOptions.h"
@@ -200,8 +201,9 @@ public:
 
     // The poses the moving models had before the tick, for the frames drawn between ticks.
     CTickPoses tickPoses;
-    // What the pad does in play.
+    // What the pad does in play, and its focus over the buttons of the menu and the other screens.
     CPadPlay padPlay;
+    CPadFocus padFocus;
 
     // The needed files that failed to load, each once, in the order they failed.
     std::vector<DamagedFile> damagedFiles;
@@ -276,6 +278,9 @@ public:
     void StartLevelAtOnce();
     // How the log names the level in play: its number, or the custom level's file name.
     std::string LevelLogName() const;
+
+    // PadScreens.cpp: what the pad's focus stands on, and what its buttons press, on the screen shown.
+    FocusScreen PadFocusScreen() const;
 
     // Menus.cpp
     void PlayTitleMusic();

@@ -16,6 +16,8 @@ namespace
 // Places in the game's coordinates (origin bottom-left), matching the panels of levelsscreen.bmp.
 const int ROWS = 12;
 const float ROW_TOP_Y = 540, ROW_STEP = 32, ROW_LEFT = 48, ROW_RIGHT = 852;
+// A row takes clicks from this far below its text line.
+const float ROW_BELOW = 8;
 const int NAME_X = 64, MARK_X = 450, SCORE_X = 640, TIME_X = 780;
 // A figure takes clicks this far either side of its column's centre.
 const float FIGURE_HALF_WIDTH = 60;
@@ -85,7 +87,7 @@ int CMyLevelsScreen::LevelAt(float x, float y) const
     for (int row = 0; row < ROWS; row++) {
         const float line = ROW_TOP_Y - row * ROW_STEP;
         const size_t index = static_cast<size_t>(page * ROWS + row);
-        if (y >= line - 8 && y < line + ROW_STEP - 8 && index < levels.levels.size()) return static_cast<int>(index);
+        if (y >= line - ROW_BELOW && y < line + ROW_STEP - ROW_BELOW && index < levels.levels.size()) return static_cast<int>(index);
     }
     return -1;
 }
@@ -175,6 +177,16 @@ void CMyLevelsScreen::Hover(float x, float y)
 // and an author tries a level while mending it. One the game cannot start leaves the screen, and
 // the menu says why. In a replay the recording, not the list (which may have changed since), says
 // whether a click picked a level and which one.
+void CMyLevelsScreen::OfferFocus(FocusBoxes& boxes) const
+{
+    for (int row = 0; row < ROWS && static_cast<size_t>(page * ROWS + row) < levels.levels.size(); row++)
+        boxes.push_back({(ROW_LEFT + ROW_RIGHT) / 2, ROW_TOP_Y - row * ROW_STEP - ROW_BELOW + ROW_STEP / 2,
+                         ROW_RIGHT - ROW_LEFT, ROW_STEP});
+    if (page > 0) boxes.push_back({PREVIOUS_X, PAGE_Y, PAGE_WIDTH, PAGE_HEIGHT});
+    if (page + 1 < Pages()) boxes.push_back({NEXT_X, PAGE_Y, PAGE_WIDTH, PAGE_HEIGHT});
+    boxes.push_back(SpriteBox(backButton));
+}
+
 ScreenAnswer CMyLevelsScreen::Click(float x, float y, const CInputSource& input)
 {
     const int index = LevelAt(x, y);

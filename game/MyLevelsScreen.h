@@ -3,6 +3,7 @@
 // score and fastest time at the chosen difficulty. A click plays one, or on a figure with a saved
 // run watches that run; the fixed parts are the picture levelsscreen.bmp.
 #pragma once
+#include "FocusBox.h"
 #include "LevelList.h"
 #include "LevelRun.h"
 #include "ScreenAnswer.h"
@@ -32,6 +33,8 @@ public:
     ScreenAnswer Click(float x, float y, const CInputSource& input);
     // Marks the row under the pointer and lights the button under it.
     void Hover(float x, float y);
+    // The page's rows, the page buttons that turn a page and BACK, for the pad's focus.
+    void OfferFocus(FocusBoxes& boxes) const;
     CSprite& BackButton() { return backButton; }
 
     // Set before the window opens: the folders it lists.

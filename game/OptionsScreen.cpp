@@ -28,6 +28,10 @@ const float KEY_ROW_Y = 530, KEY_ROW_STEP = 48, KEY_LEFT = 470, KEY_RIGHT = 850;
 const int ACTION_TEXT_X = 484, KEY_TEXT_X = 700;
 const float BUTTON_Y = 65, DEFAULTS_X = 340, BACK_X = 560;
 const int TEXT_SIZE = 18;
+// A step of the pad on a volume bar.
+const int VOLUME_STEP = FULL_VOLUME / 10;
+// A key row takes clicks from this far below its text line to this far above.
+const float KEY_ROW_BELOW = 14, KEY_ROW_ABOVE = 30;
 
 struct PlacedPicture
 {
@@ -42,9 +46,25 @@ int KeyRowAt(float x, float y)
     if (x < KEY_LEFT || x > KEY_RIGHT) return -1;
     for (int a = 0; a < ACTION_COUNT; a++) {
         const float line = KEY_ROW_Y - a * KEY_ROW_STEP;
-        if (y >= line - 14 && y <= line + 30) return a;
+        if (y >= line - KEY_ROW_BELOW && y <= line + KEY_ROW_ABOVE) return a;
     }
     return -1;
+}
+
+// The x on a bar that sets `volume` (clamped to the bar).
+float VolumeX(int volume)
+{
+    return BAR_X - BAR_WIDTH / 2 + std::clamp(volume, 0, FULL_VOLUME) * BAR_WIDTH / FULL_VOLUME;
+}
+
+// A bar's box: left and right step its volume by VOLUME_STEP.
+FocusBox BarBox(float y, int volume)
+{
+    FocusBox box{BAR_X, y, BAR_WIDTH, BAR_HEIGHT};
+    box.bar = true;
+    box.lessX = VolumeX(volume - VOLUME_STEP);
+    box.moreX = VolumeX(volume + VOLUME_STEP);
+    return box;
 }
 
 int VolumeAt(float x)
@@ -175,6 +195,19 @@ void COptionsScreen::Hover(float x, float y)
 {
     CLitPictures::Light(defaultsButton, x, y);
     CLitPictures::Light(backButton, x, y);
+}
+
+void COptionsScreen::OfferFocus(FocusBoxes& boxes) const
+{
+    boxes.push_back(BarBox(MUSIC_BAR_Y, options.musicVolume));
+    boxes.push_back(BarBox(EFFECTS_BAR_Y, options.effectsVolume));
+    for (const float y : {FULL_SCREEN_Y, SCALE_Y, SMOOTH_MOTION_Y}) boxes.push_back({WELL_X, y, WELL_WIDTH, WELL_HEIGHT});
+    const float rowHeight = KEY_ROW_BELOW + KEY_ROW_ABOVE;
+    for (int a = 0; a < ACTION_COUNT; a++)
+        boxes.push_back({(KEY_LEFT + KEY_RIGHT) / 2, KEY_ROW_Y - a * KEY_ROW_STEP + (KEY_ROW_ABOVE - KEY_ROW_BELOW) / 2,
+                         KEY_RIGHT - KEY_LEFT, rowHeight});
+    boxes.push_back(SpriteBox(defaultsButton));
+    boxes.push_back(SpriteBox(backButton));
 }
 
 std::optional<ScreenAnswer> COptionsScreen::KeyDown(SDLKey key, SDLMod mod)

@@ -3,6 +3,7 @@
 // press its key). It edits the key bindings it is given in place, and answers every other change
 // with the options chosen; the screen's fixed parts are the picture optionsscreen.bmp.
 #pragma once
+#include "FocusBox.h"
 #include "HealthBar.h"
 #include "KeyBindings.h"
 #include "KeyCapture.h"
@@ -34,6 +35,8 @@ public:
     ScreenAnswer Drag(float x, float y);
     // Lights the button under the pointer.
     void Hover(float x, float y);
+    // The bars, the wells, the key rows and the buttons, for the pad's focus.
+    void OfferFocus(FocusBoxes& boxes) const;
     // Nothing when the screen does not take the key: it waits for none, and the key is not Escape.
     std::optional<ScreenAnswer> KeyDown(SDLKey key, SDLMod mod);
     // A modifier released alone is the key the screen waits for.

@@ -18,6 +18,8 @@ const float COLUMN_X[RECORD_COLUMNS] = {330, 460, 590, 710, 810};
 // A figure takes clicks this far either side of its column's centre (short of the next column),
 // and over its row's height.
 const float CELL_HALF_WIDTH = 48;
+// A figure takes clicks from this far below its text line to a row's height above that.
+const float CELL_BELOW = 6;
 const float BUTTON_Y = 65;
 const int TEXT_SIZE = 18;
 } // namespace
@@ -42,7 +44,7 @@ std::optional<RecordCell> RecordCellAt(float x, float y)
             for (int column = 0; column < RECORD_COLUMNS; column++) {
                 const RecordCell cell{level, difficulty, static_cast<RecordColumn>(column)};
                 const RecordPlace place = RecordCellPlace(cell);
-                if (std::abs(x - place.x) <= CELL_HALF_WIDTH && y >= place.y - 6 && y < place.y + ROW_STEP - 6)
+                if (std::abs(x - place.x) <= CELL_HALF_WIDTH && y >= place.y - CELL_BELOW && y < place.y + ROW_STEP - CELL_BELOW)
                     return cell;
             }
     return std::nullopt;
@@ -87,6 +89,19 @@ ScreenAnswer CRecordsScreen::Click(float x, float y)
     const std::optional<RecordCell> cell = RecordCellAt(x, y);
     if (!cell) return ScreenAnswer();
     return ScreenAnswer(ScreenAnswer::WATCH_RUN, view.At(cell->level, cell->difficulty).DemoOf(cell->column));
+}
+
+void CRecordsScreen::OfferFocus(FocusBoxes& boxes) const
+{
+    for (int level = 1; level <= RECORD_LEVELS; level++)
+        for (int difficulty = 0; difficulty < DIFFICULTY_COUNT; difficulty++)
+            for (int column = 0; column < RECORD_COLUMNS; column++) {
+                const RecordCell cell{level, difficulty, static_cast<RecordColumn>(column)};
+                if (view.At(level, difficulty).DemoOf(cell.column).empty()) continue;
+                const RecordPlace place = RecordCellPlace(cell);
+                boxes.push_back({place.x, place.y - CELL_BELOW + ROW_STEP / 2, 2 * CELL_HALF_WIDTH, ROW_STEP});
+            }
+    boxes.push_back(SpriteBox(backButton));
 }
 
 void CRecordsScreen::Hover(float x, float y)

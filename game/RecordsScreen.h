@@ -2,6 +2,7 @@
 // picture recordsscreen.bmp. A best score or a fastest time with a saved run is marked, and a
 // click on it answers with its demo to watch; BACK or Escape returns to the menu.
 #pragma once
+#include "FocusBox.h"
 #include "KeyBindings.h"
 #include "RecordsView.h"
 #include "ScreenAnswer.h"
@@ -25,6 +26,8 @@ public:
     ScreenAnswer Click(float x, float y);
     // Lights the button under the pointer.
     void Hover(float x, float y);
+    // The figures with a saved run, then BACK, for the pad's focus.
+    void OfferFocus(FocusBoxes& boxes) const;
     CSprite& BackButton() { return backButton; }
 
 private:

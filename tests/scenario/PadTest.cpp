@@ -4,8 +4,7 @@
 // same pass as the keyboard's, the rumble, and a game played by pad that replays without one.
 #include "DemoPlayer.h"
 #include "DemoRecorder.h"
-#include "PlayScenario.h"
-#include "VirtualPad.h"
+#include "PadScenario.h"
 #include "XInput.h"
 #include <cmath>
 #include <cstdlib>
@@ -34,32 +33,8 @@ void ScreenHeading(CMyGame& game, float& x, float& y)
 }
 } // namespace
 
-class PadTest : public PlayScenario
+class PadTest : public PadScenario
 {
-protected:
-    void SetUp() override
-    {
-        PlayScenario::SetUp();
-        pad = std::make_unique<VirtualPad>();
-        if (!pad->Attached()) GTEST_SKIP() << "this SDL 2 attaches no virtual pad";
-        Pass();
-        ASSERT_NE(game->Notice().find("PAD PLUGGED IN: TEST PAD"), std::string::npos) << game->Notice();
-    }
-    void TearDown() override
-    {
-        pad.reset();
-        app().SetInput(nullptr);
-        PlayScenario::TearDown();
-    }
-
-    // Sets a stick (PAD_AXIS_LEFT_X or PAD_AXIS_RIGHT_X) to (x, y), y growing downwards.
-    void Stick(PadAxis xAxis, float x, float y)
-    {
-        pad->SetAxis(xAxis, x);
-        pad->SetAxis(static_cast<PadAxis>(xAxis + 1), y);
-    }
-
-    std::unique_ptr<VirtualPad> pad;
 };
 
 // The right stick points the soldier and the crosshair its way, at a fixed distance on screen.

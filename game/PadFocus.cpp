@@ -1,0 +1,163 @@
+#include "PadFocus.h"
+#include <GL/gl.h>
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The boxes no further across the way pushed than along it are the ones that way. Of them the
+// nearest wins, a gap across counting this many times as much as the distance along, and the
+// centres' offset a little, so that the box straight ahead wins over one off to the side.
+const float ACROSS_WEIGHT = 2, CENTRE_WEIGHT = 0.25f;
+// The frame's width in pixels, and how far it stands outside the box.
+const float FRAME_WIDTH = 3, FRAME_MARGIN = 4;
+
+struct Push
+{
+    PadButton button;
+    int axis;
+    float sign;
+    int dx, dy;
+};
+// The game's y grows upwards, a stick's downwards.
+const Push PUSHES[] = {
+    {PAD_BUTTON_DPAD_UP, PAD_AXIS_LEFT_Y, -1, 0, 1},
+    {PAD_BUTTON_DPAD_DOWN, PAD_AXIS_LEFT_Y, 1, 0, -1},
+    {PAD_BUTTON_DPAD_LEFT, PAD_AXIS_LEFT_X, -1, -1, 0},
+    {PAD_BUTTON_DPAD_RIGHT, PAD_AXIS_LEFT_X, 1, 1, 0},
+};
+
+bool Pushed(const PadState& state, const Push& push)
+{
+    return state.buttons[push.button] || state.axes[push.axis] * push.sign > FOCUS_STICK_PUSHED;
+}
+
+bool Pressed(const PadState& now, const PadState& last, PadButton button)
+{
+    return now.buttons[button] && !last.buttons[button];
+}
+
+void TapKey(SDLKey key, PadInput& input)
+{
+    SDL_Event event{};
+    event.key.keysym.sym = key;
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    input.Add(event);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    input.Add(event);
+}
+
+Uint16 Pixel(float at)
+{
+    return static_cast<Uint16>(std::max(0L, std::lround(at)));
+}
+
+void Bar(float left, float bottom, float right, float top)
+{
+    glVertex2f(left, bottom);
+    glVertex2f(right, bottom);
+    glVertex2f(right, top);
+    glVertex2f(left, top);
+}
+} // namespace
+
+void CPadFocus::Read(const FocusScreen& screen, const CPads& pads, PadInput& input)
+{
+    padInUse = pads.InUse();
+    const PadState& now = pads.State();
+    if (screen.kind != kind) focused = 0;
+    kind = screen.kind;
+    const FocusBoxes& boxes = screen.boxes;
+    if (focused >= boxes.size()) focused = boxes.empty() ? 0 : boxes.size() - 1;
+    for (const Push& push : PUSHES)
+        if (Pushed(now, push) && !Pushed(last, push)) Move(boxes, push.dx, push.dy, input, screen.height);
+    if (Pressed(now, last, pads.ConfirmButton())) {
+        if (boxes.empty()) PressKey(screen, pads.ConfirmButton(), screen.confirmKey, input);
+        else if (!boxes[focused].bar) Click(boxes[focused].x, boxes[focused].y, input, screen.height);
+    }
+    if (Pressed(now, last, pads.BackButton())) PressKey(screen, pads.BackButton(), screen.backKey, input);
+    last = now;
+}
+
+void CPadFocus::PressKey(const FocusScreen& screen, PadButton button, SDLKey key, PadInput& input)
+{
+    if (key == SDLK_UNKNOWN) return;
+    if (screen.acting && screen.keys)
+        for (int a = 0; a < ACTION_COUNT; a++)
+            if ((*screen.acting)[a] == button && (*screen.keys)[a] == key) return;
+    TapKey(key, input);
+}
+
+// On a bar, left and right step it; up and down, as everywhere, go to the nearest box that way.
+void CPadFocus::Move(const FocusBoxes& boxes, int dx, int dy, PadInput& input, int height)
+{
+    if (boxes.empty()) return;
+    const FocusBox& from = boxes[focused];
+    if (from.bar && dx != 0) {
+        Click(dx < 0 ? from.lessX : from.moreX, from.y, input, height);
+        return;
+    }
+    float best = 0;
+    size_t chosen = focused;
+    for (size_t i = 0; i < boxes.size(); i++) {
+        const FocusBox& to = boxes[i];
+        const float along = (to.x - from.x) * dx + (to.y - from.y) * dy;
+        const float offset = std::fabs((to.x - from.x) * dy - (to.y - from.y) * dx);
+        // Boxes that overlap across the way pushed stand in line: no gap across.
+        const float reach = dx != 0 ? (from.height + to.height) / 2 : (from.width + to.width) / 2;
+        const float across = std::max(0.0f, offset - reach);
+        // A box whose centre is not past this one's edge stands beside it, not that way.
+        const float edge = dx != 0 ? from.width / 2 : from.height / 2;
+        if (i == focused || along <= edge || across > along) continue;
+        const float score = along + ACROSS_WEIGHT * across + CENTRE_WEIGHT * offset;
+        if (chosen == focused || score < best) {
+            best = score;
+            chosen = i;
+        }
+    }
+    focused = chosen;
+    PointAt(boxes[focused].x, boxes[focused].y, input, height);
+}
+
+void CPadFocus::PointAt(float x, float y, PadInput& input, int height)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = Pixel(x);
+    event.motion.y = Pixel(height - y);
+    input.Add(event);
+}
+
+// The pointer goes there first, as a mouse does before it clicks.
+void CPadFocus::Click(float x, float y, PadInput& input, int height)
+{
+    PointAt(x, y, input, height);
+    SDL_Event event{};
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = Pixel(x);
+    event.button.y = Pixel(height - y);
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.state = SDL_PRESSED;
+    input.Add(event);
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.state = SDL_RELEASED;
+    input.Add(event);
+}
+
+void CPadFocus::Draw(const FocusScreen& screen, const CColor& colour) const
+{
+    if (!padInUse || screen.kind != kind || focused >= screen.boxes.size()) return;
+    const FocusBox& box = screen.boxes[focused];
+    const float left = box.x - box.width / 2 - FRAME_MARGIN, right = box.x + box.width / 2 + FRAME_MARGIN;
+    const float bottom = box.y - box.height / 2 - FRAME_MARGIN, top = box.y + box.height / 2 + FRAME_MARGIN;
+    glColor4f(colour.r, colour.g, colour.b, 1);
+    glBegin(GL_QUADS);
+    Bar(left - FRAME_WIDTH, bottom - FRAME_WIDTH, right + FRAME_WIDTH, bottom);
+    Bar(left - FRAME_WIDTH, top, right + FRAME_WIDTH, top + FRAME_WIDTH);
+    Bar(left - FRAME_WIDTH, bottom, left, top);
+    Bar(right, bottom, right + FRAME_WIDTH, top);
+    glEnd();
+    glColor4f(1, 1, 1, 1);
+}

@@ -1,0 +1,68 @@
+// The pad on the menu and the screens over it, in pause and after a game: a focus that the d-pad
+// or the left stick moves over the screen's boxes, in the direction pushed, to the nearest box
+// that way. It acts as the mouse and the keys the screens already read, so that a recording of it
+// replays without a pad: the pointer moves onto the focused box (which lights it as under the
+// mouse), the confirm button clicks its centre, and left and right step a bar by clicking beside
+// its fill. The back button presses the screen's back key. A screen without boxes (pause, the game
+// over line) takes keys for both.
+#pragma once
+#include "Color.h"
+#include "FocusBox.h"
+#include "KeyBindings.h"
+#include "PadInput.h"
+#include "Pads.h"
+
+class CRenderer;
+
+// Which screen the focus is on: on another one it starts on the first box.
+enum FocusScreenKind
+{
+    FOCUS_PLAY,
+    FOCUS_START,
+    FOCUS_HELP,
+    FOCUS_OPTIONS,
+    FOCUS_RECORDS,
+    FOCUS_MY_LEVELS,
+    FOCUS_PAUSE,
+    FOCUS_GAME_OVER,
+    FOCUS_STATISTICS
+};
+
+struct FocusScreen
+{
+    FocusScreenKind kind = FOCUS_PLAY;
+    FocusBoxes boxes;
+    // Pressed by the confirm button where there is no box, and by the back button (SDLK_UNKNOWN:
+    // nothing).
+    SDLKey confirmKey = SDLK_UNKNOWN;
+    SDLKey backKey = SDLK_UNKNOWN;
+    // The game's height: the pointer's events count rows from the top.
+    int height = 0;
+    // Where the bound buttons press their actions' keys (in pause and after a game): a button
+    // that presses the key the focus would press is left to do so once.
+    const PadBindings* acting = nullptr;
+    const KeyBindings* keys = nullptr;
+};
+
+// A stick pushed past this counts as a d-pad press.
+constexpr float FOCUS_STICK_PUSHED = 0.5f;
+
+class CPadFocus
+{
+public:
+    // Once a live pass, before the pass's events.
+    void Read(const FocusScreen& screen, const CPads& pads, PadInput& input);
+    // A frame in `colour` around the focused box, while a pad is in use.
+    void Draw(const FocusScreen& screen, const CColor& colour) const;
+
+private:
+    void Move(const FocusBoxes& boxes, int dx, int dy, PadInput& input, int height);
+    void PointAt(float x, float y, PadInput& input, int height);
+    void Click(float x, float y, PadInput& input, int height);
+    void PressKey(const FocusScreen& screen, PadButton button, SDLKey key, PadInput& input);
+
+    FocusScreenKind kind = FOCUS_PLAY;
+    size_t focused = 0;
+    bool padInUse = false;
+    PadState last;
+};

@@ -1,0 +1,128 @@
+// Every screen by pad: the focus moved by the d-pad and the left stick over the start screen's
+// buttons and the screens over the menu, A confirming and B going back, in pause and after a game
+// too; and the frame that shows the focus, drawn only while a pad is in use.
+#include "Difficulty.h"
+#include "PadScenario.h"
+#include "TestServices.h"
+#include <filesystem>
+#include <functional>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+const PadButton UP = PAD_BUTTON_DPAD_UP, DOWN = PAD_BUTTON_DPAD_DOWN, LEFT = PAD_BUTTON_DPAD_LEFT,
+                RIGHT = PAD_BUTTON_DPAD_RIGHT, A = PAD_BUTTON_A, B = PAD_BUTTON_B;
+} // namespace
+
+class PadMenuTest : public PadScenario
+{
+protected:
+    void Walk(const std::vector<PadButton>& steps)
+    {
+        for (const PadButton step : steps) Press(step);
+    }
+};
+
+TEST_F(PadMenuTest, EveryScreenByFocusAndAAndB)
+{
+    CTestServices services;
+    services.records.At(1, NORMAL_DIFFICULTY).scoreDemo = "score.dem";
+    game->services = &services;
+    const fs::path mine = fs::path(runtime.Path()) / "mine";
+    fs::create_directories(mine);
+    fs::copy_file(fs::path(RUNTIME_DATA_DIR) / "levels" / "tutorial.txt", mine / "tutorial.txt");
+    game->myLevelsScreen.folders = {mine.string()};
+    const int music = game->playerOptions.musicVolume;
+    const int effects = game->playerOptions.effectsVolume;
+
+    struct Case
+    {
+        const char* name;
+        std::vector<PadButton> steps;
+        std::function<bool()> done;
+    };
+    // From LEVEL 1, where the focus starts: NORMAL above it, LEVEL 2, BONUS and HELP below;
+    // RECORDS and MY LEVELS beside LEVEL 2, OPTIONS and QUIT beside HELP. Down from the
+    // difficulties is the next row's nearest button.
+    const Case cases[] = {
+        {"level 2 at hard", {UP, RIGHT, A, DOWN, DOWN, A},
+         [&] { return game->IsRunning() && game->level == 2 && game->difficulty == DIFFICULTY_LEVELS[2].factor; }},
+        {"the bonus level at easy", {UP, LEFT, A, RIGHT, DOWN, DOWN, DOWN, A},
+         [&] { return game->IsRunning() && game->level == 3 && game->difficulty == DIFFICULTY_LEVELS[0].factor; }},
+        {"the volumes stepped down, and back", {DOWN, DOWN, DOWN, LEFT, A, LEFT, LEFT, DOWN, LEFT, B},
+         [&] {
+             return game->playerOptions.musicVolume == music - 20 && game->playerOptions.effectsVolume == effects - 10 &&
+                    !game->optionsScreen.IsOpen() && game->IsMenuMode();
+         }},
+        {"full screen's well, then a key row waits for its key", {DOWN, DOWN, DOWN, LEFT, A, DOWN, DOWN, RIGHT, A},
+         [&] { return game->optionsScreen.WaitingAction() == ACTION_PAUSE; }},
+        {"B cancels the wait for a key and leaves the screen open", {DOWN, DOWN, DOWN, LEFT, A, DOWN, DOWN, RIGHT, A, B},
+         [&] { return game->optionsScreen.IsOpen() && game->optionsScreen.WaitingAction() == -1; }},
+        {"a record watched", {DOWN, LEFT, A, A}, [&] { return services.replayed == std::vector<std::string>{"score.dem"}; }},
+        {"a custom level played", {DOWN, RIGHT, A, A},
+         [&] { return game->IsRunning() && game->level == CUSTOM_LEVEL; }},
+        {"the help opened and closed by B", {DOWN, DOWN, DOWN, A, B}, [&] { return game->IsMenuMode() && !game->showHelp; }},
+        {"the help closed by A", {DOWN, DOWN, DOWN, A, A}, [&] { return game->IsMenuMode() && !game->showHelp; }},
+        {"paused, A resumes", {A, PAD_BUTTON_START, A}, [&] { return game->IsRunning(); }},
+        {"paused, B goes to the menu", {A, PAD_BUTTON_START, B}, [&] { return game->IsMenuMode(); }},
+        {"quit", {DOWN, DOWN, DOWN, RIGHT, A}, [&] { return game->IsExitMode(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->NewGame();
+        game->difficulty = DIFFICULTY_LEVELS[NORMAL_DIFFICULTY].factor;
+        game->playerOptions.musicVolume = music;
+        game->playerOptions.effectsVolume = effects;
+        services.replayed.clear();
+        // Off the start screen and back, so that the focus starts on LEVEL 1.
+        game->OpenOptions();
+        Pass();
+        game->CloseMenuScreen();
+        Pass();
+        Walk(c.steps);
+        EXPECT_TRUE(c.done());
+    }
+    game->services = nullptr;
+}
+
+// After a game, the game over line and the statistics screen go back to the menu by A or B.
+TEST_F(PadMenuTest, AfterAGameAOrBGoesBackToTheMenu)
+{
+    for (const bool completed : {false, true})
+        for (const PadButton button : {A, B}) {
+            SCOPED_TRACE(std::string(completed ? "statistics" : "game over") + (button == A ? ", A" : ", B"));
+            Play(1, "");
+            Pass();
+            game->levelCompleted = completed;
+            game->GameOver();
+            Pass();
+            ASSERT_TRUE(game->IsGameOverMode());
+            Press(button);
+            EXPECT_TRUE(game->IsMenuMode());
+        }
+}
+
+// The focused button is framed in the menu's orange while a pad is in use, and nothing is framed
+// once it is pulled out.
+TEST_F(PadMenuTest, TheFocusIsFramedWhileAPadIsInUse)
+{
+    const CSprite& level1 = game->level1Button;
+    // Within the frame's width, left of the button.
+    const int x = static_cast<int>(level1.GetX() - level1.GetWidth() / 2 - 5);
+    const int y = static_cast<int>(level1.GetY());
+    const auto orangeAt = [&] {
+        const std::vector<uint8_t> frame = ReadFrame();
+        const size_t at = (static_cast<size_t>(y) * app().width + x) * 4;
+        return frame[at] == 255 && frame[at + 1] == 140 && frame[at + 2] == 40;
+    };
+    Pass();
+    EXPECT_TRUE(orangeAt()) << "LEVEL 1 is framed";
+    Press(DOWN);
+    EXPECT_FALSE(orangeAt()) << "the frame moved on to LEVEL 2";
+    Press(UP);
+    EXPECT_TRUE(orangeAt());
+    pad->Detach();
+    Pass(2);
+    EXPECT_FALSE(orangeAt()) << "no pad, no frame";
+}
