@@ -15,6 +15,11 @@ bool IsFullScreenToggle(const SDL_Event& event)
     return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
 }
 
+bool IsPlayersInput(const SDL_Event& event)
+{
+    return event.type == SDL_KEYDOWN || event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN;
+}
+
 bool CInputSource::TakenByApplication(const SDL_Event& event) const
 {
     return IsKeyEvent(event, screenshotKey) || IsFullScreenToggle(event);
@@ -50,15 +55,18 @@ bool CInputSource::PollEvent(SDL_Event& event)
     if (SDL_PollEvent(&event) == 1) {
         MapToPicture(frame, event);
         TakeHeldKeys();
+        if (IsPlayersInput(event)) lastFromPad = false;
         return true;
     }
     if (padEventsGiven == pad.eventCount) return false;
     event = pad.events[padEventsGiven++];
+    lastFromPad = true;
     return true;
 }
 
 void CInputSource::EndEvents()
 {
+    if (pad.heldCount > 0 || pad.fire) lastFromPad = true;
     padEventsGiven = 0;
     TakeHeldKeys();
 }

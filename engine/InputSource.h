@@ -19,6 +19,9 @@ const SDLKey DEFAULT_SCREENSHOT_KEY = SDLK_F12;
 bool IsKeyEvent(const SDL_Event& event, SDLKey key);
 // Whether `event` presses Alt+Enter, which toggles full screen.
 bool IsFullScreenToggle(const SDL_Event& event);
+// Whether `event` is the player's doing: a key pressed, the mouse moved or a button clicked (not a
+// key let go, nor the window's events).
+bool IsPlayersInput(const SDL_Event& event);
 
 class CInputSource
 {
@@ -58,6 +61,9 @@ public:
     virtual bool ReadsPads() const { return true; }
     // The pad's input of the coming pass, filled in before its events are polled.
     PadInput& Pad() { return pad; }
+    // Whether the player's last input came from the pad rather than the keyboard or the mouse, so
+    // that the texts naming a key name the pad's button. A replay's input is the keyboard's.
+    bool LastInputFromPad() const { return lastFromPad; }
 
     // Whether the application takes `event` in front of the game: the screenshot key and Alt+Enter,
     // live actions that the game never sees and a recording never holds.
@@ -76,6 +82,7 @@ private:
     SDLKey screenshotKey = DEFAULT_SCREENSHOT_KEY;
     CPictureFrame frame;
     PadInput pad;
+    bool lastFromPad = false;
     int padEventsGiven = 0;
     uint8_t held[SDLK_LAST] = {};
 };

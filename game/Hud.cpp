@@ -209,7 +209,7 @@ void CMyGame::DrawDoorHints()
     for (const Hint& h : hints) {
         if (!soldier.HitTest(&h.door)) continue;
         font.SetColor(h.colour);
-        if (h.door.GetStatus() != 1) font.DrawText(width / 3, height - 180, h.key ? OpenDoorHint(keyBindings) : h.missing);
+        if (h.door.GetStatus() != 1) font.DrawText(width / 3, height - 180, h.key ? OpenDoorHint(keyBindings, NamedPadButtons()) : h.missing);
     }
 }
 
@@ -237,10 +237,15 @@ void CMyGame::DrawPauseAndGameOver(CRenderer* renderer)
     // Centred where the line with the default key is, which starts at W / 3 - 75.
     const int size = 40;
     const float centre = static_cast<float>(w / 3 - 75) + RestartHint(DefaultKeyBindings()).size() * size / 4.0f;
-    const std::string restart = RestartHint(keyBindings);
+    const std::string restart = RestartHint(keyBindings, NamedPadButtons());
     font.SetSize(size);
     font.SetColor(CColor::Yellow());
     font.DrawText(CentredTextX(restart, centre, size), static_cast<int>(h / 2 - 50), restart);
+}
+
+const PadBindings* CMyGame::NamedPadButtons() const
+{
+    return Input().LastInputFromPad() ? &playerOptions.pad.buttons : nullptr;
 }
 
 // Along the top edge, clear of the HUD and the texts in the middle.

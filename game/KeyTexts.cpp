@@ -8,12 +8,33 @@ std::string KeyLabel(SDLKey key)
     return label;
 }
 
-std::string OpenDoorHint(const KeyBindings& keys)
+namespace
 {
-    return "PRESS " + KeyLabel(keys[ACTION_OPEN_DOOR]) + " TO OPEN";
+const char* const PAD_BUTTON_LABELS[PAD_BUTTON_COUNT] = {
+    "A",        "B",          "X",         "Y",         "BACK",      "GUIDE",     "START",
+    "LS",       "RS",         "LB",        "RB",        "D-PAD UP",  "D-PAD DOWN", "D-PAD LEFT",
+    "D-PAD RIGHT", "SHARE",   "PADDLE 1",  "PADDLE 2",  "PADDLE 3",  "PADDLE 4",  "TOUCHPAD",
+};
+
+// The pad's button of `action` where the pad leads and the action has one, else its key.
+std::string ActionLabel(Action action, const KeyBindings& keys, const PadBindings* buttons)
+{
+    if (buttons && (*buttons)[action] != PAD_NO_BUTTON) return PadButtonLabel((*buttons)[action]);
+    return KeyLabel(keys[action]);
+}
+} // namespace
+
+std::string PadButtonLabel(PadButton button)
+{
+    return button < PAD_BUTTON_COUNT ? PAD_BUTTON_LABELS[button] : "NONE";
 }
 
-std::string RestartHint(const KeyBindings& keys)
+std::string OpenDoorHint(const KeyBindings& keys, const PadBindings* buttons)
 {
-    return "PRESS " + KeyLabel(keys[ACTION_MENU]) + " TO RESTART";
+    return "PRESS " + ActionLabel(ACTION_OPEN_DOOR, keys, buttons) + " TO OPEN";
+}
+
+std::string RestartHint(const KeyBindings& keys, const PadBindings* buttons)
+{
+    return "PRESS " + ActionLabel(ACTION_MENU, keys, buttons) + " TO RESTART";
 }

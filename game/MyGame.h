@@ -381,6 +381,8 @@ public:
     void DrawCustomLevelName();
     void DrawDoorHints();
     void DrawPauseAndGameOver(CRenderer* renderer);
+    // The pad's buttons for the texts to name while the last input came from the pad, else null.
+    const PadBindings* NamedPadButtons() const;
     void OnDrawNotice(CRenderer* renderer) override;
     void DrawDamagedFilesNotice();
     void DrawFittedLine(const std::string& text, int largest, const CColor& colour, bool centred, int y);

@@ -67,7 +67,11 @@ void CPadFocus::Read(const FocusScreen& screen, const CPads& pads, PadInput& inp
 {
     padInUse = pads.InUse();
     const PadState& now = pads.State();
-    if (screen.kind != kind) focused = 0;
+    if (screen.kind != kind) {
+        // Back on the start screen, the focus stands on the button that left it.
+        if (kind == FOCUS_START) startFocused = focused;
+        focused = screen.kind == FOCUS_START ? startFocused : 0;
+    }
     kind = screen.kind;
     const FocusBoxes& boxes = screen.boxes;
     if (focused >= boxes.size()) focused = boxes.empty() ? 0 : boxes.size() - 1;

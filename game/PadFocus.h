@@ -14,7 +14,8 @@
 
 class CRenderer;
 
-// Which screen the focus is on: on another one it starts on the first box.
+// Which screen the focus is on: on another one it starts on the first box, but for the start
+// screen, where it goes back to the box it left.
 enum FocusScreenKind
 {
     FOCUS_PLAY,
@@ -63,6 +64,7 @@ private:
 
     FocusScreenKind kind = FOCUS_PLAY;
     size_t focused = 0;
+    size_t startFocused = 0;
     bool padInUse = false;
     PadState last;
 };

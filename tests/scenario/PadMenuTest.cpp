@@ -66,6 +66,8 @@ TEST_F(PadMenuTest, EveryScreenByFocusAndAAndB)
         {"the help closed by A", {DOWN, DOWN, DOWN, A, A}, [&] { return game->IsMenuMode() && !game->showHelp; }},
         {"paused, A resumes", {A, PAD_BUTTON_START, A}, [&] { return game->IsRunning(); }},
         {"paused, B goes to the menu", {A, PAD_BUTTON_START, B}, [&] { return game->IsMenuMode(); }},
+        {"back from the records on RECORDS, then level 2", {DOWN, LEFT, A, B, RIGHT, A},
+         [&] { return game->IsRunning() && game->level == 2; }},
         {"quit", {DOWN, DOWN, DOWN, RIGHT, A}, [&] { return game->IsExitMode(); }},
     };
     for (const Case& c : cases) {
@@ -75,10 +77,8 @@ TEST_F(PadMenuTest, EveryScreenByFocusAndAAndB)
         game->playerOptions.musicVolume = music;
         game->playerOptions.effectsVolume = effects;
         services.replayed.clear();
-        // Off the start screen and back, so that the focus starts on LEVEL 1.
-        game->OpenOptions();
-        Pass();
-        game->CloseMenuScreen();
+        // A new focus starts on LEVEL 1.
+        game->padFocus = CPadFocus();
         Pass();
         Walk(c.steps);
         EXPECT_TRUE(c.done());
