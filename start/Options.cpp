@@ -168,8 +168,9 @@ std::string UsageText()
             "or ~/.local/share/rozizod/screenshots/; your level files for MY LEVELS in\n"
             "~/.local/share/rozizod/levels/ (XDG_CONFIG_HOME and XDG_DATA_HOME move them).\n"
             "\nPads: the left stick runs, the right stick aims, the right trigger fires, the left trigger or a\n"
-            "shoulder changes weapon, A opens doors, Start pauses, Back returns to the menu; a pad SDL 2 does\n"
-            "not know gets a mapping in SDL_GAMECONTROLLERCONFIG.\n"
+            "shoulder changes weapon, A opens doors, Start pauses, Back returns to the menu. On the menu and\n"
+            "its screens the d-pad or the left stick moves the focus, A presses, B goes back. A pad SDL 2\n"
+            "does not know gets a mapping in SDL_GAMECONTROLLERCONFIG.\n"
             "\nSee " + std::string(MANUAL_PAGE) + ", or README.md.\n";
     return text;
 }
