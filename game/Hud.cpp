@@ -22,7 +22,7 @@ void CMyGame::DrawMenu(CRenderer* renderer)
         return;
     }
     if (optionsScreen.IsOpen()) {
-        optionsScreen.Draw(renderer, font, litPictures);
+        optionsScreen.Draw(renderer, font, litPictures, padFocus.PadInUse());
         return;
     }
     if (recordsScreen.IsOpen()) {

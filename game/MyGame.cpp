@@ -33,7 +33,8 @@ void CMyGame::OnPads(CPads& pads, PadInput& input)
     const PadPlayScene scene{keyBindings, playerOptions.pad, soldier, shotgunSelected, pointerX,
                              pointerY, healthBar.GetHealth(), shells, levelRunsStarted};
     padPlay.Read(*this, scene, pads, input);
-    padFocus.Read(PadFocusScreen(), pads, input);
+    const std::optional<PadButton> taken = padFocus.Read(PadFocusScreen(), pads, input);
+    if (taken) Follow(optionsScreen.BindPadButton(*taken));
 }
 
 // A list leaves its models alive when it goes. Level models borrow their textures, so freeing

@@ -4,6 +4,7 @@
 #include "LitPictures.h"
 #include "PictureLoader.h"
 #include "ScreenText.h"
+#include "StickShape.h"
 #include <algorithm>
 #include <cmath>
 
@@ -26,12 +27,72 @@ const int SMOOTH_MOTION_RATES[] = {FRAME_RATE_LOWEST, 60, 75, 100, 120, 144, 165
 // The key rows: the first's text line, the distance between rows, and where the row's text starts.
 const float KEY_ROW_Y = 530, KEY_ROW_STEP = 48, KEY_LEFT = 470, KEY_RIGHT = 850;
 const int ACTION_TEXT_X = 484, KEY_TEXT_X = 700;
+// With a pad in use, the key and the pad's button side by side.
+const int KEY_AND_BUTTON_X = 620, BUTTON_TEXT_X = 745;
 const float BUTTON_Y = 65, DEFAULTS_X = 340, BACK_X = 560;
 const int TEXT_SIZE = 18;
 // A step of the pad on a volume bar.
 const int VOLUME_STEP = FULL_VOLUME / 10;
 // A key row takes clicks from this far below its text line to this far above.
 const float KEY_ROW_BELOW = 14, KEY_ROW_ABOVE = 30;
+
+// The pad's line between the panels and the buttons, shown while a pad is in use: a well for
+// each of the swapped sticks, the two dead zones (a click left of the middle lowers it, right of
+// it raises it) and the rumble.
+enum PadWell
+{
+    WELL_SWAP_STICKS,
+    WELL_RUN_DEAD_ZONE,
+    WELL_AIM_DEAD_ZONE,
+    WELL_RUMBLE,
+    PAD_WELL_COUNT
+};
+const float PAD_WELL_X[PAD_WELL_COUNT] = {140, 335, 545, 745};
+const float PAD_LINE_Y = 96, PAD_WELL_WIDTH = 190, PAD_WELL_HEIGHT = 24;
+const int PAD_TEXT_SIZE = 14;
+const int DEAD_ZONE_STEP = 5;
+
+const char* OnOff(bool on)
+{
+    return on ? "ON" : "OFF";
+}
+
+std::string PadWellText(const PadOptions& pad, int well)
+{
+    switch (well) {
+    case WELL_SWAP_STICKS:
+        return std::string("SWAP STICKS: ") + OnOff(pad.swapSticks);
+    case WELL_RUN_DEAD_ZONE:
+        return "RUN DEAD ZONE: " + std::to_string(pad.runDeadZone);
+    case WELL_AIM_DEAD_ZONE:
+        return "AIM DEAD ZONE: " + std::to_string(pad.aimDeadZone);
+    default:
+        return std::string("RUMBLE: ") + OnOff(pad.rumble);
+    }
+}
+
+int SteppedDeadZone(int zone, bool up)
+{
+    return std::clamp(zone + (up ? DEAD_ZONE_STEP : -DEAD_ZONE_STEP), 0, STICK_MAX_DEAD_ZONE);
+}
+
+// The pad's well under (x, y), or -1.
+int PadWellAt(float x, float y)
+{
+    for (int well = 0; well < PAD_WELL_COUNT; well++)
+        if (Inside(x, y, PAD_WELL_X[well], PAD_LINE_Y, PAD_WELL_WIDTH, PAD_WELL_HEIGHT)) return well;
+    return -1;
+}
+
+// A click at `x` on `well`.
+void ChangePadWell(PadOptions& pad, int well, float x)
+{
+    const bool up = x >= PAD_WELL_X[well];
+    if (well == WELL_SWAP_STICKS) pad.swapSticks = !pad.swapSticks;
+    else if (well == WELL_RUN_DEAD_ZONE) pad.runDeadZone = SteppedDeadZone(pad.runDeadZone, up);
+    else if (well == WELL_AIM_DEAD_ZONE) pad.aimDeadZone = SteppedDeadZone(pad.aimDeadZone, up);
+    else pad.rumble = !pad.rumble;
+}
 
 struct PlacedPicture
 {
@@ -120,8 +181,9 @@ void COptionsScreen::Open(CPictureLoader& pictures, float centreX, float centreY
     effectsBar.SetPosition(BAR_X, EFFECTS_BAR_Y);
 }
 
-void COptionsScreen::Draw(CRenderer* renderer, CFont& font, CLitPictures& litPictures)
+void COptionsScreen::Draw(CRenderer* renderer, CFont& font, CLitPictures& litPictures, bool padShown)
 {
+    padLineShown = padShown;
     picture.Draw(renderer);
     musicBar.SetHealth(options.musicVolume);
     effectsBar.SetHealth(options.effectsVolume);
@@ -157,9 +219,29 @@ void COptionsScreen::Draw(CRenderer* renderer, CFont& font, CLitPictures& litPic
         font.SetColor(waiting ? CColor::Yellow() : CColor::LightGrey());
         font.DrawText(ACTION_TEXT_X, y, ACTIONS[a].label);
         font.SetColor(CColor::Yellow());
-        font.DrawText(KEY_TEXT_X, y, waiting ? "PRESS A KEY" : KeyLabel(keys[a]));
+        if (!padShown) {
+            font.DrawText(KEY_TEXT_X, y, waiting ? "PRESS A KEY" : KeyLabel(keys[a]));
+        } else if (waiting) {
+            font.DrawText(KEY_AND_BUTTON_X, y, ACTIONS[a].padSetting ? "PRESS A KEY OR BUTTON" : "PRESS A KEY");
+        } else {
+            font.DrawText(KEY_AND_BUTTON_X, y, KeyLabel(keys[a]));
+            font.SetColor(CColor::LightGrey());
+            if (ACTIONS[a].padSetting) font.DrawText(BUTTON_TEXT_X, y, PadButtonLabel(options.pad.buttons[a]));
+        }
     }
+    if (padShown) DrawPadLine(font);
     font.SetColor(CColor::White());
+}
+
+void COptionsScreen::DrawPadLine(CFont& font)
+{
+    font.SetSize(PAD_TEXT_SIZE);
+    font.SetColor(CColor::Yellow());
+    for (int well = 0; well < PAD_WELL_COUNT; well++) {
+        const std::string text = PadWellText(options.pad, well);
+        font.DrawText(CentredTextX(text, PAD_WELL_X[well], PAD_TEXT_SIZE), static_cast<int>(PAD_LINE_Y - 6), text);
+    }
+    font.SetSize(TEXT_SIZE);
 }
 
 ScreenAnswer COptionsScreen::Click(float x, float y, int keptFrameRate)
@@ -174,6 +256,8 @@ ScreenAnswer COptionsScreen::Click(float x, float y, int keptFrameRate)
         chosen.windowScale = chosen.windowScale % MAX_WINDOW_SCALE + 1;
     } else if (Inside(x, y, WELL_X, SMOOTH_MOTION_Y, WELL_WIDTH, WELL_HEIGHT)) {
         chosen.frameRate = NextSmoothMotionRate(chosen.frameRate, keptFrameRate);
+    } else if (padLineShown && PadWellAt(x, y) >= 0) {
+        ChangePadWell(chosen.pad, PadWellAt(x, y), x);
     } else if (defaultsButton.HitTest(x, y)) {
         keys = DefaultKeyBindings();
         chosen = PlayerOptions();
@@ -206,6 +290,14 @@ void COptionsScreen::OfferFocus(FocusBoxes& boxes) const
     for (int a = 0; a < ACTION_COUNT; a++)
         boxes.push_back({(KEY_LEFT + KEY_RIGHT) / 2, KEY_ROW_Y - a * KEY_ROW_STEP + (KEY_ROW_ABOVE - KEY_ROW_BELOW) / 2,
                          KEY_RIGHT - KEY_LEFT, rowHeight});
+    for (int well = 0; padLineShown && well < PAD_WELL_COUNT; well++) {
+        FocusBox box{PAD_WELL_X[well], PAD_LINE_Y, PAD_WELL_WIDTH, PAD_WELL_HEIGHT};
+        // The dead zones step by left and right, as the volumes do.
+        box.bar = well == WELL_RUN_DEAD_ZONE || well == WELL_AIM_DEAD_ZONE;
+        box.lessX = box.x - PAD_WELL_WIDTH / 4;
+        box.moreX = box.x + PAD_WELL_WIDTH / 4;
+        boxes.push_back(box);
+    }
     boxes.push_back(SpriteBox(defaultsButton));
     boxes.push_back(SpriteBox(backButton));
 }
@@ -231,6 +323,18 @@ ScreenAnswer COptionsScreen::TakeBindingKey(SDLKey key)
     if (key == SDLK_ESCAPE) bindingAction = -1;
     else if (IsBindable(key)) return BindKey(static_cast<Action>(bindingAction), key);
     return ScreenAnswer();
+}
+
+ScreenAnswer COptionsScreen::BindPadButton(PadButton button)
+{
+    if (bindingAction < 0 || !ACTIONS[bindingAction].padSetting) return ScreenAnswer();
+    PlayerOptions chosen = options;
+    PadBindings& buttons = chosen.pad.buttons;
+    for (PadButton& other : buttons)
+        if (other == button) other = buttons[bindingAction];
+    buttons[bindingAction] = button;
+    bindingAction = -1;
+    return ScreenAnswer(chosen);
 }
 
 // A key that another action has moves here, and that action takes this one's old key.

@@ -1,7 +1,8 @@
 // The options screen over the menu: the volumes (click or drag on their bars), full screen, the
 // window scale, smooth motion (the frame rate) and the key of each action (click an action, then
-// press its key). It edits the key bindings it is given in place, and answers every other change
-// with the options chosen; the screen's fixed parts are the picture optionsscreen.bmp.
+// press its key, or a pad's button). While a pad is in use it shows each action's pad button and the
+// pad's settings too. It edits the key bindings it is given in place, and answers every other
+// change with the options chosen; the screen's fixed parts are the picture optionsscreen.bmp.
 #pragma once
 #include "FocusBox.h"
 #include "HealthBar.h"
@@ -26,7 +27,9 @@ public:
     // Opens it waiting for no key, its picture centred on (centreX, centreY).
     void Open(CPictureLoader& pictures, float centreX, float centreY);
     void Close() { open = false; }
-    void Draw(CRenderer* renderer, CFont& font, CLitPictures& litPictures);
+    // While a pad is in use (`padShown`) the key rows show each action's pad button too, and a line
+    // under the panels the pad's settings: swapped sticks, the dead zones and the rumble.
+    void Draw(CRenderer* renderer, CFont& font, CLitPictures& litPictures, bool padShown);
 
     // A click starts the wait for the key of the action clicked, if any, and stops any other.
     // `keptFrameRate`: the frame rate this machine was seen to keep.
@@ -41,6 +44,10 @@ public:
     std::optional<ScreenAnswer> KeyDown(SDLKey key, SDLMod mod);
     // A modifier released alone is the key the screen waits for.
     ScreenAnswer KeyUp(SDLKey key);
+    // The pad's button for the action it waits for, with the rules of keys: another action's
+    // button moves here and that action takes this one's old button. Nothing for an action
+    // without a pad button (the replay's speed), which goes on waiting for its key.
+    ScreenAnswer BindPadButton(PadButton button);
     // A key went down that the game does not see (the application took it).
     void KeyTaken() { capture.KeyTaken(); }
 
@@ -54,6 +61,7 @@ public:
     int fittingWindowScale = MAX_WINDOW_SCALE;
 
 private:
+    void DrawPadLine(CFont& font);
     ScreenAnswer TakeBindingKey(SDLKey key);
     ScreenAnswer BindKey(Action action, SDLKey key);
 
@@ -61,6 +69,8 @@ private:
     KeyBindings& keys;
     bool open = false;
     int bindingAction = -1;
+    // The pad's line was drawn in the last frame, and so takes clicks.
+    bool padLineShown = false;
     CKeyCapture capture;
     CSprite picture;
     CSprite defaultsButton;

@@ -8,7 +8,7 @@ namespace
 // The boxes no further across the way pushed than along it are the ones that way. Of them the
 // nearest wins, a gap across counting this many times as much as the distance along, and the
 // centres' offset a little, so that the box straight ahead wins over one off to the side.
-const float ACROSS_WEIGHT = 2, CENTRE_WEIGHT = 0.25f;
+const float ACROSS_WEIGHT = 2, CENTRE_WEIGHT = 0.5f;
 // The frame's width in pixels, and how far it stands outside the box.
 const float FRAME_WIDTH = 3, FRAME_MARGIN = 4;
 
@@ -63,10 +63,17 @@ void Bar(float left, float bottom, float right, float top)
 }
 } // namespace
 
-void CPadFocus::Read(const FocusScreen& screen, const CPads& pads, PadInput& input)
+std::optional<PadButton> CPadFocus::Read(const FocusScreen& screen, const CPads& pads, PadInput& input)
 {
     padInUse = pads.InUse();
     const PadState& now = pads.State();
+    if (screen.takesButton) {
+        const std::optional<PadButton> taken = TakenButton(now, pads.BackButton());
+        if (taken) {
+            last = now;
+            return taken;
+        }
+    }
     if (screen.kind != kind) {
         // Back on the start screen, the focus stands on the button that left it.
         if (kind == FOCUS_START) startFocused = focused;
@@ -83,6 +90,17 @@ void CPadFocus::Read(const FocusScreen& screen, const CPads& pads, PadInput& inp
     }
     if (Pressed(now, last, pads.BackButton())) PressKey(screen, pads.BackButton(), screen.backKey, input);
     last = now;
+    return std::nullopt;
+}
+
+// The first button pressed in this pass, but for `back`, which cancels the wait as Escape does.
+std::optional<PadButton> CPadFocus::TakenButton(const PadState& now, PadButton back) const
+{
+    for (int b = 0; b < PAD_BUTTON_COUNT; b++) {
+        const PadButton button = static_cast<PadButton>(b);
+        if (button != back && Pressed(now, last, button)) return button;
+    }
+    return std::nullopt;
 }
 
 void CPadFocus::PressKey(const FocusScreen& screen, PadButton button, SDLKey key, PadInput& input)

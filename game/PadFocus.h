@@ -11,6 +11,7 @@
 #include "KeyBindings.h"
 #include "PadInput.h"
 #include "Pads.h"
+#include <optional>
 
 class CRenderer;
 
@@ -43,6 +44,8 @@ struct FocusScreen
     // that presses the key the focus would press is left to do so once.
     const PadBindings* acting = nullptr;
     const KeyBindings* keys = nullptr;
+    // The screen waits for a pad button to bind: every button but the back one is handed to it.
+    bool takesButton = false;
 };
 
 // A stick pushed past this counts as a d-pad press.
@@ -51,8 +54,10 @@ constexpr float FOCUS_STICK_PUSHED = 0.5f;
 class CPadFocus
 {
 public:
-    // Once a live pass, before the pass's events.
-    void Read(const FocusScreen& screen, const CPads& pads, PadInput& input);
+    // Once a live pass, before the pass's events. The button pressed for a screen that takes one.
+    std::optional<PadButton> Read(const FocusScreen& screen, const CPads& pads, PadInput& input);
+    // Whether the last pass read a pad.
+    bool PadInUse() const { return padInUse; }
     // A frame in `colour` around the focused box, while a pad is in use.
     void Draw(const FocusScreen& screen, const CColor& colour) const;
 
@@ -61,6 +66,7 @@ private:
     void PointAt(float x, float y, PadInput& input, int height);
     void Click(float x, float y, PadInput& input, int height);
     void PressKey(const FocusScreen& screen, PadButton button, SDLKey key, PadInput& input);
+    std::optional<PadButton> TakenButton(const PadState& now, PadButton back) const;
 
     FocusScreenKind kind = FOCUS_PLAY;
     size_t focused = 0;

@@ -22,6 +22,7 @@ FocusScreen CMyGame::PadFocusScreen() const
             AddSprites(screen.boxes, {&helpScreen});
         } else if (optionsScreen.IsOpen()) {
             screen.kind = FOCUS_OPTIONS;
+            screen.takesButton = optionsScreen.WaitingAction() >= 0;
             optionsScreen.OfferFocus(screen.boxes);
         } else if (recordsScreen.IsOpen()) {
             screen.kind = FOCUS_RECORDS;

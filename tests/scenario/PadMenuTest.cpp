@@ -2,6 +2,7 @@
 // buttons and the screens over the menu, A confirming and B going back, in pause and after a game
 // too; and the frame that shows the focus, drawn only while a pad is in use.
 #include "Difficulty.h"
+#include "LiveServices.h"
 #include "PadScenario.h"
 #include "TestServices.h"
 #include <filesystem>
@@ -43,10 +44,9 @@ TEST_F(PadMenuTest, EveryScreenByFocusAndAAndB)
         std::function<bool()> done;
     };
     // From LEVEL 1, where the focus starts: NORMAL above it, LEVEL 2, BONUS and HELP below;
-    // RECORDS and MY LEVELS beside LEVEL 2, OPTIONS and QUIT beside HELP. Down from the
-    // difficulties is the next row's nearest button.
+    // RECORDS and MY LEVELS beside LEVEL 2, OPTIONS and QUIT beside HELP; HARD above MY LEVELS.
     const Case cases[] = {
-        {"level 2 at hard", {UP, RIGHT, A, DOWN, DOWN, A},
+        {"level 2 at hard", {UP, RIGHT, A, DOWN, LEFT, A},
          [&] { return game->IsRunning() && game->level == 2 && game->difficulty == DIFFICULTY_LEVELS[2].factor; }},
         {"the bonus level at easy", {UP, LEFT, A, RIGHT, DOWN, DOWN, DOWN, A},
          [&] { return game->IsRunning() && game->level == 3 && game->difficulty == DIFFICULTY_LEVELS[0].factor; }},
@@ -125,4 +125,58 @@ TEST_F(PadMenuTest, TheFocusIsFramedWhileAPadIsInUse)
     pad->Detach();
     Pass(2);
     EXPECT_FALSE(orangeAt()) << "no pad, no frame";
+}
+
+// On the options screen a key row's wait takes a pad button as well as a key, with the rules of
+// keys; B cancels the wait. The buttons bound are written to the settings file.
+TEST_F(PadMenuTest, APadButtonBoundOnTheOptionsScreenIsKeptInTheSettingsFile)
+{
+    const std::string path = runtime.File("settings.cfg");
+    LoadedSettings loaded = LoadSettings(path);
+    CLiveServices live(app(), *game, loaded, path);
+    game->services = &live;
+    // To OPTIONS, then on to the PAUSE row by the full screen well.
+    Walk({DOWN, DOWN, DOWN, LEFT, A, DOWN, DOWN, RIGHT});
+    struct Case
+    {
+        const char* name;
+        PadButton pressed;
+        PadBindings bound;
+    };
+    PadBindings onShoulder = DefaultPadBindings();
+    onShoulder[ACTION_PAUSE] = PAD_BUTTON_LEFT_SHOULDER;
+    // X is the pistol's: the pistol takes the pause's old button.
+    PadBindings swapped = onShoulder;
+    swapped[ACTION_PAUSE] = PAD_BUTTON_X;
+    swapped[ACTION_PISTOL] = PAD_BUTTON_LEFT_SHOULDER;
+    const Case cases[] = {
+        {"a free button", PAD_BUTTON_LEFT_SHOULDER, onShoulder},
+        {"B cancels", B, onShoulder},
+        {"another action's button", PAD_BUTTON_X, swapped},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Press(A);
+        ASSERT_EQ(game->optionsScreen.WaitingAction(), ACTION_PAUSE);
+        Press(c.pressed);
+        EXPECT_EQ(game->optionsScreen.WaitingAction(), -1);
+        EXPECT_TRUE(game->optionsScreen.IsOpen());
+        EXPECT_EQ(game->playerOptions.pad.buttons, c.bound);
+    }
+    // The pad's line under the panels: the run's dead zone stepped down, the rumble turned off,
+    // the aim's dead zone stepped up twice and the sticks swapped.
+    // From the PAUSE row: to the full screen well, down the wells to the run's dead zone, under it
+    // DEFAULTS, then BACK and the rumble beside it, the aim's dead zone left of that, and from
+    // BACK and DEFAULTS the sticks' well.
+    Walk({LEFT, DOWN, DOWN, DOWN, LEFT, DOWN, RIGHT, RIGHT, A, LEFT, RIGHT, RIGHT, DOWN, LEFT, LEFT, A});
+    const PadOptions& pad = game->playerOptions.pad;
+    EXPECT_EQ(pad.runDeadZone, PadOptions().runDeadZone - 5);
+    EXPECT_EQ(pad.aimDeadZone, PadOptions().aimDeadZone + 10);
+    EXPECT_FALSE(pad.rumble);
+    EXPECT_TRUE(pad.swapSticks);
+    const std::string text = FileText(path);
+    for (const char* line : {"pad_pause = x\n", "pad_pistol = leftshoulder\n", "pad_run_dead_zone = 15\n",
+                             "pad_aim_dead_zone = 30\n", "rumble = off\n", "pad_swap_sticks = on\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in " << text;
+    game->services = nullptr;
 }
