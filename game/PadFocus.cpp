@@ -37,16 +37,22 @@ bool Pressed(const PadState& now, const PadState& last, PadButton button)
     return now.buttons[button] && !last.buttons[button];
 }
 
+// `event` pressed and let go: as the `down` type, then the `up` one; `state` is the event's own.
+void AddPressAndRelease(SDL_Event& event, Uint8 down, Uint8 up, Uint8& state, PadInput& input)
+{
+    event.type = down;
+    state = SDL_PRESSED;
+    input.Add(event);
+    event.type = up;
+    state = SDL_RELEASED;
+    input.Add(event);
+}
+
 void TapKey(SDLKey key, PadInput& input)
 {
     SDL_Event event{};
     event.key.keysym.sym = key;
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    input.Add(event);
-    event.type = SDL_KEYUP;
-    event.key.state = SDL_RELEASED;
-    input.Add(event);
+    AddPressAndRelease(event, SDL_KEYDOWN, SDL_KEYUP, event.key.state, input);
 }
 
 Uint16 Pixel(float at)
@@ -160,12 +166,7 @@ void CPadFocus::Click(float x, float y, PadInput& input, int height)
     event.button.button = SDL_BUTTON_LEFT;
     event.button.x = Pixel(x);
     event.button.y = Pixel(height - y);
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.state = SDL_PRESSED;
-    input.Add(event);
-    event.type = SDL_MOUSEBUTTONUP;
-    event.button.state = SDL_RELEASED;
-    input.Add(event);
+    AddPressAndRelease(event, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, event.button.state, input);
 }
 
 void CPadFocus::Draw(const FocusScreen& screen, const CColor& colour) const

@@ -13,8 +13,6 @@
 #include "Pads.h"
 #include <optional>
 
-class CRenderer;
-
 // Which screen the focus is on: on another one it starts on the first box, but for the start
 // screen, where it goes back to the box it left.
 enum FocusScreenKind

@@ -12,7 +12,7 @@
 //   one of its sticks moves.
 // - A pad pulled out in play pauses the game with a notice; plugged back in, play goes on.
 // - The pad rumbles when the soldier is hurt and when the shotgun fires, unless the player said no.
-// On the menu and its screens the pad does nothing yet.
+// On the menu and its screens the pad moves a focus over the buttons instead (PadFocus.h).
 #pragma once
 #include "KeyBindings.h"
 #include "PadInput.h"
