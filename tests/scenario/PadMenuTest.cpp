@@ -5,6 +5,7 @@
 #include "LiveServices.h"
 #include "PadScenario.h"
 #include "TestServices.h"
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -179,4 +180,37 @@ TEST_F(PadMenuTest, APadButtonBoundOnTheOptionsScreenIsKeptInTheSettingsFile)
                              "pad_aim_dead_zone = 30\n", "rumble = off\n", "pad_swap_sticks = on\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in " << text;
     game->services = nullptr;
+}
+
+// A Nintendo pad's A stands where others have B. SDL 2 names its face buttons by their labels, and
+// A confirms; told to name them by place, the game swaps them back, so that the A the player sees
+// still confirms.
+TEST_F(PadMenuTest, ANintendoPadConfirmsWithTheButtonLabelledA)
+{
+    const uint16_t NINTENDO = 0x057e, SWITCH_PRO = 0x2009;
+    struct Case
+    {
+        const char* name;
+        const char* labels;
+        PadButton confirms, goesBack;
+    };
+    const Case cases[] = {
+        {"named by label", "1", A, B},
+        {"named by place", "0", B, A},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pad.reset();
+        Pass();
+        setenv("SDL_GAMECONTROLLER_USE_BUTTON_LABELS", c.labels, 1);
+        pad = std::make_unique<VirtualPad>("Switch Pad", true, NINTENDO, SWITCH_PRO);
+        Pass();
+        ASSERT_EQ(game->Notice(), "PAD PLUGGED IN: SWITCH PAD");
+        game->padFocus = CPadFocus();
+        Walk({DOWN, DOWN, DOWN, c.confirms});
+        EXPECT_TRUE(game->showHelp) << "HELP pressed";
+        Press(c.goesBack);
+        EXPECT_FALSE(game->showHelp);
+    }
+    unsetenv("SDL_GAMECONTROLLER_USE_BUTTON_LABELS");
 }

@@ -36,8 +36,8 @@ int CountRumble(void* userdata, Uint16 low, Uint16 high)
 }
 } // namespace
 
-VirtualPad::VirtualPad(std::string padName, bool withMapping)
-    : name(std::move(padName)), mapped(withMapping), sdl(std::make_unique<Sdl2>())
+VirtualPad::VirtualPad(std::string padName, bool withMapping, uint16_t vendorId, uint16_t productId)
+    : name(std::move(padName)), mapped(withMapping), vendor(vendorId), product(productId), sdl(std::make_unique<Sdl2>())
 {
     Sdl2& s = *sdl;
     Resolve(s.InitSubSystem, "SDL_InitSubSystem");
@@ -77,6 +77,8 @@ void VirtualPad::Attach()
     desc.button_mask = mapped ? (1u << SDL_CONTROLLER_BUTTON_MAX) - 1 : 0;
     desc.axis_mask = mapped ? (1u << SDL_CONTROLLER_AXIS_MAX) - 1 : 0;
     desc.name = name.c_str();
+    desc.vendor_id = vendor;
+    desc.product_id = product;
     desc.userdata = sdl.get();
     desc.Rumble = CountRumble;
     const int device = sdl->AttachVirtualEx(&desc);

@@ -3,6 +3,7 @@
 // keyboard and the mouse. The game sees it as it would a real pad plugged in.
 #pragma once
 #include "PadButtons.h"
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,8 +11,9 @@ class VirtualPad
 {
 public:
     // Attached at once; false from Attached() where this machine's SDL 2 has no virtual joysticks.
-    // Without `mapped` it is a joystick SDL 2 knows no pad layout for.
-    explicit VirtualPad(std::string name = "Test Pad", bool mapped = true);
+    // Without `mapped` it is a joystick SDL 2 knows no pad layout for. SDL 2 tells the pad's type
+    // (a Switch Pro's, say) from its USB `vendor` and `product`.
+    explicit VirtualPad(std::string name = "Test Pad", bool mapped = true, uint16_t vendor = 0, uint16_t product = 0);
     ~VirtualPad();
     VirtualPad(const VirtualPad&) = delete;
     VirtualPad& operator=(const VirtualPad&) = delete;
@@ -32,5 +34,6 @@ public:
 private:
     std::string name;
     bool mapped;
+    uint16_t vendor, product;
     std::unique_ptr<Sdl2> sdl;
 };
