@@ -177,11 +177,17 @@ void CMyLevelsScreen::Hover(float x, float y)
 // and an author tries a level while mending it. One the game cannot start leaves the screen, and
 // the menu says why. In a replay the recording, not the list (which may have changed since), says
 // whether a click picked a level and which one.
+// A row's name and mark, which play it, then its figures with a saved run, which watch it.
 void CMyLevelsScreen::OfferFocus(FocusBoxes& boxes) const
 {
-    for (int row = 0; row < ROWS && static_cast<size_t>(page * ROWS + row) < levels.levels.size(); row++)
-        boxes.push_back({(ROW_LEFT + ROW_RIGHT) / 2, ROW_TOP_Y - row * ROW_STEP - ROW_BELOW + ROW_STEP / 2,
-                         ROW_RIGHT - ROW_LEFT, ROW_STEP});
+    const float playRight = SCORE_X - FIGURE_HALF_WIDTH;
+    for (int row = 0; row < ROWS && static_cast<size_t>(page * ROWS + row) < levels.levels.size(); row++) {
+        const float y = ROW_TOP_Y - row * ROW_STEP - ROW_BELOW + ROW_STEP / 2;
+        boxes.push_back({(ROW_LEFT + playRight) / 2, y, playRight - ROW_LEFT, ROW_STEP});
+        const size_t index = static_cast<size_t>(page * ROWS + row);
+        for (const float x : {static_cast<float>(SCORE_X), static_cast<float>(TIME_X)})
+            if (!RunAt(index, x).empty()) boxes.push_back({x, y, 2 * FIGURE_HALF_WIDTH, ROW_STEP});
+    }
     if (page > 0) boxes.push_back({PREVIOUS_X, PAGE_Y, PAGE_WIDTH, PAGE_HEIGHT});
     if (page + 1 < Pages()) boxes.push_back({NEXT_X, PAGE_Y, PAGE_WIDTH, PAGE_HEIGHT});
     boxes.push_back(SpriteBox(backButton));

@@ -33,7 +33,8 @@ public:
     ScreenAnswer Click(float x, float y, const CInputSource& input);
     // Marks the row under the pointer and lights the button under it.
     void Hover(float x, float y);
-    // The page's rows, the page buttons that turn a page and BACK, for the pad's focus.
+    // The page's rows and their figures with a saved run, the page buttons that turn a page and
+    // BACK, for the pad's focus.
     void OfferFocus(FocusBoxes& boxes) const;
     CSprite& BackButton() { return backButton; }
 

@@ -30,6 +30,7 @@ TEST_F(PadMenuTest, EveryScreenByFocusAndAAndB)
 {
     CTestServices services;
     services.records.At(1, NORMAL_DIFFICULTY).scoreDemo = "score.dem";
+    services.customLevelBest = {100, 900, "", "fastest.dem"};
     game->services = &services;
     const fs::path mine = fs::path(runtime.Path()) / "mine";
     fs::create_directories(mine);
@@ -63,6 +64,8 @@ TEST_F(PadMenuTest, EveryScreenByFocusAndAAndB)
         {"a record watched", {DOWN, LEFT, A, A}, [&] { return services.replayed == std::vector<std::string>{"score.dem"}; }},
         {"a custom level played", {DOWN, RIGHT, A, A},
          [&] { return game->IsRunning() && game->level == CUSTOM_LEVEL; }},
+        {"a custom level's fastest run watched", {DOWN, RIGHT, A, RIGHT, A},
+         [&] { return services.replayed == std::vector<std::string>{"fastest.dem"}; }},
         {"the help opened and closed by B", {DOWN, DOWN, DOWN, A, B}, [&] { return game->IsMenuMode() && !game->showHelp; }},
         {"the help closed by A", {DOWN, DOWN, DOWN, A, A}, [&] { return game->IsMenuMode() && !game->showHelp; }},
         {"paused, A resumes", {A, PAD_BUTTON_START, A}, [&] { return game->IsRunning(); }},
