@@ -18,7 +18,7 @@ void CMyGame::DrawMenu(CRenderer* renderer)
 {
     if (showHelp) {
         helpScreen.Draw(renderer);
-        keyOverlays.DrawHelp(*this, font, keyBindings, renderer);
+        keyOverlays.DrawHelp(*this, font, keyBindings, NamedPadButtons(), renderer);
         return;
     }
     if (optionsScreen.IsOpen()) {
@@ -26,7 +26,7 @@ void CMyGame::DrawMenu(CRenderer* renderer)
         return;
     }
     if (recordsScreen.IsOpen()) {
-        recordsScreen.Draw(renderer, font, litPictures, keyOverlays, *this, keyBindings);
+        recordsScreen.Draw(renderer, font, litPictures, keyOverlays, *this, keyBindings, NamedPadButtons());
         return;
     }
     if (myLevelsScreen.IsOpen()) {

@@ -65,54 +65,56 @@ void KeepingFont(CFont& font, Draw draw)
     font.SetColor(colour);
 }
 
-bool IsDefault(const KeyBindings& keys, Action action)
+// Whether the picture names `action` as it is named now: by its default key.
+bool IsDefault(const KeyBindings& keys, const PadBindings* buttons, Action action)
 {
-    return action == ACTION_COUNT || keys[action] == ACTIONS[action].defaultKey;
+    return action == ACTION_COUNT || ActionLabel(action, keys, buttons) == KeyLabel(ACTIONS[action].defaultKey);
 }
 
-std::string PartText(const HelpKeyPart& part, const KeyBindings& keys)
+std::string PartText(const HelpKeyPart& part, const KeyBindings& keys, const PadBindings* buttons)
 {
-    if (part.line) return "SHOTGUN - A SECOND WEAPON, PRESS " + KeyLabel(keys[part.first]) + " TO USE IT";
-    std::string text = KeyLabel(keys[part.first]);
-    if (part.second != ACTION_COUNT) text += "  /  " + KeyLabel(keys[part.second]);
+    if (part.line) return "SHOTGUN - A SECOND WEAPON, PRESS " + ActionLabel(part.first, keys, buttons) + " TO USE IT";
+    std::string text = ActionLabel(part.first, keys, buttons);
+    if (part.second != ACTION_COUNT) text += "  /  " + ActionLabel(part.second, keys, buttons);
     return text;
 }
 
 } // namespace
 
-void CKeyOverlays::DrawHelp(CPictureLoader& pictures, CFont& font, const KeyBindings& keys, CRenderer* renderer)
+void CKeyOverlays::DrawHelp(CPictureLoader& pictures, CFont& font, const KeyBindings& keys,
+                            const PadBindings* buttons, CRenderer* renderer)
 {
-    KeepingFont(font, [&] { DrawHelpParts(pictures, font, keys, renderer); });
+    KeepingFont(font, [&] { DrawHelpParts(pictures, font, keys, buttons, renderer); });
 }
 
 void CKeyOverlays::DrawHelpParts(CPictureLoader& pictures, CFont& font, const KeyBindings& keys,
-                                 CRenderer* renderer)
+                                 const PadBindings* buttons, CRenderer* renderer)
 {
     for (int i = 0; i < static_cast<int>(std::size(PARTS)); i++) {
         const HelpKeyPart& part = PARTS[i];
-        if (IsDefault(keys, part.first) && IsDefault(keys, part.second)) continue;
+        if (IsDefault(keys, buttons, part.first) && IsDefault(keys, buttons, part.second)) continue;
         Load(pictures, helpTiles, "helpkeys.bmp", static_cast<int>(std::size(PARTS)));
         Load(pictures, cap, "keycap.bmp", 3);
         const float middle = TileMiddle(part.tileTop);
         helpTiles.SetFrame(i + 1);
         helpTiles.SetPosition((part.line ? LINE_TILE_LEFT : CAP_TILE_LEFT) + HELP_TILE_WIDTH / 2.0f, middle);
         helpTiles.Draw(renderer);
-        const std::string text = PartText(part, keys);
+        const std::string text = PartText(part, keys, buttons);
         if (part.line) DrawLine(font, text, HELP_LINE_X, false, middle, HELP_LINE_SIZE, HELP_LINE_ROOM);
         else DrawCap(font, renderer, text, middle);
     }
 }
 
-void CKeyOverlays::DrawRecords(CPictureLoader& pictures, CFont& font, const KeyBindings& keys, float centreX,
-                               CRenderer* renderer)
+void CKeyOverlays::DrawRecords(CPictureLoader& pictures, CFont& font, const KeyBindings& keys,
+                               const PadBindings* buttons, float centreX, CRenderer* renderer)
 {
-    if (IsDefault(keys, ACTION_MENU)) return;
+    if (IsDefault(keys, buttons, ACTION_MENU)) return;
     Load(pictures, recordsTile, "recordskeys.bmp", 1);
     const float middle = TileMiddle(RECORDS_TILE_TOP);
     recordsTile.SetPosition(centreX, middle);
     recordsTile.Draw(renderer);
     const std::string text =
-        "*  A SAVED RUN: CLICK ITS SCORE OR TIME TO WATCH IT. " + KeyLabel(keys[ACTION_MENU]) + " ENDS THE REPLAY.";
+        "*  A SAVED RUN: CLICK ITS SCORE OR TIME TO WATCH IT. " + ActionLabel(ACTION_MENU, keys, buttons) + " ENDS THE REPLAY.";
     KeepingFont(font, [&] {
         DrawLine(font, text, static_cast<int>(centreX), true, middle, RECORDS_LINE_SIZE, RECORDS_LINE_ROOM);
     });

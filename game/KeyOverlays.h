@@ -16,13 +16,16 @@ class CKeyOverlays
 public:
     // Over the picture already drawn: every part whose key is not the default. The font's size and
     // colour come back as they were (the big counter of play draws at the size the frame before left).
-    void DrawHelp(CPictureLoader& pictures, CFont& font, const KeyBindings& keys, CRenderer* renderer);
+    // `buttons`: the pad's, while the last input came from the pad (its buttons are named then).
+    void DrawHelp(CPictureLoader& pictures, CFont& font, const KeyBindings& keys, const PadBindings* buttons,
+                  CRenderer* renderer);
     // The records screen's line on saved runs, centred on `centreX`, names the key of `keys`.
-    void DrawRecords(CPictureLoader& pictures, CFont& font, const KeyBindings& keys, float centreX,
-                     CRenderer* renderer);
+    void DrawRecords(CPictureLoader& pictures, CFont& font, const KeyBindings& keys, const PadBindings* buttons,
+                     float centreX, CRenderer* renderer);
 
 private:
-    void DrawHelpParts(CPictureLoader& pictures, CFont& font, const KeyBindings& keys, CRenderer* renderer);
+    void DrawHelpParts(CPictureLoader& pictures, CFont& font, const KeyBindings& keys, const PadBindings* buttons,
+                       CRenderer* renderer);
     void DrawCap(CFont& font, CRenderer* renderer, const std::string& label, float y);
     // Read when first needed: only a player with other keys needs them.
     void Load(CPictureLoader& pictures, CSprite& sprite, const char* picture, int frames);

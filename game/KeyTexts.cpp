@@ -15,14 +15,13 @@ const char* const PAD_BUTTON_LABELS[PAD_BUTTON_COUNT] = {
     "LS",       "RS",         "LB",        "RB",        "D-PAD UP",  "D-PAD DOWN", "D-PAD LEFT",
     "D-PAD RIGHT", "SHARE",   "PADDLE 1",  "PADDLE 2",  "PADDLE 3",  "PADDLE 4",  "TOUCHPAD",
 };
+} // namespace
 
-// The pad's button of `action` where the pad leads and the action has one, else its key.
 std::string ActionLabel(Action action, const KeyBindings& keys, const PadBindings* buttons)
 {
     if (buttons && (*buttons)[action] != PAD_NO_BUTTON) return PadButtonLabel((*buttons)[action]);
     return KeyLabel(keys[action]);
 }
-} // namespace
 
 std::string PadButtonLabel(PadButton button)
 {

@@ -10,6 +10,8 @@ std::string KeyLabel(SDLKey key);
 // A pad's button as the screens write it, as pads label them ("A", "START", "LB", "D-PAD UP").
 std::string PadButtonLabel(PadButton button);
 // `buttons`: the pad's, while the last input came from the pad; null otherwise.
+// The pad's button of `action` where `buttons` are given and the action has one, else its key.
+std::string ActionLabel(Action action, const KeyBindings& keys, const PadBindings* buttons = nullptr);
 // The door hint when the player holds the door's key.
 std::string OpenDoorHint(const KeyBindings& keys, const PadBindings* buttons = nullptr);
 // The line under "GAME OVER".

@@ -62,10 +62,10 @@ void CRecordsScreen::Open(CPictureLoader& pictures, RecordsView shown, float cen
 }
 
 void CRecordsScreen::Draw(CRenderer* renderer, CFont& font, CLitPictures& litPictures, CKeyOverlays& overlays,
-                          CPictureLoader& pictures, const KeyBindings& keys)
+                          CPictureLoader& pictures, const KeyBindings& keys, const PadBindings* buttons)
 {
     picture.Draw(renderer);
-    overlays.DrawRecords(pictures, font, keys, picture.GetX(), renderer);
+    overlays.DrawRecords(pictures, font, keys, buttons, picture.GetX(), renderer);
     litPictures.Draw(backButton, renderer);
     font.SetSize(TEXT_SIZE);
     for (int level = 1; level <= RECORD_LEVELS; level++)

@@ -20,9 +20,10 @@ public:
     // Opens it showing `view`, its picture centred on (centreX, centreY).
     void Open(CPictureLoader& pictures, RecordsView view, float centreX, float centreY);
     void Close() { open = false; }
-    // The key overlays cover the line that names the key ending a replay when `keys` bind another.
+    // The key overlays cover the line that names the key ending a replay when `keys` bind another,
+    // or name the pad's button where `buttons` are given.
     void Draw(CRenderer* renderer, CFont& font, CLitPictures& litPictures, CKeyOverlays& overlays,
-              CPictureLoader& pictures, const KeyBindings& keys);
+              CPictureLoader& pictures, const KeyBindings& keys, const PadBindings* buttons);
     ScreenAnswer Click(float x, float y);
     // Lights the button under the pointer.
     void Hover(float x, float y);

@@ -1,6 +1,6 @@
 // The texts that name a key name the pad's button while the last input came from the pad, and
 // the key again once the keyboard or the mouse is used: the door hint and the line under GAME OVER,
-// as strings and as drawn.
+// as strings and as drawn, and the help screen's key caps and the records screen's line as drawn.
 #include "KeyTexts.h"
 #include "PadScenario.h"
 #include "XInput.h"
@@ -85,5 +85,55 @@ TEST_F(PadTextsTest, AnActionWithoutAPadButtonNamesItsKeyAndReboundButtonsAreNam
         PadBindings buttons = DefaultPadBindings();
         buttons[c.action] = c.button;
         EXPECT_EQ(c.text(game->keyBindings, &buttons), c.shown);
+    }
+}
+
+// The pictures that name keys, the help screen's key caps and the records screen's line on saved
+// runs, name the pad's buttons after pad input (the door's cap "A", the line "BACK ENDS THE
+// REPLAY"), and are drawn as before once the keyboard is used.
+TEST_F(PadTextsTest, TheHelpScreenAndTheRecordsLineNameThePadsButtonsAfterPadInput)
+{
+    struct Case
+    {
+        const char* name;
+        void (*open)(CMyGame&);
+        void (*close)(CMyGame&);
+        // Clear of the pad's focus frame: the door's cap row, the left of the records line.
+        int x0, y0, x1, y1;
+    };
+    const Case cases[] = {
+        {"help", [](CMyGame& g) { g.showHelp = true; }, [](CMyGame& g) { g.showHelp = false; }, 90, 700 - 243 - 28,
+         610, 700 - 243},
+        {"records", [](CMyGame& g) { g.OpenRecords(); }, [](CMyGame& g) { g.recordsScreen.Close(); }, 100,
+         700 - 587 - 28, 300, 700 - 587},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->NewGame();
+        Pass();
+        const auto shown = [&] {
+            c.open(*game);
+            Pass();
+            std::vector<uint8_t> part;
+            const std::vector<uint8_t> frame = ReadFrame();
+            for (int y = c.y0; y < c.y1; y++)
+                part.insert(part.end(), frame.begin() + (static_cast<long>(y) * app().width + c.x0) * 4,
+                            frame.begin() + (static_cast<long>(y) * app().width + c.x1) * 4);
+            c.close(*game);
+            Pass();
+            return part;
+        };
+        const std::vector<uint8_t> byKey = shown();
+        // The d-pad moves the focus over the start screen: input from the pad.
+        Press(PAD_BUTTON_DPAD_DOWN);
+        ASSERT_TRUE(game->NamedPadButtons());
+        EXPECT_NE(shown(), byKey);
+        XInput input;
+        input.PressKey(SDLK_2);
+        Pass();
+        input.ReleaseKey(SDLK_2);
+        Pass();
+        ASSERT_FALSE(game->NamedPadButtons());
+        EXPECT_EQ(shown(), byKey) << "drawn as before the pad";
     }
 }
