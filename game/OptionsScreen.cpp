@@ -333,7 +333,7 @@ ScreenAnswer COptionsScreen::BindPadButton(PadButton button)
     for (PadButton& other : buttons)
         if (other == button) other = buttons[bindingAction];
     buttons[bindingAction] = button;
-    bindingAction = -1;
+    // The wait ends with the back key the pad's focus presses after the button.
     return ScreenAnswer(chosen);
 }
 

@@ -45,8 +45,9 @@ public:
     // A modifier released alone is the key the screen waits for.
     ScreenAnswer KeyUp(SDLKey key);
     // The pad's button for the action it waits for, with the rules of keys: another action's
-    // button moves here and that action takes this one's old button. Nothing for an action
-    // without a pad button (the replay's speed), which goes on waiting for its key.
+    // button moves here and that action takes this one's old button; nothing for an action
+    // without a pad button (the replay's speed). The wait ends with the back key that the pad's
+    // focus presses after any button, so that a replay without the pad ends it in the same pass.
     ScreenAnswer BindPadButton(PadButton button);
     // A key went down that the game does not see (the application took it).
     void KeyTaken() { capture.KeyTaken(); }

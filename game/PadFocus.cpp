@@ -76,6 +76,9 @@ std::optional<PadButton> CPadFocus::Read(const FocusScreen& screen, const CPads&
     if (screen.takesButton) {
         const std::optional<PadButton> taken = TakenButton(now, pads.BackButton());
         if (taken) {
+            // The back key ends the wait after the button is bound: a replay, which has no pad,
+            // reads it too and stops waiting where the game did.
+            TapKey(screen.backKey, input);
             last = now;
             return taken;
         }
