@@ -1,8 +1,6 @@
 // Every screen by pad: the focus moved by the d-pad and the left stick over the start screen's
 // buttons and the screens over the menu, A confirming and B going back, in pause and after a game
 // too; and the frame that shows the focus, drawn only while a pad is in use.
-#include "DemoPlayer.h"
-#include "DemoRecorder.h"
 #include "Difficulty.h"
 #include "LiveServices.h"
 #include "PadScenario.h"
@@ -227,20 +225,9 @@ TEST_F(PadMenuTest, ANintendoPadConfirmsWithTheButtonLabelledA)
 TEST_F(PadMenuTest, APadButtonBoundInARecordedGameLeavesTheReplayInStep)
 {
     const std::string path = runtime.File("bound.dem");
-    const uint32_t seed = 5;
-    DemoHeader header;
-    header.gameVersion = "test";
-    header.width = static_cast<uint16_t>(app().width);
-    header.height = static_cast<uint16_t>(app().height);
-    header.seed = seed;
-    header.keyBindings = KeyCodes(game->keyBindings);
     {
         CDemoRecorder recorder;
-        ASSERT_TRUE(recorder.Open(path, header));
-        game = std::make_unique<CMyGame>();
-        app().SetInput(&recorder);
-        std::srand(seed);
-        Start();
+        StartRecorded(recorder, path, 5);
         // OPTIONS, the PAUSE row waiting, the left shoulder bound to it; then Z on the keyboard.
         Walk({DOWN, DOWN, DOWN, LEFT, A, DOWN, DOWN, RIGHT, A});
         ASSERT_EQ(game->optionsScreen.WaitingAction(), ACTION_PAUSE);
@@ -256,19 +243,7 @@ TEST_F(PadMenuTest, APadButtonBoundInARecordedGameLeavesTheReplayInStep)
     const KeyBindings keys = game->keyBindings;
     EXPECT_EQ(keys[ACTION_PAUSE], ACTIONS[ACTION_PAUSE].defaultKey) << "Z bound while no row waited";
     pad->Detach();
-
-    std::vector<uint8_t> bytes;
-    ASSERT_EQ(ReadWholeFile(path, bytes), FileRead::Ok);
-    DemoReadResult read = ReadDemo(ByteSpan{bytes.data(), bytes.size()});
-    ASSERT_TRUE(read.demo) << read.reason;
-    CDemoPlayer player(*read.demo);
-    game = std::make_unique<CMyGame>();
-    app().SetInput(&player);
-    std::srand(seed);
-    Start();
-    while (!player.AtEnd()) Pass();
-    player.Finish();
-    EXPECT_FALSE(player.OutOfStep()) << "out of step at tick " << player.OutOfStepTick() << ": " << player.Difference();
+    ReplayWithoutAPad(path);
     EXPECT_EQ(game->optionsScreen.WaitingAction(), -1);
     EXPECT_EQ(game->keyBindings, keys);
 }

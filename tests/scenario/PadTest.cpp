@@ -2,12 +2,10 @@
 // process and read by the game's pads as any pad would be. Twin-stick aim and run, the trigger
 // that kills an imp, the pad pulled out and plugged back in during play, the pad's input in the
 // same pass as the keyboard's, the rumble, and a game played by pad that replays without one.
-#include "DemoPlayer.h"
 #include "DemoRecorder.h"
 #include "PadScenario.h"
 #include "XInput.h"
 #include <cmath>
-#include <cstdlib>
 
 namespace
 {
@@ -347,20 +345,9 @@ TEST_F(PadTest, AJoystickWithoutAMappingIsNoPadAndTheLogSaysHowToMapIt)
 TEST_F(PadTest, AGamePlayedByPadReplaysWithoutAPadInStep)
 {
     const std::string path = runtime.File("pad.dem");
-    const uint32_t seed = 77;
-    DemoHeader header;
-    header.gameVersion = "test";
-    header.width = static_cast<uint16_t>(app().width);
-    header.height = static_cast<uint16_t>(app().height);
-    header.seed = seed;
-    header.keyBindings = KeyCodes(game->keyBindings);
     {
         CDemoRecorder recorder;
-        ASSERT_TRUE(recorder.Open(path, header));
-        game = std::make_unique<CMyGame>();
-        app().SetInput(&recorder);
-        std::srand(seed);
-        Start();
+        StartRecorded(recorder, path, 77);
         // Into level 1 by its button, as the player would: the recording holds the click.
         PushClick(static_cast<int>(game->level1Button.GetX()), static_cast<int>(game->level1Button.GetY()));
         Pass(2);
@@ -388,20 +375,7 @@ TEST_F(PadTest, AGamePlayedByPadReplaysWithoutAPadInStep)
     const int bullets = game->bullets;
     EXPECT_LT(bullets, 50) << "the pad never fired";
     pad->Detach();
-
-    std::vector<uint8_t> bytes;
-    ASSERT_EQ(ReadWholeFile(path, bytes), FileRead::Ok);
-    DemoReadResult read = ReadDemo(ByteSpan{bytes.data(), bytes.size()});
-    ASSERT_TRUE(read.demo) << read.reason;
-    CDemoPlayer player(*read.demo);
-    game = std::make_unique<CMyGame>();
-    game->keyBindings = KeyBindingsFromCodes(player.Header().keyBindings);
-    app().SetInput(&player);
-    std::srand(seed);
-    Start();
-    while (!player.AtEnd()) Pass();
-    player.Finish();
-    EXPECT_FALSE(player.OutOfStep()) << "out of step at tick " << player.OutOfStepTick() << ": " << player.Difference();
+    ReplayWithoutAPad(path);
     EXPECT_TRUE(game->soldier.GetPosition() == played);
     EXPECT_EQ(game->soldier.GetRotation(), heading);
     EXPECT_EQ(game->bullets, bullets);
